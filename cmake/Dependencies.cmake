@@ -1,0 +1,26 @@
+# Every dependency is a Debian package installed by scripts/setup; nothing is downloaded.
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+
+# Recast/Detour on Debian ships neither a CMake config nor a pkg-config file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(arena_recast INTERFACE)
+target_include_directories(arena_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+foreach(lib Recast Detour DetourCrowd DetourTileCache)
+  find_library(RECAST_${lib}_LIB ${lib} REQUIRED)
+  target_link_libraries(arena_recast INTERFACE ${RECAST_${lib}_LIB})
+endforeach()
+
+if(ARENA_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(ARENA_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+if(ARENA_BUILD_APP)
+  find_package(CLI11 REQUIRED)
+endif()
