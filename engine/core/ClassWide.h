@@ -1,0 +1,56 @@
+#pragma once
+// ClassWide<T>: a class-wide value (a singleton reference, a shared flag) that goes back to its
+// initial value when a world is torn down, so that every world, and every test, starts clean.
+//
+//     class GameManager : public Component {
+//     public:
+//         static inline ClassWide<Ref<GameManager>> Instance;
+//     };
+//     if (GameManager::Instance) GameManager::Instance->Pause();
+
+#include <utility>
+
+namespace arena {
+
+class ClassWideBase {
+public:
+    /// Puts every class-wide value back to its initial value.
+    static void ResetAll();
+
+protected:
+    ClassWideBase();
+    ~ClassWideBase();
+    virtual void Reset() = 0;
+
+private:
+    ClassWideBase* next_ = nullptr;
+    ClassWideBase* prev_ = nullptr;
+};
+
+template <class T>
+class ClassWide final : public ClassWideBase {
+public:
+    ClassWide() = default;
+    explicit ClassWide(T initial) : initial_(initial), value_(std::move(initial)) {}
+
+    ClassWide& operator=(const T& v) {
+        value_ = v;
+        return *this;
+    }
+    T& get() { return value_; }
+    const T& get() const { return value_; }
+    operator T&() { return value_; }
+    operator const T&() const { return value_; }
+    auto operator->() const { return Arrow(value_); }
+    explicit operator bool() const { return bool(value_); }
+
+private:
+    void Reset() override { value_ = initial_; }
+    template <class U>
+    static auto Arrow(const U& v) -> decltype(v.operator->()) { return v.operator->(); }
+
+    T initial_{};
+    T value_{};
+};
+
+}  // namespace arena

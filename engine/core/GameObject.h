@@ -1,0 +1,140 @@
+#pragma once
+// GameObject: a named node of the scene tree with a tag, a layer, an active flag, a Transform
+// and an ordered list of components. Objects are created and destroyed through the World.
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace arena {
+
+struct TypeInfo;
+struct Scene;
+
+/// Where an object lives: built but not yet live, in a scene, or a template outside any scene.
+enum class Residence : std::uint8_t { Staging, Scene, Template };
+
+class GameObject final : public Object {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+    /// Physics and rendering layer, 0 to 31.
+    int layer = 0;
+
+    ~GameObject() override;
+
+    Transform& transform() const { return *transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    /// Active itself and under active parents, and in a scene (templates never are).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Switches the object and its subtree on or off; enable and disable hooks run only for
+    /// components whose state really changes.
+    void SetActive(bool active);
+
+    bool CompareTag(std::string_view t) const { return tag == t; }
+    Residence residence() const { return residence_; }
+    Scene* scene() const { return scene_; }
+    /// "/Root/Child/Name".
+    std::string Path() const;
+
+    template <class T>
+    T* AddComponent();
+    Component* AddComponent(const TypeInfo& type);
+
+    /// The first component of type T or a subclass, in component order.
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    /// This object's or the nearest ancestor's component of type T.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    /// This object's or the first descendant's (depth first) component of type T.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    /// Components of type T on this object and its descendants, depth first.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    std::size_t componentCount() const { return components_.size(); }
+    Component* GetComponentAt(std::size_t i) const { return components_[i].get(); }
+
+    /// The first active object in a scene with this name, in creation order; or, for a text
+    /// starting with '/', the object at that path.
+    static GameObject* Find(std::string_view nameOrPath);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+private:
+    friend class World;
+    friend class Transform;
+    GameObject() = default;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;
+    Residence residence_ = Residence::Staging;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyed_ = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        const GameObject& g = t->gameObject();
+        if (!includeInactive && !g.activeInHierarchy() && g.residence() == Residence::Scene) continue;
+        if (T* c = g.GetComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+template <class T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_ && residence_ == Residence::Scene) return;
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (int i = 0; i < transform_->childCount(); ++i)
+        transform_->GetChild(i)->gameObject().CollectInChildren(out, includeInactive);
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (includeInactive || activeInHierarchy_ || residence_ != Residence::Scene)
+        if (T* c = GetComponent<T>()) return c;
+    for (int i = 0; i < transform_->childCount(); ++i)
+        if (T* c = transform_->GetChild(i)->gameObject().GetComponentInChildren<T>(includeInactive))
+            return c;
+    return nullptr;
+}
+
+}  // namespace arena

@@ -1,0 +1,76 @@
+#pragma once
+// Identity of everything a Ref can point at: game objects and their components.
+//
+// Every live object owns a slot in the world's object table. An id is the slot index plus the
+// serial the slot was given when the object moved in; serials are never reused within a process,
+// so a stale id can never alias a newer object, even one in a later world.
+
+#include <cstdint>
+#include <vector>
+
+namespace arena {
+
+struct ObjectId {
+    std::uint32_t index = 0;
+    /// Serial zero is null: the first object ever gets serial 1.
+    std::uint32_t serial = 0;
+
+    explicit operator bool() const { return serial != 0; }
+    bool operator==(const ObjectId&) const = default;
+};
+
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+
+    ObjectId Id() const { return id_; }
+
+private:
+    friend class ObjectTable;
+    ObjectId id_;
+};
+
+/// The slot table behind every Ref. One per world; the current world's table is the one that
+/// Refs resolve against.
+class ObjectTable {
+public:
+    ObjectTable();
+    ~ObjectTable();
+
+    void Add(Object& object);
+    /// Frees the slot: every Ref to the object reads null from now on.
+    void Remove(Object& object);
+
+    Object* Resolve(ObjectId id) const {
+        if (id.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.serial == id.serial ? s.object : nullptr;
+    }
+
+    std::size_t LiveCount() const { return slots_.size() - free_.size(); }
+
+    /// The table of the current world, or null between worlds.
+    static ObjectTable* Current() { return current_; }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t serial = 0;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    ObjectTable* previous_ = nullptr;
+
+    static inline ObjectTable* current_ = nullptr;
+    static inline std::uint32_t nextSerial_ = 1;
+};
+
+inline Object* ResolveObject(ObjectId id) {
+    ObjectTable* t = ObjectTable::Current();
+    return t ? t->Resolve(id) : nullptr;
+}
+
+}  // namespace arena

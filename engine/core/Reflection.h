@@ -1,0 +1,160 @@
+#pragma once
+// Runtime type information built from each component's one reflection list:
+//
+//     template <class V> void Reflect(V& v) {
+//         v.Field("maximunStock", maximunStock);
+//         v.Op("GetStock", &CharacterInventory::GetStock);
+//     }
+//
+// The list is walked once per type at registration (FieldTraits.h) and turned into the tables
+// below, which then serve data loading, cloning, event binding, the scenario runner and debug
+// dumps alike.
+
+#include "engine/core/Object.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace arena {
+
+class Component;
+class GameObject;
+using Json = nlohmann::json;
+
+/// A value in a data file that does not fit its field. The loader adds file, object and field.
+class FieldError : public std::runtime_error {
+public:
+    explicit FieldError(const std::string& what) : std::runtime_error(what) {}
+};
+
+/// Which objects a reference field accepts and how an object path picks one.
+struct RefExpect {
+    const char* typeName;
+    /// The object a plain object path stands for: the object itself, or its component of the
+    /// field's type. Null when the object has none.
+    Object* (*pick)(GameObject& object);
+    /// Whether an explicitly named component fits the field.
+    bool (*accepts)(Object& object);
+};
+
+/// Where reference texts in a data file are resolved: object paths, templates and assets.
+class ReadContext {
+public:
+    virtual ~ReadContext() = default;
+    /// Resolves `text` to an object, now or once every object of the file exists, and passes
+    /// it to `assign` (null for the text "null" or a JSON null).
+    virtual void Reference(const std::string& text, const RefExpect& expect,
+                           std::function<void(Object*)> assign) = 0;
+    /// The index of a layer name from the project settings, or -1.
+    virtual int LayerIndex(const std::string& name) const = 0;
+};
+
+/// Source object to copy, filled while a tree is cloned; Refs into the source tree are remapped.
+class CloneMap {
+public:
+    void Add(const Object& source, Object& copy) { entries_.push_back({source.Id().serial, &copy}); }
+    void Seal() { std::sort(entries_.begin(), entries_.end(), Less); }
+    Object* Find(ObjectId source) const {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), Entry{source.serial, nullptr}, Less);
+        return it != entries_.end() && it->serial == source.serial ? it->copy : nullptr;
+    }
+
+private:
+    struct Entry {
+        std::uint32_t serial;
+        Object* copy;
+    };
+    static bool Less(const Entry& a, const Entry& b) { return a.serial < b.serial; }
+    std::vector<Entry> entries_;
+};
+
+/// What the engine can do with a value of one C++ type.
+struct FieldOps {
+    const char* typeName;
+    void (*copy)(void* dst, const void* src, const CloneMap& map);
+    void (*read)(void* dst, const Json& value, ReadContext& ctx);
+    Json (*write)(const void* value);
+    /// Reference fields: the object named, or null.
+    Object* (*target)(const void* value) = nullptr;
+    /// Lists and arrays: element count and access.
+    std::size_t (*count)(const void* value) = nullptr;
+    void* (*element)(void* value, std::size_t i) = nullptr;
+    const FieldOps* elementOps = nullptr;
+};
+
+struct FieldInfo {
+    std::string name;
+    std::ptrdiff_t offset;
+    const FieldOps* ops;
+};
+
+/// Identity of a bound operation: the member function pointer's bytes and its type. Removing an
+/// event listener compares this, so a freshly made (object, operation) pair finds the added one.
+struct OpKey {
+    const std::type_info* type = nullptr;
+    unsigned char bytes[2 * sizeof(void*)] = {};
+    bool operator==(const OpKey& o) const {
+        return (type == o.type || (type && o.type && *type == *o.type)) &&
+               std::memcmp(bytes, o.bytes, sizeof bytes) == 0;
+    }
+};
+
+template <class M>
+OpKey MakeOpKey(M fn) {
+    static_assert(sizeof(M) <= sizeof(OpKey::bytes), "member function pointer larger than expected");
+    OpKey k;
+    k.type = &typeid(M);
+    std::memcpy(k.bytes, &fn, sizeof(M));
+    return k;
+}
+
+/// A bindable operation of a component type.
+struct OpInfo {
+    std::string name;
+    std::size_t arity = 0;
+    /// Calls with arguments given as JSON (scenario steps, data-bound listeners with arguments).
+    std::function<Json(Component*, const Json& args, ReadContext&)> invoke;
+    /// typeid(void(Args...)) of a void operation, for binding to an event of those arguments.
+    std::type_index signature{typeid(void)};
+    /// A std::function<void(Component*, Args...)> when `signature` is set.
+    std::shared_ptr<void> typed;
+    OpKey key;
+};
+
+struct TypeInfo {
+    std::string name;
+    Component* (*create)() = nullptr;
+    /// The most derived object as the type the offsets are counted from.
+    void* (*self)(Component*) = nullptr;
+    bool (*isA)(const Component*) = nullptr;
+    std::vector<FieldInfo> fields;
+    std::vector<OpInfo> ops;
+    /// The class-wide instance, for classes that register one (`GameManager.Instance`).
+    std::function<Component*()> instance;
+
+    const FieldInfo* FindField(std::string_view n) const {
+        for (auto& f : fields)
+            if (f.name == n) return &f;
+        return nullptr;
+    }
+    const OpInfo* FindOp(std::string_view n) const {
+        for (auto& o : ops)
+            if (o.name == n) return &o;
+        return nullptr;
+    }
+    void* FieldAddress(Component* c, const FieldInfo& f) const {
+        return static_cast<char*>(self(c)) + f.offset;
+    }
+};
+
+}  // namespace arena

@@ -1,0 +1,241 @@
+#include "engine/core/World.h"
+
+#include "engine/core/ClassWide.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace arena {
+
+World& World::Current() {
+    assert(current_ && "no world is running");
+    return *current_;
+}
+
+World::World()
+    : routines_(std::make_unique<RoutineScheduler>(time_)),
+      scene_(std::make_unique<Scene>()),
+      activeScene_(scene_.get()),
+      previous_(current_) {
+    current_ = this;
+}
+
+World::~World() {
+    routines_->StopAll();
+    // Live objects go through their disable and destroy hooks, as on any destruction.
+    for (Scene* s : {activeScene_, &persistent_}) {
+        auto roots = s->roots;
+        for (Transform* t : roots)
+            if (!t->gameObject().destroyed_) DestroyTree(t->gameObject());
+    }
+    for (GameObject* g : objects_)
+        if (g && !g->destroyed_) graveyard_.emplace_back(g);
+    objects_.clear();
+    components_.clear();
+    graveyard_.clear();
+    componentGraveyard_.clear();
+    routines_->StopAll();
+    systems_.clear();
+    ClassWideBase::ResetAll();
+    current_ = previous_;
+}
+
+// ---- creation -----------------------------------------------------------------------------
+
+GameObject* World::NewObject(const std::string& name, Transform* parent, Residence residence) {
+    auto* g = new GameObject();
+    g->name = name;
+    table_.Add(*g);
+    auto* t = new Transform();
+    t->gameObject_ = g;
+    t->type_ = &TypeOf<Transform>();
+    t->order_ = nextOrder_++;
+    table_.Add(*t);
+    g->transform_ = t;
+    g->components_.emplace_back(t);
+    objects_.push_back(g);
+    Scene* scene = residence == Residence::Scene ? activeScene_
+                   : residence == Residence::Template ? &templates_ : &staging_;
+    if (parent) scene = parent->gameObject().scene_, residence = parent->gameObject().residence_;
+    g->residence_ = residence;
+    Attach(*t, parent, scene);
+    return g;
+}
+
+GameObject* World::CreateGameObject(const std::string& name, Transform* parent) {
+    GameObject* g = NewObject(name, parent, Residence::Scene);
+    RefreshActive(*g);
+    return g;
+}
+
+GameObject* World::CreateStaged(const std::string& name, Transform* parent) {
+    return NewObject(name, parent, Residence::Staging);
+}
+
+Component* World::AddComponent(GameObject& object, const TypeInfo& type) {
+    if (&type == &TypeOf<Transform>()) {
+        Log::Error("{}: an object has exactly one Transform", object.Path());
+        return object.transform_;
+    }
+    Component* c = type.create();
+    c->gameObject_ = &object;
+    c->type_ = &type;
+    c->order_ = nextOrder_++;
+    table_.Add(*c);
+    object.components_.emplace_back(c);
+    components_.push_back(c);
+    if (object.activeInHierarchy_) Activate(*c);
+    return c;
+}
+
+void World::SetResidence(GameObject& root, Residence r, Scene* scene) {
+    root.residence_ = r;
+    root.scene_ = scene;
+    for (Transform* c : root.transform_->children_) SetResidence(c->gameObject(), r, scene);
+}
+
+void World::MakeTemplate(GameObject& root) {
+    Detach(*root.transform_);
+    SetResidence(root, Residence::Template, &templates_);
+    Attach(*root.transform_, nullptr, &templates_);
+}
+
+void World::Awaken(GameObject& root, Transform* parent) {
+    Detach(*root.transform_);
+    Scene* scene = parent ? parent->gameObject().scene_ : activeScene_;
+    Residence r = parent ? parent->gameObject().residence_ : Residence::Scene;
+    SetResidence(root, r, scene);
+    Attach(*root.transform_, parent, scene);
+    RefreshActive(root);
+}
+
+// ---- cloning ------------------------------------------------------------------------------
+
+GameObject* World::CopyTree(const GameObject& source, Transform* parent, CloneMap& map) {
+    GameObject* g = NewObject(source.name, parent, Residence::Staging);
+    g->tag = source.tag;
+    g->layer = source.layer;
+    g->activeSelf_ = source.activeSelf_;
+    map.Add(source, *g);
+    map.Add(*source.transform_, *g->transform_);
+    for (std::size_t i = 1; i < source.components_.size(); ++i) {
+        const Component& src = *source.components_[i];
+        Component* c = AddComponent(*g, *src.type_);
+        c->enabled_ = src.enabled_;
+        map.Add(src, *c);
+    }
+    for (Transform* child : source.transform_->children_) CopyTree(child->gameObject(), g->transform_, map);
+    return g;
+}
+
+void World::CopyFields(const GameObject& source, GameObject& copy, const CloneMap& map) {
+    for (std::size_t i = 0; i < source.components_.size(); ++i) {
+        Component* src = source.components_[i].get();
+        Component* dst = copy.components_[i].get();
+        const TypeInfo& type = *src->type_;
+        for (const FieldInfo& f : type.fields)
+            f.ops->copy(type.FieldAddress(dst, f), type.FieldAddress(src, f), map);
+    }
+    auto& sc = source.transform_->children_;
+    auto& cc = copy.transform_->children_;
+    for (std::size_t i = 0; i < sc.size(); ++i) CopyFields(sc[i]->gameObject(), cc[i]->gameObject(), map);
+}
+
+GameObject* World::CloneStaged(const GameObject& source, bool cloneName) {
+    CloneMap map;
+    GameObject* g = CopyTree(source, nullptr, map);
+    map.Seal();
+    CopyFields(source, *g, map);
+    if (cloneName) g->name += "(Clone)";
+    return g;
+}
+
+GameObject* World::Instantiate(const GameObject& source, Transform* parent) {
+    GameObject* g = CloneStaged(source, true);
+    Awaken(*g, parent);
+    return g;
+}
+
+GameObject* World::Instantiate(const GameObject& source, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent) {
+    GameObject* g = CloneStaged(source, true);
+    // Place before waking, so that creation hooks see the final pose.
+    if (parent) {
+        Detach(*g->transform_);
+        Attach(*g->transform_, parent, &staging_);
+    }
+    g->transform_->SetPositionAndRotation(position, rotation);
+    Awaken(*g, parent);
+    return g;
+}
+
+// ---- hierarchy ----------------------------------------------------------------------------
+
+void World::Detach(Transform& t) {
+    auto& list = t.Siblings();
+    std::erase(list, &t);
+    t.parent_ = nullptr;
+}
+
+void World::Attach(Transform& t, Transform* parent, Scene* scene) {
+    t.parent_ = parent;
+    t.gameObject_->scene_ = scene;
+    (parent ? parent->children_ : scene->roots).push_back(&t);
+}
+
+void World::SetParent(Transform& child, Transform* parent, bool worldPositionStays) {
+    if (parent && (parent == &child || parent->IsChildOf(child))) {
+        Log::Error("{}: cannot become a child of its own descendant", child.gameObject().Path());
+        return;
+    }
+    Vector3 p = child.position();
+    Quaternion r = child.rotation();
+    Vector3 s = child.lossyScale();
+    GameObject& g = child.gameObject();
+    Scene* scene = parent ? parent->gameObject().scene_ : g.scene_;
+    Residence res = parent ? parent->gameObject().residence_ : g.residence_;
+    Detach(child);
+    SetResidence(g, res, scene);
+    Attach(child, parent, scene);
+    if (worldPositionStays) {
+        child.SetPositionAndRotation(p, r);
+        Vector3 ps = parent ? parent->lossyScale() : Vector3(1);
+        child.localScale = s / glm::max(ps, Vector3(1e-9f));
+    }
+    RefreshActive(g);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform_->root()->gameObject();
+    if (root.residence_ != Residence::Scene || root.scene_ == &persistent_) return;
+    Detach(*root.transform_);
+    SetResidence(root, Residence::Scene, &persistent_);
+    Attach(*root.transform_, nullptr, &persistent_);
+}
+
+GameObject* World::FindByPath(std::string_view path) const {
+    if (path.empty() || path[0] != '/') return nullptr;
+    path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (const Scene* s : {static_cast<const Scene*>(activeScene_), &persistent_}) {
+        for (Transform* t : s->roots) {
+            if (t->gameObject().name != first) continue;
+            if (slash == std::string_view::npos) return &t->gameObject();
+            if (Transform* found = t->Find(path.substr(slash + 1))) return &found->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+void World::ReplaceActiveScene(const std::string& name) {
+    auto roots = activeScene_->roots;
+    for (Transform* t : roots)
+        if (!t->gameObject().destroyed_) DestroyTree(t->gameObject());
+    activeScene_->roots.clear();
+    activeScene_->name = name;
+}
+
+}  // namespace arena

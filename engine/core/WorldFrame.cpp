@@ -1,0 +1,81 @@
+// World: the frame loop.
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/core/Reflection.h"
+
+#include <algorithm>
+
+namespace arena {
+
+void World::ReportHookError(Component& c, const char* hook, const char* what) {
+    Log::Error("{} in {} of {}: {}", hook, c.type().name, c.gameObject_->Path(), what);
+}
+
+void World::RunPhase(const char* hook, void (Component::*fn)()) {
+    const std::size_t n = components_.size();  // components added now wait for their Start
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c->started_ || c->destroyed_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_)
+            continue;
+        RunHook(*c, hook, [&] { (c->*fn)(); });
+    }
+}
+
+void World::RunStarts() {
+    std::vector<Component*> batch;
+    while (!startQueue_.empty()) {
+        batch.clear();
+        batch.swap(startQueue_);
+        std::sort(batch.begin(), batch.end(), [](auto* a, auto* b) { return a->order_ < b->order_; });
+        for (Component* c : batch) c->startQueued_ = false;
+        for (Component* c : batch) {
+            if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            RunHook(*c, "Start", [&] { c->Start(); });
+        }
+    }
+}
+
+void World::RunFixedSteps() {
+    const float frameDelta = time_.deltaTime;
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.gameTime + 1e-9) {
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        time_.deltaTime = time_.fixedDeltaTime;
+        RunPhase("FixedUpdate", &Component::FixedUpdate);
+        for (auto& s : systems_) s->FixedStep();
+        routines_->ResumeFixedStep();
+        time_.inFixedStep = false;
+        time_.deltaTime = frameDelta;
+    }
+}
+
+void World::Frame(double realSeconds) {
+    inFrame_ = true;
+    time_.realTime += realSeconds;
+    time_.unscaledDeltaTime = float(realSeconds);
+    float dt = std::min(float(realSeconds), time_.maximumDeltaTime) * time_.timeScale;
+    time_.deltaTime = dt;
+    time_.gameTime += dt;
+    ++time_.frameCount;
+
+    for (auto& s : systems_) s->BeginFrame();
+    RunStarts();
+    RunFixedSteps();
+    RunPhase("Update", &Component::Update);
+    routines_->ResumeFrame();
+    RunPhase("LateUpdate", &Component::LateUpdate);
+    for (auto& s : systems_) s->Draw();
+    routines_->ResumeEndOfFrame();
+    RunDestruction();
+    for (auto& s : systems_) s->EndFrame();
+    Compact();
+    inFrame_ = false;
+}
+
+void World::Frames(int count, double realSeconds) {
+    for (int i = 0; i < count; ++i) Frame(realSeconds);
+}
+
+}  // namespace arena

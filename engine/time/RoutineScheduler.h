@@ -1,0 +1,89 @@
+#pragma once
+// Owns every running routine of a world and resumes them in the frame loop's phases.
+//
+// Waits on game or real time sit in binary heaps keyed by wake time, so a frame costs only the
+// routines that are due, however many are pending. Entries are never removed from the queues
+// when a routine stops; a stale entry is recognised by its serial and skipped.
+
+#include "engine/core/Object.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace arena {
+
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const TimeState& time) : time_(time) {}
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    /// Runs the routine up to its first wait on behalf of `owner` (any object, or none).
+    RoutineHandle Start(Routine routine, ObjectId owner);
+    /// Stops the routine; a finished or stale handle does nothing. A routine that stops itself
+    /// is torn down as soon as it next suspends.
+    void Stop(RoutineHandle handle);
+    /// Whether the routine has neither finished nor been stopped.
+    bool IsRunning(RoutineHandle handle) const;
+    /// Stops every routine.
+    void StopAll();
+
+    void ResumeFrame();
+    void ResumeEndOfFrame();
+    void ResumeFixedStep();
+
+    void Schedule(RoutineHandle root, std::coroutine_handle<> leaf, routine_detail::WaitKind kind,
+                  double seconds, std::function<bool()> predicate);
+
+    std::size_t RunningCount() const { return slots_.size() - 1 - free_.size(); }
+
+    /// The scheduler of the current world.
+    static RoutineScheduler& Current();
+
+private:
+    struct Slot {
+        Routine::Handle root;
+        std::uint32_t serial = 0;
+        ObjectId owner;
+        bool running = false;
+        bool stopRequested = false;
+    };
+    struct Entry {
+        RoutineHandle root;
+        std::coroutine_handle<> leaf;
+        std::uint64_t frame;
+    };
+    struct Timer {
+        double wake;
+        std::uint64_t seq;
+        Entry entry;
+        // std heaps are max-heaps: "greater" puts the earliest wake on top.
+        bool operator<(const Timer& o) const { return wake != o.wake ? wake > o.wake : seq > o.seq; }
+    };
+    struct Until {
+        Entry entry;
+        std::function<bool()> predicate;
+    };
+
+    const Slot* Live(RoutineHandle h) const;
+    void Resume(const Entry& e);
+    void Finish(std::uint32_t index);
+    void ResumeList(std::vector<Entry>& list, bool onlyEarlierFrames);
+    void ResumeTimers(std::vector<Timer>& heap, double now);
+    void ResumeUntil();
+
+    const TimeState& time_;
+    std::vector<Slot> slots_{1};  // slot 0 is never used, so a zero handle is null
+    std::vector<std::uint32_t> free_;
+    std::vector<Entry> nextFrame_, endOfFrame_, fixedStep_, batch_;
+    std::vector<Timer> gameTimers_, realTimers_, timerBatch_;
+    std::vector<Until> until_;
+    std::uint64_t seq_ = 0;
+    std::uint32_t nextSerial_ = 1;
+};
+
+}  // namespace arena
