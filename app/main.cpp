@@ -1,6 +1,66 @@
-#include "engine/core/Log.h"
+// arena: the game. Today it runs headless (the window arrives with the renderer); the
+// scenario runner is its `scenario` subcommand.
 
-int main() {
-    arena::Log::Info("arena: nothing to run yet");
-    return 0;
+#include "app/HeadlessRun.h"
+#include "app/Setup.h"
+#include "engine/content/AssetPaths.h"
+#include "engine/content/ScenarioRunner.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataDirectory.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+/// A private data folder for a scenario, so that its saves never touch the player's record.
+std::filesystem::path TemporaryDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "arena-scenario-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+int RunScenario(const std::string& file, bool quiet, const std::string& dataDir) {
+    std::filesystem::path folder = dataDir.empty() ? TemporaryDataDir() : std::filesystem::path(dataDir);
+    arena::DataDirectory::SetOverride(folder);
+    if (quiet) arena::Log::SetMinimumLevel(arena::LogLevel::Warning);
+    std::ostringstream lines;
+    int status = arena::ScenarioRunner::RunFile(file, quiet ? lines : std::cout, arena::app::SetupWorld);
+    if (quiet && status != 0) std::cout << lines.str();
+    if (dataDir.empty()) std::filesystem::remove_all(folder);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"arena: a top-down arena action game"};
+    arena::app::HeadlessOptions headless;
+    std::string dataDir, assets;
+    bool headlessFlag = false;
+    cli.add_flag("--headless", headlessFlag, "run without a window or sound device");
+    cli.add_option("--seconds", headless.seconds, "simulated seconds to run (headless)");
+    cli.add_option("--seed", headless.seed, "random seed: equal seeds give equal runs");
+    cli.add_option("--scene", headless.scene, "scene to start in");
+    cli.add_option("--data-dir", dataDir, "folder for the player's record and preferences");
+    cli.add_option("--assets", assets, "folder of the game's data files");
+
+    auto* scenario = cli.add_subcommand("scenario", "run a scenario file and print its events");
+    std::string scenarioFile;
+    bool quiet = false;
+    scenario->add_option("file", scenarioFile, "scenario JSON file")->required();
+    scenario->add_flag("--quiet", quiet, "print only when the scenario fails");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!assets.empty()) arena::AssetPaths::SetRoot(assets);
+    if (!dataDir.empty() && !scenario->parsed()) arena::DataDirectory::SetOverride(dataDir);
+    arena::app::RegisterTypes();
+    if (scenario->parsed()) return RunScenario(scenarioFile, quiet, dataDir);
+    if (!headlessFlag) arena::Log::Info("no window yet: running headless");
+    return arena::app::RunHeadless(headless, std::cout);
 }

@@ -1,0 +1,249 @@
+#include "engine/content/ObjectReader.h"
+
+#include "engine/content/ContentError.h"
+#include "engine/content/ObjectPath.h"
+#include "engine/content/ProjectSettings.h"
+#include "engine/content/TemplateStore.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+
+namespace arena {
+namespace {
+
+const char* const kPlainKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
+                                  "scale", "components", "children"};
+
+bool KnownKey(const std::string& key, bool instance) {
+    for (const char* k : kPlainKeys)
+        if (key == k) return true;
+    return instance && (key == "prefab" || key == "overrides");
+}
+
+}  // namespace
+
+ObjectReader::ObjectReader(World& world, TemplateStore& templates, std::string file)
+    : world_(world), templates_(templates), file_(std::move(file)) {}
+
+void ObjectReader::AddProblem(const std::string& where, const std::string& what) {
+    problems_.push_back(file_ + ": " + where + ": " + what);
+}
+
+std::string ObjectReader::Where(const GameObject& g) const {
+    std::string path = "/" + g.name;
+    for (const Transform* t = g.transform().parent(); t; t = t->parent())
+        path = "/" + t->gameObject().name + path;
+    return path;
+}
+
+GameObject* ObjectReader::Build(const Json& spec, Transform* parent, GameObject* base) {
+    if (!spec.is_object()) {
+        AddProblem(parent ? Where(parent->gameObject()) : "objects", "an object must be a JSON object");
+        return nullptr;
+    }
+    GameObject* g = spec.contains("prefab") ? BuildInstance(spec, parent) : BuildPlain(spec, parent);
+    if (!g) return nullptr;
+    GameObject* myBase = spec.contains("prefab") || !base ? g : base;
+    ReadObjectKeys(spec, *g, spec.contains("prefab"));
+    GameObject* savedBase = base_;
+    base_ = myBase;
+    if (spec.contains("components")) {
+        const Json& list = spec["components"];
+        if (!list.is_array()) AddProblem(Where(*g), "components: expected a list");
+        else
+            for (std::size_t i = 0; i < list.size(); ++i) ReadComponent(list[i], *g, i);
+    }
+    if (spec.contains("overrides")) ReadOverrides(spec["overrides"], *g);
+    base_ = savedBase;
+    if (spec.contains("children")) {
+        const Json& kids = spec["children"];
+        if (!kids.is_array()) AddProblem(Where(*g), "children: expected a list");
+        else
+            for (const Json& k : kids) Build(k, &g->transform(), myBase);
+    }
+    return g;
+}
+
+GameObject* ObjectReader::BuildPlain(const Json& spec, Transform* parent) {
+    std::string name = spec.value("name", std::string("GameObject"));
+    return world_.CreateStaged(name, parent);
+}
+
+GameObject* ObjectReader::BuildInstance(const Json& spec, Transform* parent) {
+    const Json& p = spec["prefab"];
+    std::string where = parent ? Where(parent->gameObject()) + "/" : "/";
+    if (!p.is_string()) {
+        AddProblem(where + spec.value("name", "?"), "prefab: expected a template name");
+        return nullptr;
+    }
+    GameObject* tpl = nullptr;
+    try {
+        tpl = &templates_.Get(p.get<std::string>());
+    } catch (const ContentError& e) {
+        for (auto& line : e.problems()) problems_.push_back(line);
+        AddProblem(where + spec.value("name", p.get<std::string>()), "prefab \"" + p.get<std::string>() + "\" cannot be used");
+        return nullptr;
+    }
+    GameObject* g = world_.CloneStaged(*tpl, false);
+    if (parent) g->transform().SetParent(parent, false);
+    return g;
+}
+
+void ObjectReader::ReadObjectKeys(const Json& spec, GameObject& g, bool instance) {
+    for (auto it = spec.begin(); it != spec.end(); ++it)
+        if (!KnownKey(it.key(), instance)) AddProblem(Where(g), "unknown key \"" + it.key() + "\"");
+    if (spec.contains("name")) {
+        if (spec["name"].is_string()) g.name = spec["name"].get<std::string>();
+        else AddProblem(Where(g), "name: expected a string");
+    }
+    if (spec.contains("tag")) {
+        const Json& t = spec["tag"];
+        if (!t.is_string() || !ProjectSettings::Current().HasTag(t.get<std::string>()))
+            AddProblem(Where(g), "tag: not a tag of the project settings: " + t.dump());
+        else g.tag = t.get<std::string>();
+    }
+    if (spec.contains("layer")) {
+        const Json& l = spec["layer"];
+        int layer = l.is_string() ? LayerIndex(l.get<std::string>()) : l.is_number_integer() ? l.get<int>() : -1;
+        if (layer < 0 || layer > 31) AddProblem(Where(g), "layer: not a layer of the project settings: " + l.dump());
+        else g.layer = layer;
+    }
+    if (spec.contains("active")) {
+        if (spec["active"].is_boolean()) g.SetActive(spec["active"].get<bool>());
+        else AddProblem(Where(g), "active: expected a boolean");
+    }
+    ReadPose(spec, g);
+}
+
+void ObjectReader::ReadPose(const Json& spec, GameObject& g) {
+    Transform& t = g.transform();
+    auto read = [&](const char* key, auto& value) {
+        if (!spec.contains(key)) return;
+        try {
+            FieldTraits<std::remove_reference_t<decltype(value)>>::Read(value, spec[key], *this);
+        } catch (const FieldError& e) {
+            AddProblem(Where(g), std::string(key) + ": " + e.what());
+        }
+    };
+    read("position", t.localPosition);
+    read("rotation", t.localRotation);
+    if (spec.contains("scale") && spec["scale"].is_number()) t.localScale = Vector3(spec["scale"].get<float>());
+    else read("scale", t.localScale);
+}
+
+void ObjectReader::ReadComponent(const Json& spec, GameObject& g, std::size_t index) {
+    std::string where = Where(g) + ": components[" + std::to_string(index) + "]";
+    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+        AddProblem(where, "a component needs a \"type\"");
+        return;
+    }
+    std::string typeName = spec["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Global().Find(typeName);
+    if (!type) {
+        AddProblem(where, "unknown component type \"" + typeName + "\"");
+        return;
+    }
+    for (auto it = spec.begin(); it != spec.end(); ++it)
+        if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields")
+            AddProblem(where, "unknown key \"" + it.key() + "\"");
+    Component* c = type == &TypeOf<Transform>() ? &g.transform() : world_.AddComponent(g, *type);
+    if (spec.contains("enabled")) {
+        if (spec["enabled"].is_boolean()) c->SetEnabled(spec["enabled"].get<bool>());
+        else AddProblem(where, "enabled: expected a boolean");
+    }
+    if (spec.contains("fields")) ReadFields(spec["fields"], *c, Where(g) + ": " + typeName);
+}
+
+void ObjectReader::ReadFields(const Json& fields, Component& c, const std::string& where) {
+    if (!fields.is_object()) {
+        AddProblem(where, "fields: expected an object");
+        return;
+    }
+    const TypeInfo& type = c.type();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const FieldInfo* f = type.FindField(it.key());
+        if (!f) {
+            AddProblem(where + "." + it.key(), "unknown field of " + type.name);
+            continue;
+        }
+        where_ = where + "." + it.key();
+        try {
+            f->ops->read(type.FieldAddress(&c, *f), it.value(), *this);
+        } catch (const FieldError& e) {
+            AddProblem(where_, e.what());
+        }
+    }
+}
+
+void ObjectReader::ReadOverrides(const Json& overrides, GameObject& instance) {
+    if (!overrides.is_object()) {
+        AddProblem(Where(instance), "overrides: expected an object of component: fields");
+        return;
+    }
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+        const std::string& key = it.key();
+        auto colon = key.rfind(':');
+        std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
+        std::string typeName = colon == std::string::npos ? key : key.substr(colon + 1);
+        Transform* t = childPath.empty() ? &instance.transform() : instance.transform().Find(childPath);
+        Object* target = t ? FindComponentByTypeName(t->gameObject(), typeName) : nullptr;
+        if (!target) {
+            AddProblem(Where(instance) + ": overrides." + key, "no such component in the template");
+            continue;
+        }
+        ReadFields(it.value(), *static_cast<Component*>(target), Where(t->gameObject()) + ": " + typeName);
+    }
+}
+
+void ObjectReader::Reference(const std::string& text, const RefExpect& expect,
+                             std::function<void(Object*)> assign) {
+    if (text == "null" || text.empty()) return assign(nullptr);
+    if (text.starts_with("prefab:")) {
+        GameObject* tpl = nullptr;
+        try {
+            tpl = &templates_.Get(text.substr(7));
+        } catch (const ContentError& e) {
+            for (auto& line : e.problems()) problems_.push_back(line);
+            throw FieldError("template \"" + text.substr(7) + "\" cannot be used");
+        }
+        Object* o = expect.pick(*tpl);
+        if (!o) throw FieldError("template \"" + text.substr(7) + "\" has no " + type_detail::Demangle(expect.typeName));
+        return assign(o);
+    }
+    if (!ObjectPath::Parse(text)) throw FieldError("\"" + text + "\" is not an object path or template");
+    pending_.push_back({text, &expect, std::move(assign), base_, where_});
+}
+
+int ObjectReader::LayerIndex(const std::string& name) const {
+    return ProjectSettings::Current().LayerIndex(name);
+}
+
+void ObjectReader::ResolveReferences(const std::vector<Transform*>& roots) {
+    for (const Pending& p : pending_) Resolve(p, roots);
+    pending_.clear();
+}
+
+void ObjectReader::Resolve(const Pending& p, const std::vector<Transform*>& roots) {
+    ObjectPath path = *ObjectPath::Parse(p.text);
+    GameObject* g = path.FindObject(roots, p.base);
+    if (!g) return AddProblem(p.where, "dangling path \"" + p.text + "\"");
+    Object* target = nullptr;
+    if (!path.type.empty()) {
+        if (!TypeRegistry::Global().Find(path.type))
+            return AddProblem(p.where, "unknown component type in \"" + p.text + "\"");
+        target = FindComponentByTypeName(*g, path.type);
+        if (!target) return AddProblem(p.where, "\"" + p.text + "\": the object has no " + path.type);
+        if (!p.expect->accepts(*target))
+            return AddProblem(p.where, "\"" + p.text + "\" is not a " + type_detail::Demangle(p.expect->typeName));
+    } else {
+        target = p.expect->pick(*g);
+        if (!target)
+            return AddProblem(p.where, "\"" + p.text + "\" has no " + type_detail::Demangle(p.expect->typeName));
+    }
+    try {
+        p.assign(target);
+    } catch (const FieldError& e) {
+        AddProblem(p.where, e.what());
+    }
+}
+
+}  // namespace arena

@@ -1,0 +1,279 @@
+#include "engine/content/PathQuery.h"
+
+#include "engine/content/ObjectPath.h"
+#include "engine/content/ProjectSettings.h"
+#include "engine/content/TemplateStore.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+
+#include <cctype>
+
+namespace arena {
+
+struct PathQuery::Cursor {
+    enum class Kind { Value, Object, Component, Field, Special } kind = Kind::Value;
+    GameObject* object = nullptr;
+    Component* component = nullptr;
+    void* addr = nullptr;
+    const FieldOps* ops = nullptr;
+    std::string special;  // an engine property of `object`/`component`, or "Time.<name>"
+    Json value;
+};
+
+namespace {
+
+class LiveContext final : public ReadContext {
+public:
+    explicit LiveContext(PathQuery& q) : query_(q) {}
+    void Reference(const std::string& text, const RefExpect& expect, std::function<void(Object*)> assign) override {
+        if (text.empty() || text == "null") return assign(nullptr);
+        if (text.starts_with("prefab:")) return assign(expect.pick(TemplateStore::Current().Get(text.substr(7))));
+        Object* o = nullptr;
+        try {
+            o = query_.Resolve(text);
+        } catch (const PathError& e) {
+            throw FieldError(e.what());
+        }
+        if (o && !expect.accepts(*o)) {
+            auto* g = dynamic_cast<GameObject*>(o);
+            if (!g) g = &static_cast<Component*>(o)->gameObject();
+            o = expect.pick(*g);
+        }
+        if (!o) throw FieldError("\"" + text + "\" is not a " + type_detail::Demangle(expect.typeName));
+        assign(o);
+    }
+    int LayerIndex(const std::string& name) const override { return ProjectSettings::Current().LayerIndex(name); }
+
+private:
+    PathQuery& query_;
+};
+
+bool IdentChar(char c) { return std::isalnum((unsigned char)c) || c == '_'; }
+
+std::string Ident(const std::string& path, std::size_t& i, std::size_t end) {
+    std::size_t start = i;
+    while (i < end && IdentChar(path[i])) ++i;
+    if (i == start) throw PathError("\"" + path + "\": a name was expected at position " + std::to_string(start));
+    return path.substr(start, i - start);
+}
+
+Component* FirstLive(World& world, const TypeInfo& type) {
+    if (type.instance)
+        if (Component* c = type.instance()) return c;
+    for (Component* c : world.FindComponents<Component>(true))
+        if (type.isA(c)) return c;
+    return nullptr;
+}
+
+const char* const kObjectProperties[] = {"active", "activeSelf", "name", "tag", "layer", "position",
+                                         "eulerAngles", "localPosition", "childCount"};
+
+bool IsObjectProperty(const std::string& n) {
+    for (const char* p : kObjectProperties)
+        if (n == p) return true;
+    return false;
+}
+
+}  // namespace
+
+ReadContext& PathQuery::LiveContext() {
+    if (!live_) live_ = std::make_unique<arena::LiveContext>(*this);
+    return *live_;
+}
+
+PathQuery::Cursor PathQuery::Head(const std::string& path, std::size_t& i, std::size_t end) {
+    Cursor c;
+    if (path[0] == '/') {
+        std::size_t stop = path.find_first_of(":.[", 1);
+        if (stop == std::string::npos || stop > end) stop = end;
+        std::string objectPath = path.substr(0, stop);
+        c.object = world_.FindByPath(objectPath);
+        if (!c.object) throw PathError("no object at \"" + objectPath + "\"");
+        c.kind = Cursor::Kind::Object;
+        i = stop;
+        return c;
+    }
+    std::string head = Ident(path, i, end);
+    if (head == "Time" || head == "Scene") {
+        if (i >= end || path[i] != '.') throw PathError("\"" + path + "\": " + head + " needs a property");
+        ++i;
+        c.kind = Cursor::Kind::Special;
+        c.special = head + "." + Ident(path, i, end);
+        return c;
+    }
+    const TypeInfo* type = TypeRegistry::Global().Find(head);
+    if (!type) throw PathError("\"" + path + "\": no component type \"" + head + "\"");
+    c.component = FirstLive(world_, *type);
+    if (!c.component) throw PathError("\"" + path + "\": no live " + head);
+    c.kind = Cursor::Kind::Component;
+    return c;
+}
+
+void PathQuery::AsComponent(Cursor& c, const std::string& type, const std::string& path) {
+    GameObject* g = c.object;
+    if (c.kind == Cursor::Kind::Component) g = &c.component->gameObject();
+    if (c.kind == Cursor::Kind::Field) {
+        Object* target = c.ops->target ? c.ops->target(c.addr) : nullptr;
+        if (!target) throw PathError("\"" + path + "\": the reference before :" + type + " is null or not a reference");
+        g = dynamic_cast<GameObject*>(target);
+        if (!g) g = &static_cast<Component*>(target)->gameObject();
+    }
+    if (!g || c.kind == Cursor::Kind::Value || c.kind == Cursor::Kind::Special)
+        throw PathError("\"" + path + "\": :" + type + " needs an object before it");
+    Object* found = FindComponentByTypeName(*g, type);
+    if (!found) throw PathError("\"" + path + "\": " + g->Path() + " has no " + type);
+    c = Cursor{Cursor::Kind::Component, nullptr, static_cast<Component*>(found)};
+}
+
+void PathQuery::Member(Cursor& c, const std::string& name, const std::string& path) {
+    using K = Cursor::Kind;
+    if (c.kind == K::Field) {
+        if (name == "count" && c.ops->count) {
+            c = Cursor{K::Value, nullptr, nullptr, nullptr, nullptr, "", Json(c.ops->count(c.addr))};
+            return;
+        }
+        Object* target = c.ops->target ? c.ops->target(c.addr) : nullptr;
+        if (!target) throw PathError("\"" + path + "\": cannot take ." + name + " of a null or plain value");
+        if (auto* g = dynamic_cast<GameObject*>(target)) c = Cursor{K::Object, g};
+        else c = Cursor{K::Component, nullptr, static_cast<Component*>(target)};
+    }
+    if (c.kind == K::Component) {
+        const TypeInfo& type = c.component->type();
+        if (const FieldInfo* f = type.FindField(name)) {
+            c = Cursor{K::Field, nullptr, c.component, type.FieldAddress(c.component, *f), f->ops};
+            return;
+        }
+        if (name == "enabled") {
+            c.kind = K::Special;
+            c.special = name;
+            return;
+        }
+        if (name == "gameObject" || IsObjectProperty(name)) {
+            c = Cursor{K::Object, &c.component->gameObject()};
+            if (name == "gameObject") return;
+        } else {
+            throw PathError("\"" + path + "\": " + type.name + " has no field \"" + name + "\"");
+        }
+    }
+    if (c.kind == K::Object && IsObjectProperty(name)) {
+        c.kind = K::Special;
+        c.special = name;
+        return;
+    }
+    throw PathError("\"" + path + "\": nothing called \"" + name + "\" there");
+}
+
+PathQuery::Cursor PathQuery::Walk(const std::string& path, std::size_t end) {
+    if (path.empty()) throw PathError("empty path");
+    std::size_t i = 0;
+    Cursor c = Head(path, i, end);
+    while (i < end) {
+        char sep = path[i++];
+        if (sep == ':') {
+            AsComponent(c, Ident(path, i, end), path);
+        } else if (sep == '.') {
+            Member(c, Ident(path, i, end), path);
+        } else if (sep == '[') {
+            std::size_t close = path.find(']', i);
+            if (close == std::string::npos || c.kind != Cursor::Kind::Field || !c.ops->count)
+                throw PathError("\"" + path + "\": [index] needs a list before it");
+            std::size_t index = std::stoul(path.substr(i, close - i));
+            if (index >= c.ops->count(c.addr))
+                throw PathError("\"" + path + "\": index " + std::to_string(index) + " is past the end");
+            c.addr = c.ops->element(c.addr, index);
+            c.ops = c.ops->elementOps;
+            i = close + 1;
+        } else {
+            throw PathError("\"" + path + "\": unexpected '" + std::string(1, sep) + "'");
+        }
+    }
+    return c;
+}
+
+Json PathQuery::Value(const Cursor& c) {
+    using K = Cursor::Kind;
+    switch (c.kind) {
+        case K::Value: return c.value;
+        case K::Field: return c.ops->write(c.addr);
+        case K::Component: return DescribeObject(c.component);
+        case K::Object: return c.object->Path();
+        case K::Special: break;
+    }
+    const TimeState& t = world_.time();
+    const std::string& s = c.special;
+    if (s == "Time.timeScale") return t.timeScale;
+    if (s == "Time.time") return float(t.gameTime);
+    if (s == "Time.realtimeSinceStartup" || s == "Time.unscaledTime") return float(t.realTime);
+    if (s == "Time.frameCount") return t.frameCount;
+    if (s == "Time.deltaTime") return t.deltaTime;
+    if (s == "Time.fixedDeltaTime") return t.fixedDeltaTime;
+    if (s == "Time.targetFrameRate") return t.targetFrameRate;
+    if (s == "Scene.name") return world_.activeScene().name;
+    if (s == "enabled") return c.component->enabled();
+    GameObject& g = *c.object;
+    if (s == "active") return g.activeInHierarchy();
+    if (s == "activeSelf") return g.activeSelf();
+    if (s == "name") return g.name;
+    if (s == "tag") return g.tag;
+    if (s == "layer") return g.layer;
+    if (s == "childCount") return g.transform().childCount();
+    if (s == "position") return FieldTraits<Vector3>::Write(g.transform().position());
+    if (s == "localPosition") return FieldTraits<Vector3>::Write(g.transform().localPosition);
+    if (s == "eulerAngles") return FieldTraits<Vector3>::Write(g.transform().eulerAngles());
+    throw PathError("no property \"" + s + "\"");
+}
+
+Json PathQuery::Get(const std::string& path) { return Value(Walk(path, path.size())); }
+
+void PathQuery::Set(const std::string& path, const Json& value) {
+    Cursor c = Walk(path, path.size());
+    try {
+        if (c.kind == Cursor::Kind::Field) return c.ops->read(c.addr, value, LiveContext());
+        if (c.kind != Cursor::Kind::Special) throw PathError("\"" + path + "\" cannot be set");
+        const std::string& s = c.special;
+        Vector3 v;
+        if (s == "Time.timeScale") Time::SetTimeScale(value.get<float>());
+        else if (s == "enabled") c.component->SetEnabled(value.get<bool>());
+        else if (s == "active" || s == "activeSelf") c.object->SetActive(value.get<bool>());
+        else if (s == "name") c.object->name = value.get<std::string>();
+        else if (s == "tag") c.object->tag = value.get<std::string>();
+        else if (s == "layer") c.object->layer = value.get<int>();
+        else if (s == "position") FieldTraits<Vector3>::Read(v, value, LiveContext()), c.object->transform().SetPosition(v);
+        else if (s == "eulerAngles") FieldTraits<Vector3>::Read(v, value, LiveContext()), c.object->transform().SetEulerAngles(v);
+        else throw PathError("\"" + path + "\" cannot be set");
+    } catch (const FieldError& e) {
+        throw PathError("\"" + path + "\": " + e.what());
+    } catch (const Json::exception& e) {
+        throw PathError("\"" + path + "\": the value has the wrong type");
+    }
+}
+
+Json PathQuery::Call(const std::string& path, const Json& args) {
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot == 0) throw PathError("\"" + path + "\" does not end in .Operation");
+    std::string opName = path.substr(dot + 1);
+    Cursor c = Walk(path, dot);
+    Component* target = c.component;
+    if (c.kind == Cursor::Kind::Field && c.ops->target) target = dynamic_cast<Component*>(c.ops->target(c.addr));
+    if (c.kind == Cursor::Kind::Object)
+        for (std::size_t i = 0; i < c.object->componentCount() && !target; ++i)
+            if (c.object->GetComponentAt(i)->type().FindOp(opName)) target = c.object->GetComponentAt(i);
+    if (!target) throw PathError("\"" + path + "\": no component to call " + opName + " on");
+    const OpInfo* op = target->type().FindOp(opName);
+    if (!op) throw PathError("\"" + path + "\": " + target->type().name + " has no operation \"" + opName + "\"");
+    try {
+        return op->invoke(target, args.is_null() ? Json::array() : args, LiveContext());
+    } catch (const FieldError& e) {
+        throw PathError("\"" + path + "\": " + e.what());
+    }
+}
+
+Object* PathQuery::Resolve(const std::string& path) {
+    Cursor c = Walk(path, path.size());
+    if (c.kind == Cursor::Kind::Object) return c.object;
+    if (c.kind == Cursor::Kind::Component) return c.component;
+    if (c.kind == Cursor::Kind::Field && c.ops->target) return c.ops->target(c.addr);
+    throw PathError("\"" + path + "\" is not an object or component");
+}
+
+}  // namespace arena

@@ -1,0 +1,48 @@
+#pragma once
+// Scenario files: a scene, a fixed frame time and timed steps, printed as one JSON line each.
+//
+// { "scene": "Sandbox", "seed": 7, "dt": 0.0033333, "until": 2.0,
+//   "steps": [ { "at": 0.5, "do": "key_down", "key": "Escape" },
+//              { "atGame": 1.2, "do": "expect", "path": "GameManager.time", "near": 1.2, "tolerance": 0.01 } ] }
+//
+// Steps run in file order as soon as they are due: `at` seconds of real time since the start, or
+// `atGame` seconds of game time. Steps at 0 run after the scene is created and before its first
+// frame. Kinds: key_down, key_up (key), axis (name, value; null releases), mouse (x, y, button,
+// state down/up/move), click (path), call (path to Type.Op, args), set (path, value), expect
+// (path or count {name|tag}; equals, near with tolerance, less, greater), snapshot (paths),
+// advance (seconds or frames: run them now). Exit status: 0 all expectations held, 1 an
+// expectation failed or never ran before `until`, 2 the file or a path is wrong.
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+
+namespace arena {
+
+class World;
+class PathQuery;
+
+class ScenarioRunner {
+public:
+    /// Sets up a fresh world's systems and types before the scene loads (the app's setup).
+    using WorldSetup = std::function<void(World&)>;
+    /// A step kind added by a subsystem ("click" comes from the widgets). Returns an error
+    /// text, empty when the step worked.
+    using StepHandler = std::function<std::string(World&, const nlohmann::json& step)>;
+
+    static void RegisterStep(const std::string& kind, StepHandler handler);
+
+    /// Runs a scenario file and returns its exit status; lines go to `out`.
+    static int RunFile(const std::filesystem::path& file, std::ostream& out, const WorldSetup& setup);
+    /// Runs a parsed scenario; `name` is used in messages.
+    static int Run(const nlohmann::json& scenario, const std::string& name, std::ostream& out, const WorldSetup& setup);
+
+private:
+    static std::map<std::string, StepHandler>& Handlers();
+};
+
+}  // namespace arena

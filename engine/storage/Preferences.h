@@ -1,0 +1,27 @@
+#pragma once
+// The integer preference store ("BGM", "Effect"): absent keys read 0. Stored as JSON in
+// prefs.json in the data folder; every write replaces the file atomically. A damaged file is
+// kept aside and the store starts empty.
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace arena {
+
+class Preferences {
+public:
+    static int GetInt(const std::string& key, int fallback = 0);
+    static void SetInt(const std::string& key, int value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    /// Forgets what was read, so the next access reads the file again (tests, a changed folder).
+    static void Reload();
+    static std::filesystem::path File();
+
+private:
+    static std::map<std::string, int>& Values();
+    static void Save();
+};
+
+}  // namespace arena

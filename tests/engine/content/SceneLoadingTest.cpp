@@ -1,0 +1,238 @@
+#include "engine/content/ContentError.h"
+#include "engine/content/SceneManager.h"
+#include "engine/content/TemplateStore.h"
+#include "engine/EngineSetup.h"
+#include "support/TempAssets.h"
+#include "support/WorldTestContext.h"
+
+namespace arena {
+enum class Mood { Calm = 0, Angry = 1 };
+template <>
+struct EnumNames<Mood> {
+    static constexpr std::array<const char*, 2> names{"Calm", "Angry"};
+};
+}  // namespace arena
+
+namespace arena::test {
+namespace {
+
+/// A component with one field of each kind data files use.
+class Probe : public Component {
+public:
+    int count = 0;
+    float speed = 0;
+    bool flag = false;
+    std::string label;
+    Vector3 offset{0};
+    Color tint;
+    Mood mood = Mood::Calm;
+    Ref<GameObject> target;
+    Ref<Spy> spy;
+    Ref<GameObject> bullet;
+    std::vector<Ref<GameObject>> points;
+    std::map<std::string, int> stock;
+    Event<> onPoke;
+    int poked = 0;
+    std::string lastWord;
+    void Poke() { ++poked; }
+    void Say(std::string w) { lastWord = w; }
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("count", count);
+        v.Field("speed", speed);
+        v.Field("flag", flag);
+        v.Field("label", label);
+        v.Field("offset", offset);
+        v.Field("tint", tint);
+        v.Field("mood", mood);
+        v.Field("target", target);
+        v.Field("spy", spy);
+        v.Field("bullet", bullet);
+        v.Field("points", points);
+        v.Field("stock", stock);
+        v.Field("onPoke", onPoke);
+        v.Op("Poke", &Probe::Poke);
+        v.Op("Say", &Probe::Say);
+    }
+};
+
+class SceneLoading : public WorldTestContext {
+protected:
+    TempAssets assets;
+    void SetUp() override {
+        TypeRegistry::Global().Register<Probe>("Probe");
+        InstallEngineSystems(*world);
+        assets.Prefab("Bullet", R"({ "name": "Bullet", "layer": "PlayerProjectile",
+            "components": [ { "type": "Probe", "fields": { "target": "./Muzzle", "count": 3 } } ],
+            "children": [ { "name": "Muzzle", "position": [0, 0, 1], "components": [ { "type": "Spy" } ] } ] })");
+    }
+    /// The message of the ContentError that loading `scene` raises, or "" when it loads.
+    std::string LoadError(const std::string& scene) {
+        try {
+            SceneManager::LoadSceneNow(scene);
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(SceneLoading, ReadsEveryKindOfFieldAndResolvesReferences) {
+    assets.Scene("Level", R"({ "name": "Level", "objects": [
+        { "name": "Points", "children": [ { "name": "A", "position": [1, 0, 0] }, { "name": "B" } ] },
+        { "name": "Gun", "tag": "Enemy", "layer": "Enemy", "rotation": [0, 90, 0], "components": [
+          { "type": "Spy" },
+          { "type": "Probe", "fields": {
+            "count": 5, "speed": 2.5, "flag": true, "label": "手槍", "offset": [1, 2, 3],
+            "tint": "#FF000080", "mood": "Angry", "target": "/Points/A", "spy": "/Gun",
+            "bullet": "prefab:Bullet", "points": ["/Points/A", "/Points/B"], "stock": { "手槍": 30 },
+            "onPoke": [ { "target": "/Gun:Probe", "op": "Poke" }, { "target": "/Gun", "op": "Say", "args": ["嗨"] } ] } } ] } ] })");
+    ASSERT_EQ(LoadError("Level"), "");
+    auto* p = GameObject::Find("Gun")->GetComponent<Probe>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->count, 5);
+    EXPECT_FLOAT_EQ(p->speed, 2.5f);
+    EXPECT_TRUE(p->flag);
+    EXPECT_EQ(p->label, "手槍");
+    EXPECT_EQ(p->offset, Vector3(1, 2, 3));
+    EXPECT_NEAR(p->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(p->mood, Mood::Angry);
+    EXPECT_EQ(p->target->name, "A");
+    EXPECT_EQ(p->spy.Get(), GameObject::Find("Gun")->GetComponent<Spy>());
+    EXPECT_EQ(p->bullet->residence(), Residence::Template);
+    ASSERT_EQ(p->points.size(), 2u);
+    EXPECT_EQ(p->points[1]->name, "B");
+    EXPECT_EQ(p->stock.at("手槍"), 30);
+    EXPECT_EQ(p->gameObject().layer, 10);
+    p->onPoke.Invoke();
+    EXPECT_EQ(p->poked, 1);
+    EXPECT_EQ(p->lastWord, "嗨");
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "Level");
+}
+
+TEST_F(SceneLoading, TemplateCopiesReferToTheirOwnChildren) {
+    assets.Scene("Level", R"({ "objects": [
+        { "prefab": "Bullet", "name": "B1", "position": [5, 0, 5], "overrides": { "Probe": { "count": 20 } } },
+        { "prefab": "Bullet" } ] })");
+    ASSERT_EQ(LoadError("Level"), "");
+    GameObject* b1 = GameObject::Find("B1");
+    ASSERT_NE(b1, nullptr);
+    auto* p = b1->GetComponent<Probe>();
+    EXPECT_EQ(p->count, 20);
+    EXPECT_EQ(p->target.Get(), &b1->transform().GetChild(0)->gameObject());
+    EXPECT_EQ(b1->transform().position(), Vector3(5, 0, 5));
+    EXPECT_EQ(GameObject::Find("Bullet")->GetComponent<Probe>()->count, 3);
+    GameObject* shot = Instantiate(TemplateStore::Current().Get("Bullet"));
+    EXPECT_EQ(shot->name, "Bullet(Clone)");
+    EXPECT_EQ(shot->GetComponent<Probe>()->target.Get(), &shot->transform().GetChild(0)->gameObject());
+}
+
+struct BadData {
+    const char* what;
+    const char* objects;
+    const char* message;  // a part of the error text
+};
+
+class SceneErrors : public SceneLoading, public ::testing::WithParamInterface<BadData> {};
+
+TEST_P(SceneErrors, NameFileObjectAndFieldAndLoadNothing) {
+    HookLog().clear();
+    assets.Scene("Bad", std::string(R"({ "objects": [ { "name": "Keep", "components": [ { "type": "Spy" } ] }, )") +
+                            GetParam().objects + "] }");
+    std::string error = LoadError("Bad");
+    EXPECT_NE(error.find("Bad.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    EXPECT_TRUE(HookLog().empty()) << "nothing of a broken scene may run";
+    EXPECT_EQ(GameObject::Find("Keep"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneErrors,
+    ::testing::Values(
+        BadData{"unknown type", R"({ "name": "X", "components": [ { "type": "Nope" } ] })",
+                "/X: components[0]: unknown component type \"Nope\""},
+        BadData{"unknown field", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "cout": 1 } } ] })",
+                "/X: Probe.cout: unknown field"},
+        BadData{"wrong value type", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "count": "five" } } ] })",
+                "/X: Probe.count: expected a whole number, found a string"},
+        BadData{"dangling path", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "target": "/Nowhere" } } ] })",
+                "/X: Probe.target: dangling path \"/Nowhere\""},
+        BadData{"wrong component at path", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "spy": "/Keep:Transform" } } ] })",
+                "is not a Spy"},
+        BadData{"bad list element", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "points": ["/Keep", 3] } } ] })",
+                "Probe.points: [1]: expected a reference text"},
+        BadData{"unknown enum", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "mood": "Sad" } } ] })",
+                "Probe.mood: unknown value \"Sad\""},
+        BadData{"unknown layer", R"({ "name": "X", "layer": "Lava" })", "/X: layer"},
+        BadData{"unknown tag", R"({ "name": "X", "tag": "Hero" })", "/X: tag"},
+        BadData{"unknown key", R"({ "name": "X", "postion": [0, 0, 0] })", "unknown key \"postion\""},
+        BadData{"missing template", R"({ "prefab": "Ghost" })", "Ghost.json: cannot be opened"},
+        BadData{"listener to nothing", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "onPoke": [ { "target": "/Keep", "op": "Poke" } ] } } ] })",
+                "no component of /Keep has an operation \"Poke\""}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (!std::isalnum((unsigned char)c)) c = '_';
+        return n;
+    });
+
+TEST_F(SceneLoading, TemplateCycleIsReported) {
+    assets.Prefab("A", R"({ "components": [ { "type": "Probe", "fields": { "bullet": "prefab:B" } } ] })");
+    assets.Prefab("B", R"({ "children": [ { "prefab": "A" } ] })");
+    assets.Scene("Loop", R"({ "objects": [ { "prefab": "A" } ] })");
+    EXPECT_NE(LoadError("Loop").find("cycle"), std::string::npos);
+}
+
+TEST_F(SceneLoading, BackgroundLoadReportsProgressAndHoldsActivation) {
+    assets.Scene("First", R"({ "objects": [ { "name": "Old" } ] })");
+    assets.Scene("Next", R"({ "objects": [ { "name": "New" }, { "prefab": "Bullet" } ] })");
+    ASSERT_EQ(LoadError("First"), "");
+    auto op = SceneManager::LoadSceneAsync("Next");
+    op->allowSceneActivation = false;
+    std::vector<float> seen;
+    for (int i = 0; i < 10; ++i) {
+        Step();
+        seen.push_back(op->progress());
+    }
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_FLOAT_EQ(seen.back(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_NE(GameObject::Find("Old"), nullptr) << "the old scene runs on while held";
+    EXPECT_EQ(GameObject::Find("New"), nullptr);
+    op->allowSceneActivation = true;
+    Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1);
+    EXPECT_EQ(GameObject::Find("Old"), nullptr);
+    EXPECT_NE(GameObject::Find("New"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "Next");
+}
+
+TEST_F(SceneLoading, FailedBackgroundLoadKeepsTheCurrentScene) {
+    assets.Scene("First", R"({ "objects": [ { "name": "Old" } ] })");
+    ASSERT_EQ(LoadError("First"), "");
+    LogCapture log;
+    auto op = SceneManager::LoadSceneAsync("Missing");
+    Step(3);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(op->error().find("Missing.json"), std::string::npos);
+    EXPECT_NE(GameObject::Find("Old"), nullptr);
+}
+
+TEST_F(SceneLoading, PersistentObjectsSurviveALoadAndReloadingMakesAFreshScene) {
+    assets.Scene("Menu", R"({ "objects": [ { "name": "Gender" }, { "name": "Menu" } ] })");
+    ASSERT_EQ(LoadError("Menu"), "");
+    Ref<GameObject> keeper = GameObject::Find("Gender");
+    Ref<GameObject> menu = GameObject::Find("Menu");
+    world->DontDestroyOnLoad(*keeper);
+    SceneManager::LoadScene("Menu");
+    EXPECT_TRUE(menu) << "a load waits for the end of the frame";
+    Step();
+    EXPECT_TRUE(keeper);
+    EXPECT_FALSE(menu);
+    EXPECT_NE(GameObject::Find("Menu"), nullptr);
+    EXPECT_NE(GameObject::Find("/Gender"), nullptr);
+}
+
+}  // namespace
+}  // namespace arena::test
