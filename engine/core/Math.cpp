@@ -7,7 +7,7 @@ float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
     if (d < 0) d += 360.0f;
     if (d >= 359.9995f) d = 0;  // keep -0.0001 from printing as 360
-    return d;
+    return d + 0.0f;            // and -0 as 0
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "engine/EngineSetup.h"
+#include "engine/content/ScenarioRunner.h"
+#include "engine/input/Input.h"
+#include "support/TempAssets.h"
+#include "support/WorldTestContext.h"
+
+#include <sstream>
+
+namespace arena::test {
+namespace {
+
+/// A little run state for scenarios to poke at.
+class Counter : public Component {
+public:
+    static inline ClassWide<Ref<Counter>> Instance;
+    int points = 0;
+    float time = 0;
+    Ref<GameObject> panel;
+    std::vector<Ref<GameObject>> list;
+    void Awake() override {
+        if (!Instance.get()) Instance = Ref<Counter>(this);
+    }
+    void Update() override {
+        time = Time::GameTime();
+        if (Input::GetKeyDown(KeyCode::Escape)) Time::SetTimeScale(Time::TimeScale() == 0 ? 1.0f : 0.0f);
+    }
+    void Add(int n) { points += n; }
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("points", points);
+        v.Field("time", time);
+        v.Field("panel", panel);
+        v.Field("list", list);
+        v.Op("Add", &Counter::Add);
+    }
+};
+
+class Scenarios : public ::testing::Test {
+protected:
+    TempAssets assets;
+    void SetUp() override {
+        TypeRegistry::Global().Register<Counter>("Counter", [] { return Counter::Instance.get().Get(); });
+        assets.Scene("Run", R"({ "objects": [
+            { "name": "Panel", "active": false },
+            { "name": "Game", "components": [ { "type": "Counter", "fields": { "panel": "/Panel", "list": ["/Panel", "/Game"] } } ] } ] })");
+    }
+    int Run(const std::string& json, std::string* out = nullptr) {
+        std::ostringstream lines;
+        int status = ScenarioRunner::Run(nlohmann::json::parse(json), "test", lines, [](World& w) { InstallEngineSystems(w); });
+        if (out) *out = lines.str();
+        return status;
+    }
+};
+
+TEST_F(Scenarios, StepsRunOnTimeAndExpectationsHold) {
+    std::string out;
+    int status = Run(R"({ "scene": "Run", "dt": 0.01, "until": 1.0, "steps": [
+        { "at": 0, "do": "set", "path": "Counter.points", "value": 5 },
+        { "at": 0.2, "do": "key_down", "key": "Escape" },
+        { "at": 0.21, "do": "key_up", "key": "Escape" },
+        { "at": 0.3, "do": "expect", "path": "Time.timeScale", "equals": 0 },
+        { "at": 0.4, "do": "key_down", "key": "Escape" },
+        { "at": 0.5, "do": "call", "path": "/Game:Counter.Add", "args": [2] },
+        { "atGame": 0.3, "do": "expect", "path": "Counter.time", "near": 0.3, "tolerance": 0.011 },
+        { "at": 0.6, "do": "expect", "path": "Counter.points", "equals": 7 },
+        { "at": 0.6, "do": "expect", "path": "Counter.panel.active", "equals": false },
+        { "at": 0.6, "do": "expect", "path": "Counter.list.count", "greater": 1 },
+        { "at": 0.6, "do": "expect", "path": "Counter.list[1]:Counter.points", "less": 8 },
+        { "at": 0.6, "do": "expect", "count": { "name": "Game" }, "equals": 1 },
+        { "at": 0.7, "do": "set", "path": "Counter.panel.active", "value": true },
+        { "at": 0.7, "do": "snapshot", "paths": ["Counter.points", "Scene.name", "/Panel.active"] } ] })",
+                     &out);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find(R"("values":{"/Panel.active":true,"Counter.points":7,"Scene.name":"Run"})"), std::string::npos) << out;
+}
+
+struct Outcome {
+    const char* what;
+    const char* steps;
+    int status;
+    const char* says;
+};
+
+class ScenarioOutcomes : public Scenarios, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(ScenarioOutcomes, ExitStatusTellsFailureFromBadFile) {
+    std::string out;
+    int status = Run(std::string(R"({ "scene": "Run", "dt": 0.01, "until": 0.5, "steps": [)") + GetParam().steps + "] }", &out);
+    EXPECT_EQ(status, GetParam().status) << out;
+    EXPECT_NE(out.find(GetParam().says), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScenarioOutcomes,
+    ::testing::Values(
+        Outcome{"failed", R"({ "at": 0.1, "do": "expect", "path": "Counter.points", "equals": 3 })", 1, R"("ok":false)"},
+        Outcome{"never ran", R"({ "at": 0.9, "do": "expect", "path": "Counter.points", "equals": 0 })", 1, "never ran"},
+        Outcome{"unknown type", R"({ "at": 0.1, "do": "expect", "path": "Nobody.points", "equals": 0 })", 2, "no component type"},
+        Outcome{"unknown field", R"({ "at": 0.1, "do": "set", "path": "Counter.score", "value": 1 })", 2, "has no field"},
+        Outcome{"unknown key", R"({ "at": 0.1, "do": "key_down", "key": "Hyper" })", 2, "unknown key"},
+        Outcome{"unknown step", R"({ "at": 0.1, "do": "dance" })", 2, "unknown step"},
+        Outcome{"bad argument", R"({ "at": 0.1, "do": "call", "path": "Counter.Add", "args": ["x"] })", 2, "expected a whole number"}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (!std::isalnum((unsigned char)c)) c = '_';
+        return n;
+    });
+
+TEST_F(Scenarios, MissingSceneIsABadFile) {
+    EXPECT_EQ(Run(R"({ "scene": "Nowhere", "until": 0.1 })"), 2);
+    EXPECT_EQ(Run(R"({ "scene": "Run", "untill": 0.1 })"), 2);
+}
+
+}  // namespace
+}  // namespace arena::test

@@ -1,0 +1,80 @@
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/Preferences.h"
+#include "support/WorldTestContext.h"
+
+#include <fstream>
+
+namespace arena::test {
+namespace {
+
+class PreferencesStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "arena-prefs-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+        previous_ = DataDirectory::Path();
+        DataDirectory::SetOverride(folder_);
+        Preferences::Reload();
+    }
+    void TearDown() override {
+        DataDirectory::SetOverride(previous_);
+        Preferences::Reload();
+        std::filesystem::remove_all(folder_);
+    }
+    std::filesystem::path folder_, previous_;
+};
+
+TEST_F(PreferencesStore, AbsentKeysReadZeroAndWritesSurviveAReopen) {
+    EXPECT_EQ(Preferences::GetInt("BGM"), 0);
+    EXPECT_FALSE(Preferences::HasKey("BGM"));
+    Preferences::SetInt("BGM", 1);
+    Preferences::SetInt("Effect", 0);
+    Preferences::Reload();  // as after a restart
+    EXPECT_EQ(Preferences::GetInt("BGM"), 1);
+    EXPECT_TRUE(Preferences::HasKey("Effect"));
+    for (auto& e : std::filesystem::directory_iterator(folder_))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left";
+}
+
+TEST_F(PreferencesStore, DamagedFileIsKeptAsideAndReadsEmpty) {
+    struct Case {
+        const char* contents;
+    };
+    for (Case c : {Case{"{ not json"}, Case{"[1, 2]"}, Case{"{\"BGM\": \"loud\"}"}}) {
+        std::ofstream(Preferences::File()) << c.contents;
+        Preferences::Reload();
+        LogCapture log;
+        EXPECT_EQ(Preferences::GetInt("BGM"), 0) << c.contents;
+        EXPECT_TRUE(log.Contains("damaged")) << c.contents;
+        bool kept = false;
+        for (auto& e : std::filesystem::directory_iterator(folder_)) {
+            if (e.path().filename().string().find("prefs.json.damaged-") != 0) continue;
+            std::ifstream in(e.path());
+            std::string text((std::istreambuf_iterator<char>(in)), {});
+            kept |= text == c.contents;
+        }
+        EXPECT_TRUE(kept) << "the damaged file is kept, not overwritten: " << c.contents;
+        Preferences::SetInt("BGM", 1);
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("BGM"), 1);
+    }
+}
+
+TEST(AtomicFileWrite, ReplacesWholeAndReportsFailure) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "arena-atomic-XXXXXX").string();
+    std::filesystem::path folder = ::mkdtemp(pattern.data());
+    auto file = folder / "record.bin";
+    ASSERT_TRUE(AtomicFile::Write(file, "old"));
+    ASSERT_TRUE(AtomicFile::Write(file, "new contents"));
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "new contents");
+    std::string error;
+    EXPECT_FALSE(AtomicFile::Write(folder / "missing" / "x.bin", "x", &error));
+    EXPECT_NE(error.find("cannot create"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace arena::test
