@@ -13,6 +13,8 @@
 // component is destroyed, or when its object is switched off, and never resumes on a dead
 // component. A wait never completes in the frame in which it began.
 
+#include "engine/time/FramePool.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -45,9 +47,13 @@ public:
     struct promise_type {
         /// The scheduler slot of the outermost routine; shared by routines awaited inside it.
         RoutineHandle root;
+        RoutineScheduler* scheduler = nullptr;
         /// The routine awaiting this one, resumed when this one ends.
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return routine_detail::AllocateFrame(size); }
+        static void operator delete(void* p, std::size_t size) { routine_detail::FreeFrame(p, size); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -77,6 +83,7 @@ public:
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     std::coroutine_handle<> await_suspend(Handle outer) noexcept {
         handle_.promise().root = outer.promise().root;
+        handle_.promise().scheduler = outer.promise().scheduler;
         handle_.promise().continuation = outer;
         return handle_;
     }
@@ -101,16 +108,28 @@ inline std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) no
 
 namespace routine_detail {
 enum class WaitKind { NextFrame, GameTime, RealTime, EndOfFrame, FixedStep, Until };
-void Schedule(RoutineHandle root, std::coroutine_handle<> leaf, WaitKind kind, double seconds,
-              std::function<bool()> predicate);
+void Schedule(RoutineScheduler* scheduler, RoutineHandle root, std::coroutine_handle<> leaf,
+              WaitKind kind, double seconds);
+void ScheduleUntil(RoutineScheduler* scheduler, RoutineHandle root, std::coroutine_handle<> leaf,
+                   std::function<bool()> predicate);
 
+/// A wait on time or on a phase of the frame: no state but the duration, so routine frames
+/// stay small.
 template <WaitKind K>
 struct Wait {
     double seconds = 0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const {
+        Schedule(h.promise().scheduler, h.promise().root, h, K, seconds);
+    }
+    void await_resume() const noexcept {}
+};
+
+struct Until {
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) {
-        Schedule(h.promise().root, h, K, seconds, std::move(predicate));
+        ScheduleUntil(h.promise().scheduler, h.promise().root, h, std::move(predicate));
     }
     void await_resume() const noexcept {}
 };
@@ -120,20 +139,18 @@ struct Wait {
 inline auto NextFrame() { return routine_detail::Wait<routine_detail::WaitKind::NextFrame>{}; }
 /// Resumes once `seconds` of game time have passed; stands still while the time scale is 0.
 inline auto WaitForSeconds(float seconds) {
-    return routine_detail::Wait<routine_detail::WaitKind::GameTime>{seconds, {}};
+    return routine_detail::Wait<routine_detail::WaitKind::GameTime>{seconds};
 }
 /// Resumes once `seconds` of real time have passed, whatever the time scale.
 inline auto WaitForSecondsRealtime(float seconds) {
-    return routine_detail::Wait<routine_detail::WaitKind::RealTime>{seconds, {}};
+    return routine_detail::Wait<routine_detail::WaitKind::RealTime>{seconds};
 }
 /// Resumes at the end of this frame, after late hooks and drawing.
 inline auto WaitForEndOfFrame() { return routine_detail::Wait<routine_detail::WaitKind::EndOfFrame>{}; }
 /// Resumes after the next physics step.
 inline auto WaitForFixedUpdate() { return routine_detail::Wait<routine_detail::WaitKind::FixedStep>{}; }
 /// Resumes in the first routines phase, from the next frame on, in which `predicate` holds.
-inline auto WaitUntil(std::function<bool()> predicate) {
-    return routine_detail::Wait<routine_detail::WaitKind::Until>{0, std::move(predicate)};
-}
+inline auto WaitUntil(std::function<bool()> predicate) { return routine_detail::Until{std::move(predicate)}; }
 inline auto WaitWhile(std::function<bool()> predicate) {
     return WaitUntil([p = std::move(predicate)] { return !p(); });
 }

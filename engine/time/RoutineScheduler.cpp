@@ -12,9 +12,12 @@ constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 namespace routine_detail {
-void Schedule(RoutineHandle root, std::coroutine_handle<> leaf, WaitKind kind, double seconds,
-              std::function<bool()> predicate) {
-    RoutineScheduler::Current().Schedule(root, leaf, kind, seconds, std::move(predicate));
+void Schedule(RoutineScheduler* s, RoutineHandle root, std::coroutine_handle<> leaf, WaitKind kind, double seconds) {
+    s->Schedule(root, leaf, kind, seconds);
+}
+void ScheduleUntil(RoutineScheduler* s, RoutineHandle root, std::coroutine_handle<> leaf,
+                   std::function<bool()> predicate) {
+    s->ScheduleUntil(root, leaf, std::move(predicate));
 }
 }  // namespace routine_detail
 
@@ -36,6 +39,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, ObjectId owner) {
     RoutineHandle handle{index, nextSerial_++};
     slots_[index] = {h, handle.serial, owner, false, false};
     h.promise().root = handle;
+    h.promise().scheduler = this;
     Resume({handle, h, time_.frameCount});
     return handle;
 }
@@ -84,10 +88,7 @@ void RoutineScheduler::Finish(std::uint32_t index) {
 void RoutineScheduler::Resume(const Entry& e) {
     const Slot* live = Live(e.root);
     if (!live || live->stopRequested) return;
-    if (live->owner && !ResolveObject(live->owner)) {
-        Finish(e.root.index);  // the owner died without stopping us
-        return;
-    }
+    // No owner check here: destroying or switching off a component stops its routines.
     Slot& s = slots_[e.root.index];
     s.running = true;
     e.leaf.resume();
@@ -109,24 +110,22 @@ void RoutineScheduler::Resume(const Entry& e) {
     }
 }
 
+void RoutineScheduler::ScheduleUntil(RoutineHandle root, std::coroutine_handle<> leaf,
+                                     std::function<bool()> predicate) {
+    until_.push_back({{root, leaf, time_.frameCount}, std::move(predicate)});
+}
+
 void RoutineScheduler::Schedule(RoutineHandle root, std::coroutine_handle<> leaf,
-                                routine_detail::WaitKind kind, double seconds,
-                                std::function<bool()> predicate) {
+                                routine_detail::WaitKind kind, double seconds) {
     using routine_detail::WaitKind;
     Entry e{root, leaf, time_.frameCount};
     switch (kind) {
         case WaitKind::NextFrame: nextFrame_.push_back(e); break;
         case WaitKind::EndOfFrame: endOfFrame_.push_back(e); break;
         case WaitKind::FixedStep: fixedStep_.push_back(e); break;
-        case WaitKind::GameTime:
-            gameTimers_.push_back({time_.gameTime + seconds, seq_++, e});
-            std::push_heap(gameTimers_.begin(), gameTimers_.end());
-            break;
-        case WaitKind::RealTime:
-            realTimers_.push_back({time_.realTime + seconds, seq_++, e});
-            std::push_heap(realTimers_.begin(), realTimers_.end());
-            break;
-        case WaitKind::Until: until_.push_back({e, std::move(predicate)}); break;
+        case WaitKind::GameTime: gameTimers_.Add(time_.gameTime + seconds, e); break;
+        case WaitKind::RealTime: realTimers_.Add(time_.realTime + seconds, e); break;
+        case WaitKind::Until: break;  // see ScheduleUntil
     }
 }
 
@@ -140,30 +139,19 @@ void RoutineScheduler::ResumeList(std::vector<Entry>& list, bool onlyEarlierFram
     }
 }
 
-void RoutineScheduler::ResumeTimers(std::vector<Timer>& heap, double now) {
-    timerBatch_.clear();
-    while (!heap.empty() && heap.front().wake <= now + kTimeEpsilon) {
-        std::pop_heap(heap.begin(), heap.end());
-        timerBatch_.push_back(heap.back());
-        heap.pop_back();
+void RoutineScheduler::ResumeTimers(TimerWheel<Entry>& wheel, double now) {
+    if (wheel.size() == 0) return;
+    std::vector<Entry> due;
+    due.swap(timerBatch_);  // a routine resumed below may add timers, never to this batch
+    due.clear();
+    wheel.TakeDue(now, kTimeEpsilon, due);
+    for (const Entry& e : due) {
+        // Waits begun in this very frame (a zero wait) are due in a later one.
+        if (e.frame >= time_.frameCount) wheel.Add(now, e);
+        else Resume(e);
     }
-    // Waits begun in this very frame (a zero wait) are due in a later one.
-    std::size_t due = 0;
-    for (const Timer& t : timerBatch_) {
-        if (t.entry.frame >= time_.frameCount) {
-            heap.push_back(t);
-            std::push_heap(heap.begin(), heap.end());
-        } else {
-            timerBatch_[due++] = t;
-        }
-    }
-    timerBatch_.resize(due);
-    // Resuming may schedule new timers into `heap`, never into the batch.
-    std::vector<Timer> batch;
-    batch.swap(timerBatch_);
-    for (const Timer& t : batch) Resume(t.entry);
-    batch.clear();
-    if (timerBatch_.capacity() < batch.capacity()) timerBatch_.swap(batch);
+    due.clear();
+    timerBatch_.swap(due);
 }
 
 void RoutineScheduler::ResumeUntil() {

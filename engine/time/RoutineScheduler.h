@@ -1,13 +1,14 @@
 #pragma once
 // Owns every running routine of a world and resumes them in the frame loop's phases.
 //
-// Waits on game or real time sit in binary heaps keyed by wake time, so a frame costs only the
-// routines that are due, however many are pending. Entries are never removed from the queues
+// Waits on game or real time sit on timing wheels, so a frame costs only the routines that are
+// due, however many are pending. Entries are never removed from the queues
 // when a routine stops; a stale entry is recognised by its serial and skipped.
 
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
+#include "engine/time/TimerWheel.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,8 +37,8 @@ public:
     void ResumeEndOfFrame();
     void ResumeFixedStep();
 
-    void Schedule(RoutineHandle root, std::coroutine_handle<> leaf, routine_detail::WaitKind kind,
-                  double seconds, std::function<bool()> predicate);
+    void Schedule(RoutineHandle root, std::coroutine_handle<> leaf, routine_detail::WaitKind kind, double seconds);
+    void ScheduleUntil(RoutineHandle root, std::coroutine_handle<> leaf, std::function<bool()> predicate);
 
     std::size_t RunningCount() const { return slots_.size() - 1 - free_.size(); }
 
@@ -55,14 +56,7 @@ private:
     struct Entry {
         RoutineHandle root;
         std::coroutine_handle<> leaf;
-        std::uint64_t frame;
-    };
-    struct Timer {
-        double wake;
-        std::uint64_t seq;
-        Entry entry;
-        // std heaps are max-heaps: "greater" puts the earliest wake on top.
-        bool operator<(const Timer& o) const { return wake != o.wake ? wake > o.wake : seq > o.seq; }
+        std::uint64_t frame;  ///< the frame the wait began in
     };
     struct Until {
         Entry entry;
@@ -73,16 +67,16 @@ private:
     void Resume(const Entry& e);
     void Finish(std::uint32_t index);
     void ResumeList(std::vector<Entry>& list, bool onlyEarlierFrames);
-    void ResumeTimers(std::vector<Timer>& heap, double now);
+    void ResumeTimers(TimerWheel<Entry>& wheel, double now);
     void ResumeUntil();
 
     const TimeState& time_;
     std::vector<Slot> slots_{1};  // slot 0 is never used, so a zero handle is null
     std::vector<std::uint32_t> free_;
     std::vector<Entry> nextFrame_, endOfFrame_, fixedStep_, batch_;
-    std::vector<Timer> gameTimers_, realTimers_, timerBatch_;
+    TimerWheel<Entry> gameTimers_, realTimers_;
+    std::vector<Entry> timerBatch_;
     std::vector<Until> until_;
-    std::uint64_t seq_ = 0;
     std::uint32_t nextSerial_ = 1;
 };
 
