@@ -63,6 +63,7 @@ public:
 class CloneMap {
 public:
     void Add(const Object& source, Object& copy) { entries_.push_back({source.Id().serial, &copy}); }
+    void Reserve(std::size_t n) { entries_.reserve(n); }
     void Seal() { std::sort(entries_.begin(), entries_.end(), Less); }
     Object* Find(ObjectId source) const {
         auto it = std::lower_bound(entries_.begin(), entries_.end(), Entry{source.serial, nullptr}, Less);

@@ -120,6 +120,8 @@ GameObject* World::CopyTree(const GameObject& source, Transform* parent, CloneMa
     g->activeSelf_ = source.activeSelf_;
     map.Add(source, *g);
     map.Add(*source.transform_, *g->transform_);
+    g->components_.reserve(source.components_.size());
+    g->transform_->children_.reserve(source.transform_->children_.size());
     for (std::size_t i = 1; i < source.components_.size(); ++i) {
         const Component& src = *source.components_[i];
         Component* c = AddComponent(*g, *src.type_);
@@ -145,6 +147,7 @@ void World::CopyFields(const GameObject& source, GameObject& copy, const CloneMa
 
 GameObject* World::CloneStaged(const GameObject& source, bool cloneName) {
     CloneMap map;
+    map.Reserve(32);
     GameObject* g = CopyTree(source, nullptr, map);
     map.Seal();
     CopyFields(source, *g, map);
