@@ -1,6 +1,7 @@
 #include "engine/EngineSetup.h"
 #include "engine/content/ScenarioRunner.h"
 #include "engine/input/Input.h"
+#include "support/ParamName.h"
 #include "support/TempAssets.h"
 #include "support/WorldTestContext.h"
 
@@ -100,12 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"unknown key", R"({ "at": 0.1, "do": "key_down", "key": "Hyper" })", 2, "unknown key"},
         Outcome{"unknown step", R"({ "at": 0.1, "do": "dance" })", 2, "unknown step"},
         Outcome{"bad argument", R"({ "at": 0.1, "do": "call", "path": "Counter.Add", "args": ["x"] })", 2, "expected a whole number"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& c : n)
-            if (!std::isalnum((unsigned char)c)) c = '_';
-        return n;
-    });
+    WhatName());
 
 TEST_F(Scenarios, MissingSceneIsABadFile) {
     EXPECT_EQ(Run(R"({ "scene": "Nowhere", "until": 0.1 })"), 2);

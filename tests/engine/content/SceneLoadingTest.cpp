@@ -2,6 +2,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/content/TemplateStore.h"
 #include "engine/EngineSetup.h"
+#include "support/ParamName.h"
 #include "support/TempAssets.h"
 #include "support/WorldTestContext.h"
 
@@ -169,12 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{"missing template", R"({ "prefab": "Ghost" })", "Ghost.json: cannot be opened"},
         BadData{"listener to nothing", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "onPoke": [ { "target": "/Keep", "op": "Poke" } ] } } ] })",
                 "no component of /Keep has an operation \"Poke\""}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& c : n)
-            if (!std::isalnum((unsigned char)c)) c = '_';
-        return n;
-    });
+    WhatName());
 
 TEST_F(SceneLoading, TemplateCycleIsReported) {
     assets.Prefab("A", R"({ "components": [ { "type": "Probe", "fields": { "bullet": "prefab:B" } } ] })");
