@@ -133,6 +133,7 @@ void World::RunDestruction() {
 }
 
 void World::Compact() {
+    if (graveyard_.empty() && componentGraveyard_.empty()) return;  // nothing died this frame
     std::erase_if(objects_, [](GameObject* g) { return g->destroyed_; });
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     graveyard_.clear();

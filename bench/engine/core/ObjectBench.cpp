@@ -102,5 +102,23 @@ void BM_FrameOf10000EmptyComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf10000EmptyComponents);
 
+/// The raw twin: two virtual calls on each of 10,000 heap objects.
+void BM_RawVirtualCalls10000(benchmark::State& state) {
+    struct Hooks {
+        virtual ~Hooks() = default;
+        virtual void Update() {}
+        virtual void LateUpdate() {}
+    };
+    std::vector<std::unique_ptr<Hooks>> all;
+    for (int i = 0; i < 10000; ++i) all.push_back(std::make_unique<Hooks>());
+    for (auto _ : state) {
+        for (auto& h : all) h->Update();
+        for (auto& h : all) h->LateUpdate();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_RawVirtualCalls10000);
+
 }  // namespace
 }  // namespace arena
