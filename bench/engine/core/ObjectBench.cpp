@@ -109,8 +109,16 @@ void BM_RawVirtualCalls10000(benchmark::State& state) {
         virtual void Update() {}
         virtual void LateUpdate() {}
     };
+    struct Other : Hooks {
+        void Update() override { benchmark::ClobberMemory(); }
+    };
     std::vector<std::unique_ptr<Hooks>> all;
-    for (int i = 0; i < 10000; ++i) all.push_back(std::make_unique<Hooks>());
+    for (int i = 0; i < 10000; ++i) {
+        // Two dynamic types chosen at run time, so the compiler cannot see through the calls.
+        if (state.range(0) + i % 7 == 3) all.push_back(std::make_unique<Other>());
+        else all.push_back(std::make_unique<Hooks>());
+        benchmark::DoNotOptimize(all.back().get());
+    }
     for (auto _ : state) {
         for (auto& h : all) h->Update();
         for (auto& h : all) h->LateUpdate();
@@ -118,7 +126,7 @@ void BM_RawVirtualCalls10000(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }
-BENCHMARK(BM_RawVirtualCalls10000);
+BENCHMARK(BM_RawVirtualCalls10000)->Arg(0);
 
 }  // namespace
 }  // namespace arena
