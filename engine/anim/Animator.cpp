@@ -93,6 +93,21 @@ void Animator::ResetTrigger(const std::string& n) {
     ResetTrigger(StringToHash(n));
 }
 
+float Animator::Parameter(const std::string& name) {
+    Bind();
+    int i = controller ? controller->FindParameter(StringToHash(name)) : -1;
+    if (i < 0) return 0;
+    const Value& v = values_[std::size_t(i)];
+    switch (controller->parameters[std::size_t(i)].type) {
+        case Type::Float:
+            return v.f;
+        case Type::Int:
+            return float(v.i);
+        default:
+            return v.b ? 1.0f : 0.0f;
+    }
+}
+
 std::vector<AnimatorControllerParameter> Animator::parameters() const {
     return controller ? controller->parameters : std::vector<AnimatorControllerParameter>{};
 }

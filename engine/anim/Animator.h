@@ -37,9 +37,15 @@ public:
         v.Field("controller", controller);
         v.Field("speed", speed);
         v.Field("keepAnimatorStateOnDisable", keepAnimatorStateOnDisable);
-        v.Op("SetTrigger",
-             static_cast<void (Animator::*)(const std::string&)>(&Animator::SetTrigger));
+        using S = const std::string&;
+        v.Op("SetBool", static_cast<void (Animator::*)(S, bool)>(&Animator::SetBool));
+        v.Op("SetFloat", static_cast<void (Animator::*)(S, float)>(&Animator::SetFloat));
+        v.Op("SetInteger", static_cast<void (Animator::*)(S, int)>(&Animator::SetInteger));
+        v.Op("SetTrigger", static_cast<void (Animator::*)(S)>(&Animator::SetTrigger));
+        v.Op("ResetTrigger", static_cast<void (Animator::*)(S)>(&Animator::ResetTrigger));
         v.Op("Play", &Animator::PlayState);
+        v.Op("Parameter", &Animator::Parameter);
+        v.Op("StateName", &Animator::StateName);
     }
 
     static int StringToHash(std::string_view name) { return AnimatorStringToHash(name); }
@@ -97,6 +103,10 @@ private:
     bool TryTransition(double before, double now);
     void Enter(const AnimatorTransition& t);
     void PlayState(const std::string& state) { Play(state); }
+    // For scenario steps and data bindings, which call operations by name.
+    /// Any parameter as a number: floats as they are, ints converted, bools and triggers 0/1.
+    float Parameter(const std::string& name);
+    std::string StateName() { return CurrentStateName(); }
 
     // Runtime state, rebuilt from the controller; mutable so that reads bind lazily.
     mutable std::vector<Value> values_;

@@ -238,6 +238,18 @@ TEST_F(Figure, ControllerFieldReadsAssetsAndInlineDefinitions) {
     EXPECT_EQ(c->states[0].name, "Spike");
 }
 
+TEST_F(Figure, ScenariosDriveItByOperationName) {
+    NoReferences ctx;
+    const TypeInfo& type = TypeOf<Animator>();
+    type.FindOp("SetBool")->invoke(anim, {"Walking", true}, ctx);
+    Step(1, kFrame);
+    EXPECT_EQ(type.FindOp("StateName")->invoke(anim, Json::array(), ctx), "Walk");
+    EXPECT_EQ(type.FindOp("Parameter")->invoke(anim, {"Walking"}, ctx), 1.0f);
+    EXPECT_EQ(type.FindOp("Parameter")->invoke(anim, {"Weapon"}, ctx), 2.0f);
+    type.FindOp("Play")->invoke(anim, {"Spin"}, ctx);
+    EXPECT_TRUE(In("Spin"));
+}
+
 TEST(AnimatorControllerData, BadDefinitionsAreRefused) {
     auto with = [](const char* key, Json value) {
         Json j = Json::parse(kFigure);
