@@ -4,6 +4,7 @@
 // it stays in force when the renderer's material changes; and setting one copies no material,
 // which is why per-frame effects (blinks, dissolves) use blocks.
 
+#include "engine/core/FieldTraits.h"
 #include "engine/core/Math.h"
 #include "engine/render/AssetRef.h"
 
@@ -37,6 +38,14 @@ private:
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
     std::map<std::string, AssetRef> textures_;
+};
+
+/// A block as a reflected field: {"floats": {...}, "colors": {...}, "textures": {...}}.
+template <>
+struct FieldTraits<MaterialPropertyBlock> : PlainCopy<MaterialPropertyBlock> {
+    static constexpr const char* kName = "propertyBlock";
+    static void Read(MaterialPropertyBlock& v, const Json& j, ReadContext& ctx);
+    static Json Write(const MaterialPropertyBlock& v);
 };
 
 }  // namespace arena

@@ -250,6 +250,27 @@ TEST_F(Figure, ScenariosDriveItByOperationName) {
     EXPECT_TRUE(In("Spin"));
 }
 
+using ShippedCharacter = WorldTestContext;
+
+TEST_F(ShippedCharacter, FollowsTheGameplayBools) {
+    auto* a = Make("Player")->AddComponent<Animator>();
+    a->controller = AssetLibrary<AnimatorController>::Get().Require("Character");
+    struct Case {
+        const char* param;
+        bool value;
+        const char* state;
+    };
+    const Case steps[] = {{"Walking", true, "Walk"},  {"Dashing", true, "Dash"},
+                          {"Dashing", false, "Walk"}, {"Walking", false, "Idle"},
+                          {"Die", true, "Die"},       {"Dashing", true, "Die"},
+                          {"Dashing", false, "Die"},  {"Die", false, "Idle"}};
+    for (const Case& c : steps) {
+        a->SetBool(c.param, c.value);
+        world->Frames(3, 0.02);
+        EXPECT_EQ(a->CurrentStateName(), c.state) << c.param << " = " << c.value;
+    }
+}
+
 TEST(AnimatorControllerData, BadDefinitionsAreRefused) {
     auto with = [](const char* key, Json value) {
         Json j = Json::parse(kFigure);

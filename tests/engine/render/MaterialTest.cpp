@@ -13,7 +13,7 @@ class ModelFixture : public WorldTestContext {
 protected:
     GameObject* model = Make("Model");
     std::vector<MeshRenderer*> parts;
-    std::shared_ptr<Material> red = Named("Red", Color(1, 0, 0, 1));
+    std::shared_ptr<Material> red = Named("Red", Color{1, 0, 0, 1});
 
     void SetUp() override {
         for (const char* n : {"Body", "Head", "Gun"}) {
@@ -46,7 +46,7 @@ TEST_F(ModelFixture, MaterialValueBlocksSurviveAMaterialChange) {
         EXPECT_EQ(r->ResolvedFloat("_Level"), 0.25f)
             << "the block still overrides the new material";
         EXPECT_EQ(r->ResolvedTexture("_MainTex"), (AssetRef{"textures", "Body"}));
-        EXPECT_EQ(r->ResolvedColor("_Color"), Color(1, 0, 0, 1))
+        EXPECT_EQ(r->ResolvedColor("_Color"), (Color{1, 0, 0, 1}))
             << "values the block lacks come from the material";
     }
     EXPECT_EQ(red->GetFloat("_Level"), 0.0f) << "the block copied nothing into the material";
@@ -73,9 +73,9 @@ TEST_F(ModelFixture, InstanceAndSharedMaterialAreIndependent) {
     EXPECT_NE(own, red);
     EXPECT_EQ(own->name, "Red (Instance)");
     EXPECT_EQ(parts[0]->material(), own) << "asked again, the same copy";
-    own->SetMainColor(Color(0, 0, 1, 1));
-    EXPECT_EQ(red->color(), Color(1, 0, 0, 1));
-    EXPECT_EQ(parts[1]->sharedMaterial()->color(), Color(1, 0, 0, 1));
+    own->SetMainColor(Color{0, 0, 1, 1});
+    EXPECT_EQ(red->color(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(parts[1]->sharedMaterial()->color(), (Color{1, 0, 0, 1}));
 
     red->SetFloat("_Glow", 2);  // editing the shared asset reaches every user but the copy
     EXPECT_EQ(parts[1]->ResolvedFloat("_Glow"), 2);
@@ -89,7 +89,7 @@ TEST_F(ModelFixture, DirectWritesToTheSlotsNeverLetARendererEditTheAsset) {
     parts[0]->material();                // own copy of slot 0
     parts[0]->sharedMaterials[0] = red;  // as a data load would write the field
     parts[0]->material()->SetMainColor(Color::Clear());
-    EXPECT_EQ(red->color(), Color(1, 0, 0, 1));
+    EXPECT_EQ(red->color(), (Color{1, 0, 0, 1}));
 }
 
 TEST_F(ModelFixture, CloneSharesMaterialsUntilItAsksForItsOwn) {
@@ -127,7 +127,7 @@ TEST(MaterialData, DefinitionRoundTrips) {
     auto m = Material::FromJson(def);
     EXPECT_EQ(m->shader, "Dissolve");
     EXPECT_EQ(m->GetFloat("_Level"), 0.5f);
-    EXPECT_EQ(m->GetColor("_EmissionColor"), Color(0, 1, 1, 1));
+    EXPECT_EQ(m->GetColor("_EmissionColor"), (Color{0, 1, 1, 1}));
     EXPECT_EQ(m->mainTexture(), (AssetRef{"textures", "Body"}));
     EXPECT_TRUE(m->IsKeywordEnabled("_EMISSION"));
     auto again = Material::FromJson(m->ToJson());
@@ -164,10 +164,24 @@ TEST_F(MaterialFields, AssetFieldsReadNamesAndInlineDefinitions) {
     EXPECT_THROW(Traits::Read(m, "asset:meshes/Cube", ctx), FieldError) << "a mesh is no material";
 }
 
+TEST(MaterialValues, ValueBlockFieldRoundTrips) {
+    NoReferences ctx;
+    MaterialPropertyBlock b;
+    b.SetFloat("_Level", 0.5f);
+    b.SetColor("_EmissionColor", Color{0, 1, 1, 1});
+    b.SetTexture("_MainTex", {"textures", "Body"});
+    MaterialPropertyBlock back;
+    FieldTraits<MaterialPropertyBlock>::Read(back, FieldTraits<MaterialPropertyBlock>::Write(b),
+                                             ctx);
+    EXPECT_EQ(back, b);
+    EXPECT_THROW(FieldTraits<MaterialPropertyBlock>::Read(back, Json{{"ints", {}}}, ctx),
+                 FieldError);
+}
+
 TEST(MaterialLibrary, EachWorldStartsWithUntouchedAssets) {
     {
         World w;
-        AssetLibrary<Material>::Get().Find("Default")->SetMainColor(Color(0, 1, 0, 1));
+        AssetLibrary<Material>::Get().Find("Default")->SetMainColor(Color{0, 1, 0, 1});
     }
     World w;
     EXPECT_EQ(AssetLibrary<Material>::Get().Find("Default")->color(), Color::White());

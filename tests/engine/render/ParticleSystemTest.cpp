@@ -106,11 +106,11 @@ TEST_F(Particles, StartColourAppliesToNewParticlesOnly) {
     Go();
     ps->Play();
     Run(0.3);
-    ps->startColor = Color(0, 0, 0, 0.5f);
+    ps->startColor = Color{0, 0, 0, 0.5f};
     Run(0.3);
     ASSERT_EQ(ps->particleCount(), 6);
     EXPECT_EQ(ps->particles().front().color, Color::White());
-    EXPECT_EQ(ps->particles().back().color, Color(0, 0, 0, 0.5f));
+    EXPECT_EQ(ps->particles().back().color, (Color{0, 0, 0, 0.5f}));
 }
 
 TEST_F(Particles, CapClearAndChildren) {
