@@ -8,6 +8,9 @@
 // Without an ad network only test mode serves advertisements: live initialisation fails
 // unless the settings say a network is available. Delays, failures and outcomes can be
 // scripted (AdSettings.h). Reports reach the listeners on a later Tick, in the order caused.
+//
+// A Load made while initialisation is under way waits for it and then loads. Placements always
+// load on request; the SDK's per-placement flag is accepted and changes nothing.
 
 #include "engine/ads/AdPanel.h"
 #include "engine/ads/AdSettings.h"

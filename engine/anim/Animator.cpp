@@ -108,6 +108,13 @@ float Animator::Parameter(const std::string& name) {
     }
 }
 
+void Animator::CopyFloatAndIntParameters(const Animator& from) {
+    for (const AnimatorControllerParameter& p : from.parameters()) {
+        if (p.type == Type::Float) SetFloat(p.nameHash, from.GetFloat(p.nameHash));
+        if (p.type == Type::Int) SetInteger(p.nameHash, from.GetInteger(p.nameHash));
+    }
+}
+
 std::vector<AnimatorControllerParameter> Animator::parameters() const {
     return controller ? controller->parameters : std::vector<AnimatorControllerParameter>{};
 }
@@ -125,7 +132,8 @@ void Animator::Play(int hash, int layer, float normalizedTime) {
         return;
     }
     state_ = s;
-    time_ = std::isfinite(normalizedTime) ? normalizedTime : 0.0;
+    // A start before the beginning (1 - t of a state already past its end) starts at it.
+    time_ = std::isfinite(normalizedTime) ? std::max(double(normalizedTime), 0.0) : 0.0;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {

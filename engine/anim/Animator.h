@@ -51,7 +51,7 @@ public:
     static int StringToHash(std::string_view name) { return AnimatorStringToHash(name); }
 
     /// Jumps to a state of `layer` (-1: the first layer that has it, i.e. 0) at a normalised
-    /// time. An unknown state or layer is refused with a warning.
+    /// time (negative counts as 0). An unknown state or layer is refused with a warning.
     void Play(std::string_view state, int layer = -1, float normalizedTime = 0);
     void Play(int stateNameHash, int layer = -1, float normalizedTime = 0);
     /// Layer 0's state; other layers read as an empty state.
@@ -78,6 +78,9 @@ public:
     void ResetTrigger(int hash);
     /// The controller's parameters, in its order.
     std::vector<AnimatorControllerParameter> parameters() const;
+    /// Takes every float and int parameter of `from` by name (bools and triggers stay as they
+    /// are), as a frozen copy of a pose needs. Names this animator lacks are refused as above.
+    void CopyFloatAndIntParameters(const Animator& from);
     int parameterCount() const { return controller ? int(controller->parameters.size()) : 0; }
     /// The name of layer 0's state ("" without a controller), for scenarios and debugging.
     std::string CurrentStateName() const;

@@ -16,7 +16,7 @@ void ParticleSystem::ForSystems(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) f(*ps);
+    for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(false)) f(*ps);
 }
 
 void ParticleSystem::Play(bool withChildren) {

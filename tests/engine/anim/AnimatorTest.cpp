@@ -129,6 +129,8 @@ TEST_F(Figure, NormalisedTimeCountsPlayThroughs) {
         EXPECT_TRUE(In(c.state));
         EXPECT_NEAR(Time(), c.expected, 1e-3f) << c.state << " after " << c.seconds;
     }
+    anim->Play("Walk", 0, -0.5f);
+    EXPECT_EQ(Time(), 0) << "a start before the beginning starts at it";
     anim->Play("Walk", -1, 0.25f);
     EXPECT_FLOAT_EQ(Time(), 0.25f);
     anim->speed = 2;
@@ -177,12 +179,7 @@ TEST_F(Figure, AfterimageCopiesStateTimeFloatsAndIntsButNotBools) {
 
     AnimatorStateInfo info = anim->GetCurrentAnimatorStateInfo(0);
     image->Play(info.shortNameHash, 0, info.normalizedTime);
-    for (const AnimatorControllerParameter& p : anim->parameters()) {
-        if (p.type == AnimatorControllerParameterType::Float)
-            image->SetFloat(p.nameHash, anim->GetFloat(p.nameHash));
-        if (p.type == AnimatorControllerParameterType::Int)
-            image->SetInteger(p.nameHash, anim->GetInteger(p.nameHash));
-    }
+    image->CopyFloatAndIntParameters(*anim);
     image->speed = 0;
     Run(1);
 
