@@ -71,31 +71,41 @@ AdServiceSettings AdServiceSettings::FromJson(const Json& j) {
     return s;
 }
 
+namespace {
+
+AdScript::Initialization ReadInitialization(const Json& j) {
+    RequireObject(j, "initialization");
+    AdScript::Initialization i;
+    TakeEnum(j, "fail", i.fail);
+    Take(j, "delay", i.delay);
+    return i;
+}
+
+AdScript::Load ReadLoad(const Json& j) {
+    AdScript::Load l;
+    Take(j, "placement", l.placement);
+    TakeEnum(j, "fail", l.fail);
+    Take(j, "delay", l.delay);
+    return l;
+}
+
+AdScript::Show ReadShow(const Json& j) {
+    AdScript::Show s;
+    Take(j, "placement", s.placement);
+    Take(j, "outcome", s.outcome);
+    Take(j, "at", s.at);
+    Take(j, "error", s.error);
+    return s;
+}
+
+}  // namespace
+
 AdScript AdScript::FromJson(const Json& j) {
     RequireObject(j, "an advertising script");
     AdScript s;
-    if (j.contains("initialization")) {
-        RequireObject(j["initialization"], "initialization");
-        Initialization i;
-        TakeEnum(j["initialization"], "fail", i.fail);
-        Take(j["initialization"], "delay", i.delay);
-        s.initialization = i;
-    }
-    EachOf(j, "loads", [&](const Json& e) {
-        Load l;
-        Take(e, "placement", l.placement);
-        TakeEnum(e, "fail", l.fail);
-        Take(e, "delay", l.delay);
-        s.loads.push_back(l);
-    });
-    EachOf(j, "shows", [&](const Json& e) {
-        Show sh;
-        Take(e, "placement", sh.placement);
-        Take(e, "outcome", sh.outcome);
-        Take(e, "at", sh.at);
-        Take(e, "error", sh.error);
-        s.shows.push_back(sh);
-    });
+    if (j.contains("initialization")) s.initialization = ReadInitialization(j["initialization"]);
+    EachOf(j, "loads", [&](const Json& e) { s.loads.push_back(ReadLoad(e)); });
+    EachOf(j, "shows", [&](const Json& e) { s.shows.push_back(ReadShow(e)); });
     return s;
 }
 

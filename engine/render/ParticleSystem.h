@@ -47,6 +47,7 @@ struct Particle {
 class ParticleSystem : public Component {
 public:
     struct EmissionModule {
+        /// Emits at all (rate and bursts); Emit() works either way.
         bool enabled = true;
         /// Particles per second while emitting, 0 and up.
         float rateOverTime = 10;

@@ -25,7 +25,7 @@ class Renderer : public Component {
 public:
     using MaterialPtr = std::shared_ptr<Material>;
 
-    /// Material slots, drawn one per sub-mesh (slot 0 for the whole mesh).
+    /// Material slots, one per sub-mesh (slot 0 for a whole mesh); "materials" in data files.
     std::vector<MaterialPtr> sharedMaterials;
     /// Casts shadows from lights that draw them.
     bool castShadows = true;
