@@ -7,9 +7,16 @@
 
 namespace arena {
 
+bool AudioSource::CanPlay() const {
+    if (isActiveAndEnabled()) return true;
+    // It would never advance nor be heard, and one-shots would pile up.
+    Log::Warning("{}: cannot play a disabled audio source", gameObject().Path());
+    return false;
+}
+
 void AudioSource::Play() {
     paused_ = false;
-    if (!clip) return;
+    if (!clip || !CanPlay()) return;
     main_ = {clip, 0, 1, loop, true, 0};
 }
 
@@ -27,7 +34,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> sound, float volumeScale) {
-    if (!sound) return;
+    if (!sound || !CanPlay()) return;
     oneShots_.push_back({std::move(sound), 0, std::max(volumeScale, 0.0f), false, true, nextId_++});
 }
 

@@ -50,7 +50,7 @@ public:
     }
 
     /// Starts the main clip from the beginning (a playing one starts over). Nothing without a
-    /// clip.
+    /// clip; refused with a warning on a disabled source or an inactive object.
     void Play();
     /// Holds the main clip and the one-shots where they are.
     void Pause();
@@ -91,6 +91,7 @@ private:
     /// Moves one playback on; false once it has ended.
     bool Step(Playback& p, double seconds) const;
     float Gain(const AudioMixer& mixer, float scale) const;
+    bool CanPlay() const;
 
     Playback main_;
     std::vector<Playback> oneShots_;

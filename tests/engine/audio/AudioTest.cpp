@@ -163,6 +163,16 @@ TEST_F(Sound, SwitchingOffOrDestroyingSilences) {
     EXPECT_TRUE(music->isPlaying()) << "play on awake, again on each activation";
 }
 
+TEST_F(Sound, ADisabledSourceRefusesToPlay) {
+    LogCapture log;
+    effects->SetEnabled(false);
+    effects->Play();
+    for (int i = 0; i < 3; ++i) effects->PlayOneShot(shot);
+    EXPECT_FALSE(effects->isPlaying());
+    EXPECT_EQ(effects->oneShotCount(), 0) << "nothing piles up unheard";
+    EXPECT_TRUE(log.Contains("disabled audio source"));
+}
+
 TEST_F(Sound, MixHandsTheVoicesToTheBackend) {
     auto backend = std::make_unique<SilentAudioBackend>();
     SilentAudioBackend* silent = backend.get();
