@@ -115,6 +115,8 @@ public:
         v.Op("Play", &ParticleSystem::PlayAll);
         v.Op("Stop", &ParticleSystem::StopAll);
         v.Op("Clear", &ParticleSystem::ClearAll);
+        v.Op("IsPlaying", &ParticleSystem::IsPlayingOp);
+        v.Op("ParticleCount", &ParticleSystem::ParticleCountOp);
     }
 
     void Play(bool withChildren = true);
@@ -146,6 +148,9 @@ private:
     void PlayAll() { Play(); }
     void StopAll() { Stop(); }
     void ClearAll() { Clear(); }
+    // Read-outs for scenario steps and bindings, which call operations by name.
+    bool IsPlayingOp() { return isPlaying(); }
+    int ParticleCountOp() { return particleCount(); }
     template <class F>
     void ForSystems(bool withChildren, F&& f);
     void Age(float dt);

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "support/NoReferences.h"
 #include "support/WorldTestContext.h"
 
 namespace arena::test {
@@ -130,6 +131,16 @@ TEST_F(Particles, CapClearAndChildren) {
     EXPECT_TRUE(smoke->isPlaying()) << "without children only the system itself";
     fx->SetActive(false);
     EXPECT_FALSE(smoke->IsAlive()) << "switched off, an effect is stopped and cleared";
+}
+
+TEST_F(Particles, ScenariosReadItByOperationName) {
+    Go();
+    NoReferences ctx;
+    const TypeInfo& type = TypeOf<ParticleSystem>();
+    type.FindOp("Play")->invoke(ps, Json::array(), ctx);
+    Run(0.5);
+    EXPECT_EQ(type.FindOp("IsPlaying")->invoke(ps, Json::array(), ctx), true);
+    EXPECT_EQ(type.FindOp("ParticleCount")->invoke(ps, Json::array(), ctx), 5);
 }
 
 TEST_F(Particles, SameSeedSameParticles) {
