@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace arena {
+
+/// The hash the animator knows states and parameters by (FNV-1a of the UTF-8 name).
+int AnimatorStringToHash(std::string_view name);
+
+/// What an animator layer is playing, as a snapshot.
+struct AnimatorStateInfo {
+    int shortNameHash = 0;
+    /// Hash of "Base Layer.<state>".
+    int fullPathHash = 0;
+    /// Play-throughs so far: the fraction is the progress of the current one; it keeps growing
+    /// past 1 for a state that does not loop (its pose holds the last frame).
+    float normalizedTime = 0;
+    /// Seconds of one play-through.
+    float length = 0;
+    float speed = 1;
+    bool loop = false;
+
+    /// Whether the state is called `name` ("Attack" or "Base Layer.Attack").
+    bool IsName(std::string_view name) const;
+};
+
+}  // namespace arena

@@ -1,0 +1,48 @@
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
+
+#include "support/WorldTestContext.h"
+
+namespace arena::test {
+namespace {
+
+using RenderLists = WorldTestContext;
+
+TEST_F(RenderLists, HoldExactlyTheEnabledDrawablesOfActiveObjects) {
+    auto* a = Make("A")->AddComponent<MeshRenderer>();
+    auto* line = Make("Laser")->AddComponent<LineRenderer>();
+    GameObject* fx = Make("Fx");
+    fx->AddComponent<ParticleSystem>();
+    Make("Sun")->AddComponent<Light>();
+    RenderWorld& rw = RenderWorld::Get();
+    EXPECT_EQ(rw.renderers().Live(), (std::vector<Renderer*>{a, line}));
+    EXPECT_EQ(rw.particleSystems().Live().size(), 1u);
+    EXPECT_EQ(rw.lights().Live().size(), 1u);
+
+    a->SetEnabled(false);
+    fx->SetActive(false);
+    EXPECT_EQ(rw.renderers().Live(), (std::vector<Renderer*>{line}));
+    EXPECT_TRUE(rw.particleSystems().Live().empty());
+    a->SetEnabled(true);
+    EXPECT_EQ(rw.renderers().Live(), (std::vector<Renderer*>{line, a}));
+
+    world->Destroy(&line->gameObject());
+    Step();
+    EXPECT_EQ(rw.renderers().Live(), (std::vector<Renderer*>{a}));
+    EXPECT_EQ(rw.renderers().size(), 1u) << "destroyed entries leave the list";
+}
+
+TEST_F(RenderLists, TemplatesAreNotDrawn) {
+    GameObject* t = world->CreateStaged("Prefab");
+    t->AddComponent<MeshRenderer>();
+    world->MakeTemplate(*t);
+    EXPECT_TRUE(RenderWorld::Get().renderers().Live().empty());
+    Instantiate(*t);
+    EXPECT_EQ(RenderWorld::Get().renderers().Live().size(), 1u);
+}
+
+}  // namespace
+}  // namespace arena::test
