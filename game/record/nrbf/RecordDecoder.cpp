@@ -35,12 +35,14 @@ PlayerData RecordDecoder::Record() const {
         !DotNetNames::IsRecordClass(LayoutOf(*root).name))
         Fail(*root, "the stream holds " + Describe(*root) + ", not a PlayerData");
     const Members m = MembersOf(*root);
-    PlayerData data(String(Required(m, "id", *root), "id", *root),
-                    Int32(Required(m, "coins", *root), "coins", *root),
-                    String(Required(m, "equipmentId", *root), "equipmentId", *root),
-                    Single(Required(m, "bestscore", *root), "bestscore", *root),
-                    Single(Required(m, "bestKill", *root), "bestKill", *root),
-                    Single(Required(m, "TotalKill", *root), "TotalKill", *root));
+    // One member at a time, in file order, so that the first fault found is the one reported.
+    std::string id = String(Required(m, "id", *root), "id", *root);
+    const std::int32_t coins = Int32(Required(m, "coins", *root), "coins", *root);
+    std::string equipment = String(Required(m, "equipmentId", *root), "equipmentId", *root);
+    const float best = Single(Required(m, "bestscore", *root), "bestscore", *root);
+    const float bestKill = Single(Required(m, "bestKill", *root), "bestKill", *root);
+    const float total = Single(Required(m, "TotalKill", *root), "TotalKill", *root);
+    PlayerData data(std::move(id), coins, std::move(equipment), best, bestKill, total);
     data.purchaseRecord = Dictionary(Required(m, "purchaseRecord", *root), "purchaseRecord");
     data.projectileRecord = Dictionary(Required(m, "projectileRecord", *root), "projectileRecord");
     return data;
