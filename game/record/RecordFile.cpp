@@ -68,6 +68,14 @@ std::filesystem::path WriteTemporary(const std::filesystem::path& path,
     return temporary;
 }
 
+// Whether anything (even a dangling link) has this name; a failed query throws.
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) Fail(path, "look up", ec.value());
+    return status.type() != std::filesystem::file_type::not_found;
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
@@ -119,10 +127,7 @@ std::filesystem::path RecordFile::KeepAside(const std::filesystem::path& path,
     const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", utc);
     const std::string base = path.string() + ".damaged-" + stamp;
     std::filesystem::path aside = base;
-    for (int n = 2;
-         std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found;
-         ++n)
-        aside = base + "-" + std::to_string(n);
+    for (int n = 2; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
     if (::rename(path.c_str(), aside.c_str()) != 0) Fail(path, "rename aside", errno);
     SyncFolder(FolderOf(path));
     return aside;
