@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -76,6 +77,18 @@ bool Exists(const std::filesystem::path& path) {
     return status.type() != std::filesystem::file_type::not_found;
 }
 
+// Renames from to to unless to exists (false then). Falls back to a check before a plain
+// rename on file systems without no-replace renames.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) Fail(from, "rename aside", errno);
+    if (Exists(to)) return false;
+    if (::rename(from.c_str(), to.c_str()) != 0) Fail(from, "rename aside", errno);
+    return true;
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
@@ -127,8 +140,7 @@ std::filesystem::path RecordFile::KeepAside(const std::filesystem::path& path,
     const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", utc);
     const std::string base = path.string() + ".damaged-" + stamp;
     std::filesystem::path aside = base;
-    for (int n = 2; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
-    if (::rename(path.c_str(), aside.c_str()) != 0) Fail(path, "rename aside", errno);
+    for (int n = 2; !RenameNoReplace(path, aside); ++n) aside = base + "-" + std::to_string(n);
     SyncFolder(FolderOf(path));
     return aside;
 }

@@ -32,21 +32,21 @@ std::string DotNetNames::KeyValuePairArray(std::string_view version) {
 }
 
 bool DotNetNames::IsMscorlib(std::string_view library) {
-    return EitherVersion(library, Mscorlib);
+    return EitherVersion<Mscorlib>(library);
 }
 bool DotNetNames::IsDictionary(std::string_view name) {
-    return EitherVersion(name, Dictionary);
+    return EitherVersion<Dictionary>(name);
 }
 bool DotNetNames::IsComparer(std::string_view name) {
-    return EitherVersion(name, Comparer);
+    return EitherVersion<Comparer>(name);
 }
 
 bool DotNetNames::IsKeyValuePair(std::string_view name) {
-    return EitherVersion(name, KeyValuePair);
+    return EitherVersion<KeyValuePair>(name);
 }
 
 bool DotNetNames::IsKeyValuePairArray(std::string_view name) {
-    return EitherVersion(name, KeyValuePairArray);
+    return EitherVersion<KeyValuePairArray>(name);
 }
 
 bool DotNetNames::IsRecordClass(std::string_view name) {

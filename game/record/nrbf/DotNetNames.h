@@ -32,9 +32,11 @@ public:
 
 private:
     static std::string Qualified(std::string_view type, std::string_view version);
-    template <class F>
-    static bool EitherVersion(std::string_view name, F make) {
-        return name == make("4.0.0.0") || name == make("2.0.0.0");
+    /// Whether name is make(version) for either generation; the names are built once.
+    template <std::string (*Make)(std::string_view)>
+    static bool EitherVersion(std::string_view name) {
+        static const std::string current = Make("4.0.0.0"), older = Make("2.0.0.0");
+        return name == current || name == older;
     }
 };
 

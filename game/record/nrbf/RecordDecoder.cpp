@@ -43,19 +43,21 @@ PlayerData RecordDecoder::Record() const {
     const float bestKill = Single(Required(m, "bestKill", *root), "bestKill", *root);
     const float total = Single(Required(m, "TotalKill", *root), "TotalKill", *root);
     PlayerData data(std::move(id), coins, std::move(equipment), best, bestKill, total);
-    data.purchaseRecord = Dictionary(Required(m, "purchaseRecord", *root), "purchaseRecord");
-    data.projectileRecord = Dictionary(Required(m, "projectileRecord", *root), "projectileRecord");
+    data.purchaseRecord = Dictionary(Required(m, "purchaseRecord", *root), "purchaseRecord", *root);
+    data.projectileRecord =
+        Dictionary(Required(m, "projectileRecord", *root), "projectileRecord", *root);
     return data;
 }
 
 // A null dictionary reads as an empty one: the record always owns both.
-RecordDictionary RecordDecoder::Dictionary(const Value& value, std::string_view member) const {
+RecordDictionary RecordDecoder::Dictionary(const Value& value, std::string_view member,
+                                           const Object& owner) const {
     const Object* dict = Referenced(value);
     if (value.kind == Value::Kind::Null) return {};
     if (!dict || dict->kind != Object::Kind::Class ||
         !DotNetNames::IsDictionary(LayoutOf(*dict).name) || !InMscorlib(LayoutOf(*dict)))
-        ByteReader::FailAt(dict ? dict->offset : 0,
-                           fmt::format("member '{}' is not a Dictionary<string, int>", member));
+        Fail(dict ? *dict : owner,
+             fmt::format("member '{}' is not a Dictionary<string, int>", member));
     const Members m = MembersOf(*dict);
     const std::int32_t version = Int32(Required(m, "Version", *dict), "Version", *dict);
     const std::int32_t hashSize = Int32(Required(m, "HashSize", *dict), "HashSize", *dict);

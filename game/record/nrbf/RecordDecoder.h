@@ -24,7 +24,8 @@ private:
     explicit RecordDecoder(const Graph& graph) : graph_(graph) {}
 
     PlayerData Record() const;
-    RecordDictionary Dictionary(const Value& value, std::string_view member) const;
+    RecordDictionary Dictionary(const Value& value, std::string_view member,
+                                const Object& owner) const;
     void Comparer(const Value& value, const Object& dictionary) const;
     std::vector<RecordDictionary::Pair> Pairs(const Value* value, const Object& dictionary) const;
     void CheckPairArray(const Object& array) const;
