@@ -121,8 +121,9 @@ void RecordFile::WriteAtomically(const std::filesystem::path& path,
                                  std::span<const std::uint8_t> bytes) {
     const std::filesystem::path folder = FolderOf(path);
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    const bool created = std::filesystem::create_directories(folder, ec);
     if (ec) Fail(folder, "create folder", ec.value());
+    if (created) SyncFolder(FolderOf(folder));  // make the new folder's own entry durable
     const std::filesystem::path temporary = WriteTemporary(path, bytes);
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
