@@ -259,17 +259,14 @@ void NrbfParser::ArrayRecord(std::size_t start, RecordType type) {
     const std::int32_t id = in_.Int32();
     const std::int32_t length = in_.Int32();
     if (length < 0) in_.Fail(fmt::format("negative array length {}", length));
-    Object object{Object::Kind::Array, start};
-    object.arrayRecord = type;
-    object.length = length;
-    object.element.binary = type == RecordType::ArraySingleString   ? BinaryType::String
-                            : type == RecordType::ArraySingleObject ? BinaryType::Object
-                                                                    : BinaryType::Primitive;
-    if (type == RecordType::ArraySinglePrimitive) object.element.primitive = ReadPrimitiveType();
-    const MemberType element = object.element;
-    const bool primitive = element.binary == BinaryType::Primitive;
-    Open(Register(id, std::move(object)), primitive ? 0 : length);
-    if (primitive) SkipPrimitives(element.primitive, length);
+    Object array{Object::Kind::Array, start};
+    array.arrayRecord = type;
+    array.length = length;
+    array.element.binary = type == RecordType::ArraySingleString   ? BinaryType::String
+                           : type == RecordType::ArraySingleObject ? BinaryType::Object
+                                                                   : BinaryType::Primitive;
+    if (type == RecordType::ArraySinglePrimitive) array.element.primitive = ReadPrimitiveType();
+    OpenArray(id, std::move(array));
 }
 
 void NrbfParser::BinaryArray(std::size_t start) {
@@ -279,6 +276,18 @@ void NrbfParser::BinaryArray(std::size_t start) {
         in_.Fail(fmt::format("invalid array shape {}", shape));
     const std::int32_t rank = in_.Int32();
     if (rank < 1) in_.Fail(fmt::format("invalid array rank {}", rank));
+    Object array{Object::Kind::Array, start};
+    array.arrayRecord = RecordType::BinaryArray;
+    array.length = ElementCount(rank);
+    const bool zeroBased = shape < std::uint8_t(BinaryArrayType::SingleOffset) || ZeroBased(rank);
+    // Single and SingleOffset shapes are 0 and 3: plain vectors, not jagged nor rectangular.
+    array.singleDimension = rank == 1 && zeroBased && shape % 3 == 0;
+    array.element = AdditionalInfo(ReadBinaryType());
+    OpenArray(id, std::move(array));
+}
+
+// Product of the rank lengths, refused past 2^31-1 elements.
+std::int64_t NrbfParser::ElementCount(std::int32_t rank) {
     std::int64_t total = 1;
     for (std::int32_t r = 0; r < rank; ++r) {
         const std::int32_t length = in_.Int32();
@@ -286,18 +295,22 @@ void NrbfParser::BinaryArray(std::size_t start) {
         total *= length;
         if (total > kMaxElements) in_.Fail("array has more than 2^31-1 elements");
     }
-    const bool offsets = shape >= std::uint8_t(BinaryArrayType::SingleOffset);
-    bool zeroBased = true;
-    for (std::int32_t r = 0; offsets && r < rank; ++r) zeroBased = in_.Int32() == 0 && zeroBased;
-    Object object{Object::Kind::Array, start};
-    object.arrayRecord = RecordType::BinaryArray;
-    object.length = total;
-    object.singleDimension = rank == 1 && zeroBased && shape % 3 == 0;
-    object.element = AdditionalInfo(ReadBinaryType());
-    const MemberType element = object.element;
+    return total;
+}
+
+bool NrbfParser::ZeroBased(std::int32_t rank) {
+    bool zero = true;
+    for (std::int32_t r = 0; r < rank; ++r) zero = in_.Int32() == 0 && zero;
+    return zero;
+}
+
+// Primitive elements follow inline and are skipped, not kept: no record needs them.
+void NrbfParser::OpenArray(std::int32_t id, Object array) {
+    const MemberType element = array.element;
+    const std::int64_t length = array.length;
     const bool primitive = element.binary == BinaryType::Primitive;
-    Open(Register(id, std::move(object)), primitive ? 0 : total);
-    if (primitive) SkipPrimitives(element.primitive, total);
+    Open(Register(id, std::move(array)), primitive ? 0 : length);
+    if (primitive) SkipPrimitives(element.primitive, length);
 }
 
 void NrbfParser::Reference(std::size_t start) {

@@ -46,6 +46,9 @@ private:
     void ClassWithId(std::size_t start);
     void ArrayRecord(std::size_t start, RecordType type);
     void BinaryArray(std::size_t start);
+    std::int64_t ElementCount(std::int32_t rank);
+    bool ZeroBased(std::int32_t rank);
+    void OpenArray(std::int32_t id, Object array);
     void Reference(std::size_t start);
     void Nulls(std::size_t start, std::int64_t count);
     void TypedPrimitive(std::size_t start);
