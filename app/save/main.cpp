@@ -108,6 +108,16 @@ void Set(const std::string& file, const Edits& edits) {
     WriteRecord(file, data);
 }
 
+void AddEditOptions(CLI::App& set, Edits& edits) {
+    set.add_option("--coins", edits.coins, "coins owned");
+    set.add_option("--equipment", edits.equipment, "item name of the equipped weapon");
+    set.add_option("--best", edits.best, "survival time of the best run, seconds");
+    set.add_option("--best-kill", edits.bestKill, "kills of the best run");
+    set.add_option("--total-kill", edits.totalKill, "kills over all runs");
+    set.add_option("--purchase", edits.purchases, "NAME=COUNT copies owned (repeatable)");
+    set.add_option("--projectile", edits.projectiles, "NAME=STOCK projectiles (repeatable)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,13 +133,7 @@ int main(int argc, char** argv) {
     for (auto* command : {dump, check, create, set})
         command->add_option("FILE", file, "record file")->required();
     create->add_flag("--force", force, "replace an existing file");
-    set->add_option("--coins", edits.coins, "coins owned");
-    set->add_option("--equipment", edits.equipment, "item name of the equipped weapon");
-    set->add_option("--best", edits.best, "survival time of the best run, seconds");
-    set->add_option("--best-kill", edits.bestKill, "kills of the best run");
-    set->add_option("--total-kill", edits.totalKill, "kills over all runs");
-    set->add_option("--purchase", edits.purchases, "NAME=COUNT copies owned (repeatable)");
-    set->add_option("--projectile", edits.projectiles, "NAME=STOCK projectiles (repeatable)");
+    AddEditOptions(*set, edits);
     CLI11_PARSE(app, argc, argv);
     try {
         if (dump->parsed()) Dump(file);
