@@ -95,8 +95,15 @@ Bytes ForeignLayout() {
                   {"KeyValuePairs", 'o'}},
                  0);
     b.Ref(60).Int32(3).Int32(3).Ref(70);
-    // extra: an object array holding a string array, a null run and a typed primitive.
-    b.SingleArray(16, 40, 4).SingleArray(17, 41, 2).String(42, "x").Null().NullRun(2).Int32Typed(5);
+    // extra: an object array holding a string array, a run of two nulls (ObjectNullMultiple)
+    // and a typed primitive.
+    b.SingleArray(16, 40, 4)
+        .SingleArray(17, 41, 2)
+        .String(42, "x")
+        .Null()
+        .Byte(14)
+        .Int32(2)
+        .Int32Typed(5);
     b.SingleArray(16, 50, 2);
     b.TypedClass(-51, RecordStream::Pair(), {{"key", 's'}, {"value", 'i'}}, 0).Ref(11).Int32(1);
     b.ClassWithId(-52, -51).String(53, "雷射槍").Int32(2);
