@@ -1,0 +1,46 @@
+#pragma once
+// File operations of the record store: bounded reads, crash-safe replacement, and keeping a
+// damaged file aside. Self-contained on purpose; private to the record store.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+namespace arena::game {
+
+/// A file operation that failed; what() names the file, the step and the system's reason.
+class RecordFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class RecordFile {
+public:
+    /// Whole contents of path, or nothing when it does not exist. Throws RecordFileError when it
+    /// exists but cannot be read, or is larger than maxBytes.
+    static std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& path,
+                                                         std::size_t maxBytes);
+
+    /// Replaces path by bytes so that a crash at any moment leaves the old file or the new one,
+    /// whole: write a temporary file beside it, fsync it, rename it over path, fsync the folder.
+    /// Creates the folder chain first. Throws RecordFileError.
+    static void WriteAtomically(const std::filesystem::path& path,
+                                std::span<const std::uint8_t> bytes);
+
+    /// Renames path to "<name>.damaged-YYYYMMDD-HHMMSS" (UTC; "-2", "-3"... when taken) in its
+    /// folder and returns the new path. Never replaces an existing file. Throws RecordFileError.
+    static std::filesystem::path KeepAside(const std::filesystem::path& path,
+                                           std::chrono::system_clock::time_point now);
+
+    /// Removes temporary files a killed writer left beside path.
+    static void RemoveLeftovers(const std::filesystem::path& path);
+
+    /// Prefix of the temporary files beside path ("<name>.tmp-").
+    static std::string TemporaryPrefix(const std::filesystem::path& path);
+};
+
+}  // namespace arena::game
