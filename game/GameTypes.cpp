@@ -1,11 +1,13 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/record/RegisterRecordTypes.h"
 
 namespace arena::game {
 
-void RegisterGameTypes(TypeRegistry&) {
-    // The game's components register here as their subsystems land.
+// One line per subsystem of the game.
+void RegisterGameTypes(TypeRegistry& r) {
+    RegisterRecordTypes(r);
 }
 
 }  // namespace arena::game
