@@ -1,77 +1,161 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <fmt/chrono.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <utility>
 
 namespace arena {
 namespace {
 
-bool Fail(std::string* error, const std::string& what) {
-    if (error) *error = what + ": " + std::strerror(errno);
-    return false;
+[[noreturn]] void Fail(const std::filesystem::path& path, const char* step, int error) {
+    throw FileError(
+        fmt::format("{}: {} failed: {}", path.string(), step, std::strerror(error)));
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(std::size_t(n));
+// Closes the descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    return true;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::filesystem::path& path) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Fail(path, "write", errno);
+        done += std::size_t(n);
+    }
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0) Fail(folder, "open folder", errno);
+    if (::fsync(dir.Get()) != 0) Fail(folder, "fsync folder", errno);
+}
+
+// Writes and syncs the temporary file; returns its path.
+std::filesystem::path WriteTemporary(const std::filesystem::path& path,
+                                     std::span<const std::uint8_t> bytes) {
+    std::string name = AtomicFile::TemporaryPrefix(path) + "XXXXXX";
+    Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (fd.Get() < 0) Fail(path, "create temporary file", errno);
+    const std::filesystem::path temporary = name;
+    try {
+        WriteAll(fd.Get(), bytes, temporary);
+        if (::fsync(fd.Get()) != 0) Fail(temporary, "fsync", errno);
+        if (::close(fd.Release()) != 0) Fail(temporary, "close", errno);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    return temporary;
+}
+
+// Whether anything (even a dangling link) has this name; a failed query throws.
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) Fail(path, "look up", ec.value());
+    return status.type() != std::filesystem::file_type::not_found;
+}
+
+// Renames from to to unless to exists (false then). Falls back to a check before a plain
+// rename on file systems without no-replace renames.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) Fail(from, "rename aside", errno);
+    if (Exists(to)) return false;
+    if (::rename(from.c_str(), to.c_str()) != 0) Fail(from, "rename aside", errno);
+    return true;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
 }  // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
-    std::filesystem::path temp = target;
-    temp += ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(error, "cannot create " + temp.string());
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    ::close(fd);
-    if (!ok) {
-        ::unlink(temp.c_str());
-        errno = savedErrno;
-        return Fail(error, "cannot write " + temp.string());
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        savedErrno = errno;
-        ::unlink(temp.c_str());
-        errno = savedErrno;
-        return Fail(error, "cannot replace " + target.string());
-    }
-    SyncFolder(target.parent_path());
-    return true;
+std::string AtomicFile::TemporaryPrefix(const std::filesystem::path& path) {
+    return (FolderOf(path) / (path.filename().string() + ".tmp-")).string();
 }
 
-std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& file) {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    ::localtime_r(&now, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    std::filesystem::path aside = file;
-    aside += std::string(".damaged-") + stamp;
-    for (int i = 2; std::filesystem::exists(aside); ++i) {
-        aside = file;
-        aside += std::string(".damaged-") + stamp + "-" + std::to_string(i);
+std::optional<std::vector<std::uint8_t>> AtomicFile::Read(const std::filesystem::path& path,
+                                                          std::size_t maxBytes) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (fd.Get() < 0) Fail(path, "open", errno);
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Fail(path, "read", errno);
+        if (n == 0) return bytes;
+        if (bytes.size() + std::size_t(n) > maxBytes)
+            throw FileError(fmt::format("{}: larger than {} bytes", path.string(), maxBytes));
+        bytes.insert(bytes.end(), chunk, chunk + n);
     }
+}
+
+void AtomicFile::WriteAtomically(const std::filesystem::path& path,
+                                 std::span<const std::uint8_t> bytes) {
+    const std::filesystem::path folder = FolderOf(path);
     std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    return ec ? std::filesystem::path() : aside;
+    const bool created = std::filesystem::create_directories(folder, ec);
+    if (ec) Fail(folder, "create folder", ec.value());
+    if (created) SyncFolder(FolderOf(folder));  // make the new folder's own entry durable
+    const std::filesystem::path temporary = WriteTemporary(path, bytes);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        Fail(path, "rename", error);
+    }
+    SyncFolder(folder);
+}
+
+std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path,
+                                            std::chrono::system_clock::time_point now) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", utc);
+    const std::string base = path.string() + ".damaged-" + stamp;
+    std::filesystem::path aside = base;
+    for (int n = 2; !RenameNoReplace(path, aside); ++n) aside = base + "-" + std::to_string(n);
+    SyncFolder(FolderOf(path));
+    return aside;
+}
+
+void AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp-";
+    std::error_code ec;
+    try {
+        for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), ec))
+            if (entry.path().filename().string().starts_with(prefix))
+                std::filesystem::remove(entry.path(), ec);
+    } catch (const std::filesystem::filesystem_error&) {
+        // Leftovers are harmless; the next start tries again.
+    }
 }
 
 }  // namespace arena

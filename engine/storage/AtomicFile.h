@@ -1,22 +1,53 @@
 #pragma once
-// Crash-safe file replacement: the new contents go to a temporary file beside the target,
-// which is flushed to disk and renamed over the target, and the folder is flushed too. A crash
-// at any moment leaves either the old file or the new one, whole.
+// Files the player owns: bounded reads, crash-safe replacement, and keeping a damaged file
+// aside. The record store and the preferences both go through here.
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace arena {
 
+/// A file operation that failed; what() names the file, the step and the system's reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class AtomicFile {
 public:
-    /// Replaces `target` with `bytes`. Returns false (with the reason in `error`) on failure,
-    /// leaving the old file untouched.
-    static bool Write(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
-    /// Moves a file we could not read out of the way, as "<name>.damaged-YYYYMMDD-HHMMSS"
-    /// (with a counter when that exists). Returns the new path, or empty on failure.
-    static std::filesystem::path KeepAside(const std::filesystem::path& file);
+    /// Whole contents of path, or nothing when it does not exist. Throws FileError when it
+    /// exists but cannot be read, or is larger than maxBytes.
+    static std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& path,
+                                                         std::size_t maxBytes);
+
+    /// Replaces path by bytes so that a crash at any moment leaves the old file or the new one,
+    /// whole: write a temporary file beside it, fsync it, rename it over path, fsync the folder.
+    /// Creates the folder chain first. Throws FileError.
+    static void WriteAtomically(const std::filesystem::path& path,
+                                std::span<const std::uint8_t> bytes);
+
+    /// Renames path to "<name>.damaged-YYYYMMDD-HHMMSS" (UTC; "-2", "-3"... when taken) in its
+    /// folder and returns the new path. Never replaces an existing file. Throws FileError.
+    static std::filesystem::path KeepAside(const std::filesystem::path& path,
+                                           std::chrono::system_clock::time_point now);
+
+    /// The same for text.
+    static void WriteAtomically(const std::filesystem::path& path, std::string_view text) {
+        WriteAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    }
+
+    /// Removes temporary files a killed writer left beside path.
+    static void RemoveLeftovers(const std::filesystem::path& path);
+
+    /// Prefix of the temporary files beside path ("<name>.tmp-").
+    static std::string TemporaryPrefix(const std::filesystem::path& path);
 };
 
 }  // namespace arena

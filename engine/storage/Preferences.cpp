@@ -6,33 +6,45 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
+#include <chrono>
 
 namespace arena {
 namespace {
+
+// Set when a damaged file could not be moved aside: it is never saved over.
+bool& SaveRefused() {
+    static bool refused = false;
+    return refused;
+}
 
 std::optional<std::map<std::string, int>>& Cache() {
     static std::optional<std::map<std::string, int>> cache;
     return cache;
 }
 
+// Preferences are a handful of numbers; anything bigger is not ours.
+constexpr std::size_t kMaxBytes = 64 * 1024;
+
 std::map<std::string, int> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        auto doc = nlohmann::json::parse(text.str());
+        auto bytes = AtomicFile::Read(file, kMaxBytes);
+        if (!bytes) return {};
+        auto doc = nlohmann::json::parse(bytes->begin(), bytes->end());
         if (!doc.is_object()) throw std::runtime_error("not an object of key: number");
         std::map<std::string, int> values;
         for (auto it = doc.begin(); it != doc.end(); ++it) values[it.key()] = it.value().get<int>();
         return values;
     } catch (const std::exception& e) {
-        auto aside = AtomicFile::KeepAside(file);
-        Log::Warning("preferences {} are damaged ({}); kept as {} and starting empty", file.string(),
-                     e.what(), aside.string());
+        try {
+            auto aside = AtomicFile::KeepAside(file, std::chrono::system_clock::now());
+            Log::Warning("preferences {} are damaged ({}); kept as {} and starting empty", file.string(),
+                         e.what(), aside.string());
+        } catch (const FileError& moveError) {
+            SaveRefused() = true;
+            Log::Error("preferences {} are damaged ({}) and cannot be kept aside: {}", file.string(),
+                       e.what(), moveError.what());
+        }
         return {};
     }
 }
@@ -46,7 +58,10 @@ std::map<std::string, int>& Preferences::Values() {
     return *Cache();
 }
 
-void Preferences::Reload() { Cache().reset(); }
+void Preferences::Reload() {
+    Cache().reset();
+    SaveRefused() = false;
+}
 
 int Preferences::GetInt(const std::string& key, int fallback) {
     auto& v = Values();
@@ -66,10 +81,17 @@ void Preferences::DeleteKey(const std::string& key) {
 }
 
 void Preferences::Save() {
+    if (SaveRefused()) {
+        Log::Error("preferences not saved: {} is damaged and still in the way", File().string());
+        return;
+    }
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [k, v] : Values()) doc[k] = v;
-    std::string error;
-    if (!AtomicFile::Write(File(), doc.dump(2) + "\n", &error)) Log::Error("preferences not saved: {}", error);
+    try {
+        AtomicFile::WriteAtomically(File(), doc.dump(2) + "\n");
+    } catch (const FileError& e) {
+        Log::Error("preferences not saved: {}", e.what());
+    }
 }
 
 }  // namespace arena

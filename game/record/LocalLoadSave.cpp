@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/record/RecordCodec.h"
-#include "game/record/RecordFile.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace arena::game {
 
@@ -10,11 +10,11 @@ LocalLoadSave::LocalLoadSave(std::filesystem::path folder, std::string fileName,
     : fileName(std::move(fileName)), folder_(std::move(folder)), now_(std::move(now)) {}
 
 std::optional<PlayerData> LocalLoadSave::Load() {
-    RecordFile::RemoveLeftovers(Path());
+    AtomicFile::RemoveLeftovers(Path());
     std::optional<std::vector<std::uint8_t>> bytes;
     try {
-        bytes = RecordFile::Read(Path(), kMaxFileBytes);
-    } catch (const RecordFileError& e) {
+        bytes = AtomicFile::Read(Path(), kMaxFileBytes);
+    } catch (const FileError& e) {
         SetAside(e.what());
         return std::nullopt;
     }
@@ -34,10 +34,10 @@ std::optional<PlayerData> LocalLoadSave::Decode(const std::vector<std::uint8_t>&
 // Keeps an unreadable file under a new name so that the next save cannot overwrite it.
 void LocalLoadSave::SetAside(const std::string& reason) {
     try {
-        keptAside_ = RecordFile::KeepAside(Path(), now_());
+        keptAside_ = AtomicFile::KeepAside(Path(), now_());
         Log::Warning("record {} could not be read ({}); kept it as {} and started a new record",
                      Path().string(), reason, keptAside_.string());
-    } catch (const RecordFileError& e) {
+    } catch (const FileError& e) {
         saveRefused_ = true;
         Log::Error(
             "record {} could not be read ({}) nor kept aside ({}); it will not be saved over",
@@ -51,9 +51,9 @@ bool LocalLoadSave::Save(const PlayerData& data) {
         return false;
     }
     try {
-        RecordFile::WriteAtomically(Path(), RecordCodec::Encode(data));
+        AtomicFile::WriteAtomically(Path(), RecordCodec::Encode(data));
         return true;
-    } catch (const RecordFileError& e) {
+    } catch (const FileError& e) {
         Log::Error("record {} not saved: {}", Path().string(), e.what());
         return false;
     }

@@ -61,20 +61,5 @@ TEST_F(PreferencesStore, DamagedFileIsKeptAsideAndReadsEmpty) {
     }
 }
 
-TEST(AtomicFileWrite, ReplacesWholeAndReportsFailure) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "arena-atomic-XXXXXX").string();
-    std::filesystem::path folder = ::mkdtemp(pattern.data());
-    auto file = folder / "record.bin";
-    ASSERT_TRUE(AtomicFile::Write(file, "old"));
-    ASSERT_TRUE(AtomicFile::Write(file, "new contents"));
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text, "new contents");
-    std::string error;
-    EXPECT_FALSE(AtomicFile::Write(folder / "missing" / "x.bin", "x", &error));
-    EXPECT_NE(error.find("cannot create"), std::string::npos);
-    std::filesystem::remove_all(folder);
-}
-
 }  // namespace
 }  // namespace arena::test

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/record/RecordCodec.h"
-#include "game/record/RecordFile.h"
+#include "engine/storage/AtomicFile.h"
 #include "support/RecordFixtures.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ TEST_F(LocalLoadSaveTest, NoFolderNoFileGivesNothingAndSaveCreatesBoth) {
     EXPECT_FALSE(store.Load());
     EXPECT_TRUE(store.Save(PlayerData()));
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"playerData.bin"});
-    EXPECT_EQ(test::GoldenFile("default.bin"), *RecordFile::Read(store.Path(), 1 << 20));
+    EXPECT_EQ(test::GoldenFile("default.bin"), *AtomicFile::Read(store.Path(), 1 << 20));
     EXPECT_EQ(store.Load(), PlayerData());
     EXPECT_TRUE(lines_.empty());
 }
@@ -85,7 +85,7 @@ TEST_F(LocalLoadSaveTest, DamagedFileIsKeptAsideWithOneWarning) {
     EXPECT_NE(lines_[0].find("playerData.bin"), std::string::npos) << lines_[0];
     EXPECT_NE(lines_[0].find("truncated"), std::string::npos) << lines_[0];
     EXPECT_EQ(store.KeptAside(), Folder() / "playerData.bin.damaged-20261223-001500");
-    EXPECT_EQ(*RecordFile::Read(store.KeptAside(), 1 << 20), damaged);
+    EXPECT_EQ(*AtomicFile::Read(store.KeptAside(), 1 << 20), damaged);
     store.Save(PlayerData());
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"playerData.bin",
                                                        "playerData.bin.damaged-20261223-001500"}));
@@ -117,7 +117,7 @@ TEST_F(LocalLoadSaveTest, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
     EXPECT_FALSE(store.Save(PlayerData()));
     ASSERT_EQ(lines_.size(), 2u);
     EXPECT_NE(lines_[0].find("nor kept aside"), std::string::npos) << lines_[0];
-    EXPECT_EQ(*RecordFile::Read(store.Path(), 100),
+    EXPECT_EQ(*AtomicFile::Read(store.Path(), 100),
               (std::vector<std::uint8_t>{'j', 'u', 'n', 'k'}));
 }
 
@@ -159,7 +159,7 @@ TEST_F(LocalLoadSaveTest, KillingTheWriterAtAnyMomentLeavesAWholeRecord) {
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        const PlayerData read = RecordCodec::Decode(*RecordFile::Read(store.Path(), 1 << 22));
+        const PlayerData read = RecordCodec::Decode(*AtomicFile::Read(store.Path(), 1 << 22));
         ASSERT_TRUE(read == a || read == b) << "attempt " << attempt;
     }
     EXPECT_TRUE(Store().Load());
