@@ -170,7 +170,8 @@ Object* PickAs(GameObject& g) {
 
 template <class T>
 bool AcceptsAs(Object& o) {
-    return dynamic_cast<T*>(&o) != nullptr;
+    if constexpr (std::is_same_v<T, Object>) return true;  // a cast to itself cannot fail
+    else return dynamic_cast<T*>(&o) != nullptr;
 }
 
 template <class T>
