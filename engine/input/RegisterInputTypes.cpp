@@ -4,6 +4,8 @@
 
 namespace arena {
 
-void RegisterInputTypes(TypeRegistry& r) { r.Register<VariableJoystick>("VariableJoystick"); }
+void RegisterInputTypes(TypeRegistry& r) {
+    r.Register<VariableJoystick>("VariableJoystick");
+}
 
 }  // namespace arena

@@ -10,7 +10,8 @@ namespace arena {
 
 void VariableJoystick::Start() {
     if (background) restPosition_ = background->anchoredPosition;
-    if (joystickType != JoystickType::Fixed && background) background->gameObject().SetActive(false);
+    if (joystickType != JoystickType::Fixed && background)
+        background->gameObject().SetActive(false);
 }
 
 Vector2 VariableJoystick::Radius() const {
@@ -18,8 +19,12 @@ Vector2 VariableJoystick::Radius() const {
     return {std::max(size.x * 0.5f, 1e-3f), std::max(size.y * 0.5f, 1e-3f)};
 }
 
-float VariableJoystick::Horizontal() const { return snapX ? Snap(input_.x, 0) : input_.x; }
-float VariableJoystick::Vertical() const { return snapY ? Snap(input_.y, 1) : input_.y; }
+float VariableJoystick::Horizontal() const {
+    return snapX ? Snap(input_.x, 0) : input_.x;
+}
+float VariableJoystick::Vertical() const {
+    return snapY ? Snap(input_.y, 1) : input_.y;
+}
 
 float VariableJoystick::Snap(float value, int axis) const {
     if (value == 0) return 0;
@@ -34,7 +39,8 @@ float VariableJoystick::Snap(float value, int axis) const {
 void VariableJoystick::MoveBackgroundTo(const PointerEventData& e) {
     RectTransform* area = background ? background->parentRect() : nullptr;
     Vector3 world;
-    if (!area || !RectTransformUtility::ScreenPointToWorldPointInRectangle(*area, e.position, e.pressEventCamera, world))
+    if (!area || !RectTransformUtility::ScreenPointToWorldPointInRectangle(
+                     *area, e.position, e.pressEventCamera, world))
         return;
     background->gameObject().SetActive(true);
     background->transform().SetPosition(world);
@@ -52,7 +58,8 @@ void VariableJoystick::OnPointerDown(PointerEventData& e) {
 
 Vector2 VariableJoystick::Deflection(const PointerEventData& e) const {
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*background, e.position, e.pressEventCamera, local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*background, e.position,
+                                                                  e.pressEventCamera, local))
         return {0, 0};
     Vector2 d = (local - background->rect().center()) / Radius();
     if (axisOptions == AxisOptions::Horizontal) d.y = 0;
@@ -65,7 +72,8 @@ void VariableJoystick::OnDrag(PointerEventData& e) {
     Vector2 d = Deflection(e);
     const float length = glm::length(d);
     if (joystickType == JoystickType::Dynamic && length > moveThreshold) {
-        background->SetAnchoredPosition(background->anchoredPosition + d / length * (length - moveThreshold) * Radius());
+        background->SetAnchoredPosition(background->anchoredPosition +
+                                        d / length * (length - moveThreshold) * Radius());
         d = d / length * moveThreshold;
     }
     input_ = length <= deadZone ? Vector2(0) : length > 1 ? d / glm::length(d) : d;

@@ -18,8 +18,6 @@
 
 namespace arena {
 
-
-
 enum class JoystickType { Fixed, Floating, Dynamic };
 enum class AxisOptions { Both, Horizontal, Vertical };
 

@@ -54,7 +54,8 @@ void Canvas::Layout() {
     Quaternion rotation = math::Identity();
     if (cam) {
         const float d = std::max(planeDistance, cam->nearClipPlane);
-        const Vector3 top = cam->ViewportToWorldPoint({0.5f, 1, d}), bottom = cam->ViewportToWorldPoint({0.5f, 0, d});
+        const Vector3 top = cam->ViewportToWorldPoint({0.5f, 1, d}),
+                      bottom = cam->ViewportToWorldPoint({0.5f, 0, d});
         scale = glm::length(top - bottom) / r.sizeDelta.y;
         position = cam->ViewportToWorldPoint({0.5f, 0.5f, d});
         rotation = cam->transform().rotation();

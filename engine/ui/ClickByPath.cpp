@@ -45,9 +45,12 @@ bool ClickByPath(World& world, const std::string& path, std::string* error) {
         return Fail(error, path + " is off the screen");
     UiSystem& ui = UiSystem::Of(world);
     Graphic* hit = ui.Raycast(p);
-    GameObject* over = hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) : nullptr;
+    GameObject* over =
+        hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) : nullptr;
     if (over != target)
-        return Fail(error, path + " is covered by " + (hit ? hit->gameObject().Path() : std::string("nothing that takes the pointer")));
+        return Fail(error, path + " is covered by " +
+                               (hit ? hit->gameObject().Path()
+                                    : std::string("nothing that takes the pointer")));
     ui.PointerDown(UiSystem::kScriptPointer, p);
     ui.PointerUp(UiSystem::kScriptPointer, p);
     return true;

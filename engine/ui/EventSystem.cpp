@@ -4,7 +4,9 @@
 
 namespace arena {
 
-EventSystem* EventSystem::current() { return current_.get().Get(); }
+EventSystem* EventSystem::current() {
+    return current_.get().Get();
+}
 
 GameObject* EventSystem::currentSelectedGameObject() const {
     return UiSystem::Of(World::Current()).selected();
@@ -14,7 +16,9 @@ void EventSystem::SetSelectedGameObject(Ref<GameObject> object) {
     UiSystem::Of(World::Current()).SetSelected(object.Get());
 }
 
-void EventSystem::Awake() { UiSystem::Of(World::Current()); }
+void EventSystem::Awake() {
+    UiSystem::Of(World::Current());
+}
 
 void EventSystem::OnEnable() {
     current_ = Ref<EventSystem>(this);

@@ -5,15 +5,21 @@
 
 namespace arena {
 
-void Graphic::Awake() { rectTransform(); }
+void Graphic::Awake() {
+    rectTransform();
+}
 
 RectTransform& Graphic::rectTransform() {
     RectTransform* r = GetComponent<RectTransform>();
     return r ? *r : *gameObject().AddComponent<RectTransform>();
 }
 
-Canvas* Graphic::canvas() const { return Canvas::RootOf(gameObject()); }
+Canvas* Graphic::canvas() const {
+    return Canvas::RootOf(gameObject());
+}
 
-bool Graphic::HitsLocalPoint(Vector2 local) { return rectTransform().rect().Contains(local); }
+bool Graphic::HitsLocalPoint(Vector2 local) {
+    return rectTransform().rect().Contains(local);
+}
 
 }  // namespace arena

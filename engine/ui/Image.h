@@ -20,8 +20,8 @@ struct EnumNames<ImageType> {
 };
 template <>
 struct EnumNames<FillMethod> {
-    static constexpr std::array<const char*, 5> names{"Horizontal", "Vertical", "Radial90", "Radial180",
-                                                      "Radial360"};
+    static constexpr std::array<const char*, 5> names{"Horizontal", "Vertical", "Radial90",
+                                                      "Radial180", "Radial360"};
 };
 
 /// A picture widget: sprite, tint, and the fill that shows part of it.

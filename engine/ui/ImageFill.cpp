@@ -25,7 +25,9 @@ RadialSetup Setup(FillMethod method, int origin) {
 }
 
 float SweepOf(FillMethod method) {
-    return method == FillMethod::Radial90 ? 90.0f : method == FillMethod::Radial180 ? 180.0f : 360.0f;
+    return method == FillMethod::Radial90    ? 90.0f
+           : method == FillMethod::Radial180 ? 180.0f
+                                             : 360.0f;
 }
 
 std::vector<Vector2> Box(float x0, float y0, float x1, float y1) {
@@ -34,13 +36,17 @@ std::vector<Vector2> Box(float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
-std::vector<Vector2> ImageFill::Polygon(FillMethod method, int origin, float amount, bool clockwise) {
+std::vector<Vector2> ImageFill::Polygon(FillMethod method, int origin, float amount,
+                                        bool clockwise) {
     const float a = math::Clamp01(amount);
     if (a <= 0) return {};
     switch (method) {
-        case FillMethod::Horizontal: return origin == 1 ? Box(1 - a, 0, 1, 1) : Box(0, 0, a, 1);
-        case FillMethod::Vertical: return origin == 1 ? Box(0, 1 - a, 1, 1) : Box(0, 0, 1, a);
-        default: break;
+        case FillMethod::Horizontal:
+            return origin == 1 ? Box(1 - a, 0, 1, 1) : Box(0, 0, a, 1);
+        case FillMethod::Vertical:
+            return origin == 1 ? Box(0, 1 - a, 1, 1) : Box(0, 0, 1, a);
+        default:
+            break;
     }
     const RadialSetup s = Setup(method, origin);
     const float full = SweepOf(method);

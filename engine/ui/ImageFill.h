@@ -28,12 +28,14 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 class ImageFill {
 public:
     /// The shown part; empty for an amount of 0 (amounts are clamped to [0, 1]).
-    static std::vector<Vector2> Polygon(FillMethod method, int origin, float amount, bool clockwise);
+    static std::vector<Vector2> Polygon(FillMethod method, int origin, float amount,
+                                        bool clockwise);
     /// Area of a polygon (the shoelace formula), for checks and tests.
     static float Area(const std::vector<Vector2>& polygon);
 
 private:
-    static std::vector<Vector2> Radial(Vector2 centre, float startDegrees, float sweepDegrees, bool clockwise);
+    static std::vector<Vector2> Radial(Vector2 centre, float startDegrees, float sweepDegrees,
+                                       bool clockwise);
     static Vector2 BoundaryPoint(Vector2 centre, float degrees);
 };
 

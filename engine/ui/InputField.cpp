@@ -13,7 +13,9 @@ std::string InputField::Limited(std::string value) const {
     return value;
 }
 
-std::string InputField::text() const { return Limited(text_); }
+std::string InputField::text() const {
+    return Limited(text_);
+}
 
 void InputField::SetText(std::string value) {
     value = Limited(std::move(value));
@@ -47,8 +49,10 @@ void InputField::OnUpdateSelected() {
 
 void InputField::OnSubmit() {
     // Return finishes the edit; the next Return (or a press) starts another.
-    if (focused_) EndEdit();
-    else focused_ = IsInteractable();
+    if (focused_)
+        EndEdit();
+    else
+        focused_ = IsInteractable();
 }
 
 void InputField::Update() {

@@ -11,9 +11,6 @@
 
 namespace arena {
 
-
-
-
 /// A text entry widget with a character limit and change and end-of-edit events.
 class InputField : public Selectable, public IUpdateSelectedHandler, public ISubmitHandler {
 public:

@@ -13,7 +13,9 @@ struct Rect {
     Vector2 size() const { return {width, height}; }
     Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     /// Edges included, so a point on the border of two widgets hits both.
-    bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool Contains(Vector2 p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
     /// The point at fractions `t` of the size from the lower-left corner.
     Vector2 PointAt(Vector2 t) const { return min() + size() * t; }
     bool operator==(const Rect&) const = default;

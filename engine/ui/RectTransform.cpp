@@ -59,7 +59,8 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() {
     const Rect r = rect();
     const Transform& t = transform();
     return {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
-            t.TransformPoint({r.x + r.width, r.y + r.height, 0}), t.TransformPoint({r.x + r.width, r.y, 0})};
+            t.TransformPoint({r.x + r.width, r.y + r.height, 0}),
+            t.TransformPoint({r.x + r.width, r.y, 0})};
 }
 
 }  // namespace arena

@@ -35,9 +35,11 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform& rec
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform& rect, Vector2 screen, Camera* cam) {
+bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform& rect, Vector2 screen,
+                                                        Camera* cam) {
     Vector2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screen, cam, local) && rect.rect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screen, cam, local) &&
+           rect.rect().Contains(local);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(Camera* cam, const Vector3& world) {

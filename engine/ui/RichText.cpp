@@ -43,10 +43,12 @@ std::optional<Color> ParseColor(std::string_view v) {
         Color color;
     };
     static const Named kNamed[] = {
-        {"red", {1, 0, 0, 1}},   {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}},    {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"cyan", {0, 1, 1, 1}},  {"magenta", {1, 0, 1, 1}},  {"grey", {0.5f, 0.5f, 0.5f, 1}},
-        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}},
+        {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
+        {"blue", {0, 0, 1, 1}},          {"white", {1, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"orange", {1, 0.65f, 0, 1}},
     };
     for (const Named& n : kNamed)
         if (n.name == v) return n.color;
@@ -76,7 +78,8 @@ bool ReadTag(std::string_view inside, Token& t) {
         t.kind = Kind::Size;
         if (t.closing) return true;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), t.size);
-        return ec == std::errc() && end == value.data() + value.size() && !value.empty() && t.size > 0;
+        return ec == std::errc() && end == value.data() + value.size() && !value.empty() &&
+               t.size > 0;
     }
     return false;
 }
@@ -91,7 +94,8 @@ std::vector<Token> Tokenise(std::string_view text) {
         const std::size_t close = text.find('>', i + 1);
         const std::size_t next = text.find('<', i + 1);
         Token t;
-        if (close == std::string_view::npos || next < close || !ReadTag(text.substr(i + 1, close - i - 1), t)) {
+        if (close == std::string_view::npos || next < close ||
+            !ReadTag(text.substr(i + 1, close - i - 1), t)) {
             ++i;
             continue;
         }
@@ -122,8 +126,10 @@ void Match(std::vector<Token>& tokens) {
 
 void Append(std::vector<TextRun>& runs, std::string_view text, const TextStyle& style) {
     if (text.empty()) return;
-    if (!runs.empty() && runs.back().style == style) runs.back().text += text;
-    else runs.push_back({std::string(text), style});
+    if (!runs.empty() && runs.back().style == style)
+        runs.back().text += text;
+    else
+        runs.push_back({std::string(text), style});
 }
 
 TextStyle Apply(TextStyle s, const Token& t) {
@@ -142,9 +148,12 @@ std::vector<TextRun> RichText::Parse(std::string_view text, const TextStyle& bas
     std::vector<TextRun> runs;
     std::vector<TextStyle> styles{base};
     for (const Token& t : tokens) {
-        if (!t.isTag || !t.matched) Append(runs, t.raw, styles.back());
-        else if (!t.closing) styles.push_back(Apply(styles.back(), t));
-        else styles.pop_back();
+        if (!t.isTag || !t.matched)
+            Append(runs, t.raw, styles.back());
+        else if (!t.closing)
+            styles.push_back(Apply(styles.back(), t));
+        else
+            styles.pop_back();
     }
     return runs;
 }

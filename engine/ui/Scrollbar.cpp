@@ -35,7 +35,8 @@ void Scrollbar::UpdateVisuals() {
 void Scrollbar::SetFromPointer(const PointerEventData& e) {
     RectTransform* track = handleRect ? handleRect->parentRect() : GetComponent<RectTransform>();
     Vector2 local;
-    if (!track || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, e.position, e.pressEventCamera, local))
+    if (!track || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                      *track, e.position, e.pressEventCamera, local))
         return;
     const Rect r = track->rect();
     const int axis = AxisOf(direction);

@@ -2,13 +2,11 @@
 // Scrollbar: a position from 0 to 1 along a track, shown by a handle that is `size` of the
 // track long; the player drags the handle (or presses the track) to move it.
 
-#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/SlideDirection.h"
 
 namespace arena {
-
-
 
 /// A scroll position from 0 to 1 with a draggable handle.
 class Scrollbar : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {

@@ -20,12 +20,15 @@ void Selectable::OnPointerDown(PointerEventData&) {
     Select();
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { pointerDown_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) {
+    pointerDown_ = false;
+}
 
 void Selectable::OnDisable() {
     pointerDown_ = false;
-    UiSystem& ui = UiSystem::Of(World::Current());
-    if (ui.selected() == &gameObject()) ui.SetSelected(nullptr);
+    // A switched-off widget cannot keep the focus.
+    UiSystem* ui = World::Current().FindSystem<UiSystem>();
+    if (ui && ui->selected() == &gameObject()) ui->SetSelected(nullptr);
 }
 
 }  // namespace arena

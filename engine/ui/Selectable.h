@@ -9,8 +9,6 @@
 
 namespace arena {
 
-
-
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
 /// Base of operable widgets: whether it responds, and its press and focus state.

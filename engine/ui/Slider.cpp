@@ -30,7 +30,9 @@ float Slider::normalizedValue() const {
     return math::Clamp01((value() - minValue) / (maxValue - minValue));
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * math::Clamp01(t)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(minValue + (maxValue - minValue) * math::Clamp01(t));
+}
 
 void Slider::UpdateVisuals() {
     const int axis = AxisOf(direction);
@@ -40,14 +42,18 @@ void Slider::UpdateVisuals() {
         fill->anchorMin[axis] = reversed ? 1 - n : 0;
         fill->anchorMax[axis] = reversed ? 1 : n;
     }
-    if (RectTransform* handle = handleRect.Get()) handle->anchorMin[axis] = handle->anchorMax[axis] = reversed ? 1 - n : n;
+    if (RectTransform* handle = handleRect.Get())
+        handle->anchorMin[axis] = handle->anchorMax[axis] = reversed ? 1 - n : n;
 }
 
 void Slider::SetFromPointer(const PointerEventData& e) {
-    RectTransform* area = handleRect ? handleRect->parentRect() : fillRect ? fillRect->parentRect() : nullptr;
+    RectTransform* area = handleRect ? handleRect->parentRect()
+                          : fillRect ? fillRect->parentRect()
+                                     : nullptr;
     if (!area) area = GetComponent<RectTransform>();
     Vector2 local;
-    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, e.position, e.pressEventCamera, local))
+    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                     *area, e.position, e.pressEventCamera, local))
         return;
     const Rect r = area->rect();
     const int axis = AxisOf(direction);

@@ -3,13 +3,11 @@
 // along it, drawn as a fill rectangle and a handle whose anchors follow the value. Loading bars
 // and weapon rating bars are sliders set by code.
 
-#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/SlideDirection.h"
 
 namespace arena {
-
-
 
 /// A value on a range, set by code or by dragging.
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {

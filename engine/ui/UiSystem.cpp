@@ -81,25 +81,33 @@ void UiSystem::LayOut() {
 
 void UiSystem::BeginFrame() {
     LayOut();
-    if (Input::touchCount() > 0) ProcessTouches();
-    else ProcessMouse();
+    if (Input::touchCount() > 0)
+        ProcessTouches();
+    else
+        ProcessMouse();
     UpdateSelected();
 }
 
 void UiSystem::ProcessMouse() {
     const Vector2 p = Input::mousePosition();
     const int id = PointerEventData::kMouse;
-    if (Input::GetMouseButtonDown(0)) PointerDown(id, p);
-    else if (Input::GetMouseButtonUp(0)) PointerUp(id, p);
-    else if (Input::GetMouseButton(0)) PointerMove(id, p);
+    if (Input::GetMouseButtonDown(0))
+        PointerDown(id, p);
+    else if (Input::GetMouseButtonUp(0))
+        PointerUp(id, p);
+    else if (Input::GetMouseButton(0))
+        PointerMove(id, p);
 }
 
 void UiSystem::ProcessTouches() {
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch t = Input::GetTouch(i);
-        if (t.phase == TouchPhase::Began) PointerDown(t.fingerId, t.position);
-        else if (t.phase == TouchPhase::Ended) PointerUp(t.fingerId, t.position);
-        else PointerMove(t.fingerId, t.position);
+        if (t.phase == TouchPhase::Began)
+            PointerDown(t.fingerId, t.position);
+        else if (t.phase == TouchPhase::Ended)
+            PointerUp(t.fingerId, t.position);
+        else
+            PointerMove(t.fingerId, t.position);
     }
 }
 
@@ -107,7 +115,8 @@ void UiSystem::UpdateSelected() {
     GameObject* s = selected_.Get();
     if (!s) return;
     if (!s->activeInHierarchy()) return SetSelected(nullptr);
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(s, "OnUpdateSelected", [](auto& h) { h.OnUpdateSelected(); });
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(s, "OnUpdateSelected",
+                                                   [](auto& h) { h.OnUpdateSelected(); });
     if (selected_.Get() == s && Input::GetButtonDown("Submit"))
         ExecuteEvents::Execute<ISubmitHandler>(s, "OnSubmit", [](auto& h) { h.OnSubmit(); });
 }
@@ -139,10 +148,12 @@ void UiSystem::BeginDragIfFar(PointerEventData& e) {
     const float moved = glm::length(e.position - e.pressPosition);
     if (moved == 0 || (e.useDragThreshold && moved < dragThreshold)) return;
     e.dragging = true;
-    Execute<IBeginDragHandler>(e.pointerDrag.Get(), "OnBeginDrag", [&](auto& h) { h.OnBeginDrag(e); });
+    Execute<IBeginDragHandler>(e.pointerDrag.Get(), "OnBeginDrag",
+                               [&](auto& h) { h.OnBeginDrag(e); });
     // Dragging something other than what was pressed cancels the press, as a scroll would.
     if (e.pointerPress != e.pointerDrag) {
-        Execute<IPointerUpHandler>(e.pointerPress.Get(), "OnPointerUp", [&](auto& h) { h.OnPointerUp(e); });
+        Execute<IPointerUpHandler>(e.pointerPress.Get(), "OnPointerUp",
+                                   [&](auto& h) { h.OnPointerUp(e); });
         e.eligibleForClick = false;
         e.pointerPress = nullptr;
     }
@@ -156,7 +167,8 @@ void UiSystem::PointerMove(int id, Vector2 screen) {
     e.position = screen;
     BeginDragIfFar(e);
     if (e.dragging && e.delta != Vector2(0))
-        ExecuteEvents::Execute<IDragHandler>(e.pointerDrag.Get(), "OnDrag", [&](auto& h) { h.OnDrag(e); });
+        ExecuteEvents::Execute<IDragHandler>(e.pointerDrag.Get(), "OnDrag",
+                                             [&](auto& h) { h.OnDrag(e); });
 }
 
 void UiSystem::PointerUp(int id, Vector2 screen) {
@@ -165,14 +177,17 @@ void UiSystem::PointerUp(int id, Vector2 screen) {
     PointerMove(id, screen);
     PointerEventData e = pointers_[id];
     pointers_.erase(id);
-    Execute<IPointerUpHandler>(e.pointerPress.Get(), "OnPointerUp", [&](auto& h) { h.OnPointerUp(e); });
+    Execute<IPointerUpHandler>(e.pointerPress.Get(), "OnPointerUp",
+                               [&](auto& h) { h.OnPointerUp(e); });
     Graphic* hit = Raycast(screen);
     e.pointerEnter = hit ? &hit->gameObject() : nullptr;
     GameObject* click = GetEventHandler<IPointerClickHandler>(e.pointerEnter.Get());
     if (e.eligibleForClick && e.pointerPress && e.pointerPress.Get() == click)
-        Execute<IPointerClickHandler>(click, "OnPointerClick", [&](auto& h) { h.OnPointerClick(e); });
+        Execute<IPointerClickHandler>(click, "OnPointerClick",
+                                      [&](auto& h) { h.OnPointerClick(e); });
     if (e.dragging)
-        Execute<IEndDragHandler>(e.pointerDrag.Get(), "OnEndDrag", [&](auto& h) { h.OnEndDrag(e); });
+        Execute<IEndDragHandler>(e.pointerDrag.Get(), "OnEndDrag",
+                                 [&](auto& h) { h.OnEndDrag(e); });
 }
 
 }  // namespace arena

@@ -26,7 +26,8 @@ protected:
 
     /// A widget under `parent` (the canvas by default) centred at `offset` from the parent's
     /// middle, `size` canvas units large.
-    RectTransform* MakeRect(const std::string& name, Vector2 offset, Vector2 size, GameObject* parent = nullptr) {
+    RectTransform* MakeRect(const std::string& name, Vector2 offset, Vector2 size,
+                            GameObject* parent = nullptr) {
         GameObject* g = Make(name, &(parent ? parent : &canvas->gameObject())->transform());
         auto* r = g->AddComponent<RectTransform>();
         r->anchoredPosition = offset;
@@ -34,7 +35,8 @@ protected:
         return r;
     }
     template <class W>
-    W* MakeWidget(const std::string& name, Vector2 offset, Vector2 size, GameObject* parent = nullptr) {
+    W* MakeWidget(const std::string& name, Vector2 offset, Vector2 size,
+                  GameObject* parent = nullptr) {
         GameObject* g = &MakeRect(name, offset, size, parent)->gameObject();
         if constexpr (!std::is_base_of_v<Graphic, W>) g->AddComponent<Image>();
         return g->AddComponent<W>();

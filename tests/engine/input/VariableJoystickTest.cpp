@@ -56,15 +56,21 @@ TEST_P(StickValues, DeflectionGivesTheValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Joystick, StickValues,
-    ::testing::Values(DeflectionCase{"Half", {25, 0}, 0, AxisOptions::Both, false, {0.5f, 0}},
-                      DeflectionCase{"Diagonal", {30, -40}, 0, AxisOptions::Both, false, {0.6f, -0.8f}},
-                      DeflectionCase{"BeyondTheRimIsClamped", {0, 150}, 0, AxisOptions::Both, false, {0, 1}},
-                      DeflectionCase{"BeyondTheRimKeepsTheDirection", {-120, 160}, 0, AxisOptions::Both, false, {-0.6f, 0.8f}},
-                      DeflectionCase{"InsideTheDeadZone", {5, 5}, 0.2f, AxisOptions::Both, false, {0, 0}},
-                      DeflectionCase{"JustPastTheDeadZone", {0, -15}, 0.2f, AxisOptions::Both, false, {0, -0.3f}},
-                      DeflectionCase{"HorizontalOnly", {20, 40}, 0, AxisOptions::Horizontal, false, {0.4f, 0}},
-                      DeflectionCase{"SnappedSmallDeflection", {5, 1}, 0, AxisOptions::Both, true, {1, 0}},
-                      DeflectionCase{"SnappedDiagonal", {-10, -10}, 0, AxisOptions::Both, true, {-1, -1}}),
+    ::testing::Values(
+        DeflectionCase{"Half", {25, 0}, 0, AxisOptions::Both, false, {0.5f, 0}},
+        DeflectionCase{"Diagonal", {30, -40}, 0, AxisOptions::Both, false, {0.6f, -0.8f}},
+        DeflectionCase{"BeyondTheRimIsClamped", {0, 150}, 0, AxisOptions::Both, false, {0, 1}},
+        DeflectionCase{"BeyondTheRimKeepsTheDirection",
+                       {-120, 160},
+                       0,
+                       AxisOptions::Both,
+                       false,
+                       {-0.6f, 0.8f}},
+        DeflectionCase{"InsideTheDeadZone", {5, 5}, 0.2f, AxisOptions::Both, false, {0, 0}},
+        DeflectionCase{"JustPastTheDeadZone", {0, -15}, 0.2f, AxisOptions::Both, false, {0, -0.3f}},
+        DeflectionCase{"HorizontalOnly", {20, 40}, 0, AxisOptions::Horizontal, false, {0.4f, 0}},
+        DeflectionCase{"SnappedSmallDeflection", {5, 1}, 0, AxisOptions::Both, true, {1, 0}},
+        DeflectionCase{"SnappedDiagonal", {-10, -10}, 0, AxisOptions::Both, true, {-1, -1}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Sticks, HandleFollowsTheFingerWithinItsRangeAndSpringsBack) {
@@ -75,7 +81,8 @@ TEST_F(Sticks, HandleFollowsTheFingerWithinItsRangeAndSpringsBack) {
     HoldAt({80, 60});  // beyond the rim: direction (0.8, 0.6)
     EXPECT_NEAR(knob->anchoredPosition.x, 0.8f * 50 * 0.5f, 1e-3f);
     EXPECT_NEAR(knob->anchoredPosition.y, 0.6f * 50 * 0.5f, 1e-3f);
-    EXPECT_GT(glm::length(knob->transform().position() - rest), 1) << "the world position moves with it";
+    EXPECT_GT(glm::length(knob->transform().position() - rest), 1)
+        << "the world position moves with it";
     Lift();
     EXPECT_FALSE(stick->isPressed());
     EXPECT_EQ(stick->Direction(), Vector2(0));

@@ -27,10 +27,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Utf8Case{"Ascii", "Abc", 3, "Ab", "Abc"},
                       Utf8Case{"Chinese", "小明你好", 4, "小明", "小明你好"},
                       Utf8Case{"Mixed", "a小b", 3, "a小", "a小b"},
-                      Utf8Case{"FourByte", "\xF0\x9F\x98\x80x", 2, "\xF0\x9F\x98\x80x", "\xF0\x9F\x98\x80x"},
+                      Utf8Case{"FourByte", "\xF0\x9F\x98\x80x", 2, "\xF0\x9F\x98\x80x",
+                               "\xF0\x9F\x98\x80x"},
                       Utf8Case{"CutSequence", "a\xE5\xB0", 3, "a\xE5", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
                       Utf8Case{"Overlong", "\xC0\xAF!", 3, "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD!"},
-                      Utf8Case{"Surrogate", "\xED\xA0\x80", 3, "\xED\xA0", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+                      Utf8Case{"Surrogate", "\xED\xA0\x80", 3, "\xED\xA0",
+                               "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
                       Utf8Case{"ControlCharacters", "a\nb\x7F", 4, "a\n", "ab"}),
     [](const auto& info) { return info.param.name; });
 

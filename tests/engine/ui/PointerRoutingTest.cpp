@@ -15,7 +15,8 @@ protected:
         c->log = &log;
         return c;
     }
-    Button* MakeButton(const std::string& name, Vector2 offset, ClickCounter* counter, GameObject* parent = nullptr) {
+    Button* MakeButton(const std::string& name, Vector2 offset, ClickCounter* counter,
+                       GameObject* parent = nullptr) {
         auto* b = MakeWidget<Button>(name, offset, {100, 40}, parent);
         if (counter) b->onClick.AddListener(counter, &ClickCounter::OnClick);
         return b;
@@ -28,7 +29,10 @@ TEST_F(Clicks, PressAndReleaseOnTheSameButtonClicksOnce) {
     ClickAt(kMiddle + Vector2(45, 15));
     EXPECT_EQ(c->clicks, 1);
     // Pressed on the button, released elsewhere: no click.
-    script.MovePointer(kMiddle).Press(KeyCode::Mouse0).MovePointer({10, 10}, 1).Release(KeyCode::Mouse0, 1);
+    script.MovePointer(kMiddle)
+        .Press(KeyCode::Mouse0)
+        .MovePointer({10, 10}, 1)
+        .Release(KeyCode::Mouse0, 1);
     RunScript();
     EXPECT_EQ(c->clicks, 1);
     ClickAt(kMiddle + Vector2(0, 30));  // just off the button
@@ -57,8 +61,8 @@ TEST_F(Clicks, LaterSiblingsAndHigherCanvasesAreOnTop) {
 
 struct BlockerCase {
     const char* name;
-    bool imageBlocks;      ///< a plain image over the button, raycastTarget on
-    bool disabledButton;   ///< a non-interactable button over the button
+    bool imageBlocks;     ///< a plain image over the button, raycastTarget on
+    bool disabledButton;  ///< a non-interactable button over the button
     bool clicked;
 };
 
@@ -69,18 +73,21 @@ TEST_P(Blocking, ClicksDoNotGoThroughWhatLiesOnTop) {
     ClickCounter* under = Counter("Under");
     ClickCounter* cover = Counter("Cover");
     MakeButton("Buy", {0, 0}, under);
-    if (c.disabledButton) MakeButton("Locked", {0, 0}, cover)->interactable = false;
-    else MakeWidget<Image>("Panel", {0, 0}, {300, 300})->raycastTarget = c.imageBlocks;
+    if (c.disabledButton)
+        MakeButton("Locked", {0, 0}, cover)->interactable = false;
+    else
+        MakeWidget<Image>("Panel", {0, 0}, {300, 300})->raycastTarget = c.imageBlocks;
     ClickAt(kMiddle);
     EXPECT_EQ(under->clicks, c.clicked ? 1 : 0);
     EXPECT_EQ(cover->clicks, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ui, Blocking,
-                         ::testing::Values(BlockerCase{"PanelStopsTheClick", true, false, false},
-                                           BlockerCase{"PanelWithoutHitsLetsItThrough", false, false, true},
-                                           BlockerCase{"DisabledButtonStopsTheClick", false, true, false}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Ui, Blocking,
+    ::testing::Values(BlockerCase{"PanelStopsTheClick", true, false, false},
+                      BlockerCase{"PanelWithoutHitsLetsItThrough", false, false, true},
+                      BlockerCase{"DisabledButtonStopsTheClick", false, true, false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Clicks, ClickOnATextInsideAButtonGoesToTheButton) {
     ClickCounter* c = Counter("Handler");
@@ -111,8 +118,12 @@ TEST_F(Clicks, ListenersAreRemovedByObjectAndOperation) {
 class HoldSpy : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     std::vector<std::string>* log = nullptr;
-    void OnPointerDown(PointerEventData& e) override { log->push_back("down " + std::to_string(e.pointerId)); }
-    void OnPointerUp(PointerEventData& e) override { log->push_back("up " + std::to_string(e.pointerId)); }
+    void OnPointerDown(PointerEventData& e) override {
+        log->push_back("down " + std::to_string(e.pointerId));
+    }
+    void OnPointerUp(PointerEventData& e) override {
+        log->push_back("up " + std::to_string(e.pointerId));
+    }
     void Update() override { log->push_back("Update"); }
 };
 
@@ -220,15 +231,24 @@ INSTANTIATE_TEST_SUITE_P(
     Ui, ClickRefusals,
     ::testing::Values(
         RefusalCase{"Missing", [](ClickPaths&) {}, "/Canvas/Cancel", "no object at /Canvas/Cancel"},
-        RefusalCase{"Inactive", [](ClickPaths& t) { t.ok->gameObject().SetActive(false); }, "/Canvas/Ok", "inactive"},
-        RefusalCase{"NotClickable", [](ClickPaths& t) { t.MakeWidget<Image>("Logo", {300, 0}, {50, 50}); },
+        RefusalCase{"Inactive", [](ClickPaths& t) { t.ok->gameObject().SetActive(false); },
+                    "/Canvas/Ok", "inactive"},
+        RefusalCase{"NotClickable",
+                    [](ClickPaths& t) {
+                        t.MakeWidget<Image>("Logo", {300, 0}, {50, 50});
+                    },
                     "/Canvas/Logo", "not clickable"},
-        RefusalCase{"NotInteractable", [](ClickPaths& t) { t.ok->interactable = false; }, "/Canvas/Ok",
-                    "not interactable"},
-        RefusalCase{"Covered", [](ClickPaths& t) { t.MakeWidget<Image>("Panel", {0, 0}, {500, 500}); },
+        RefusalCase{"NotInteractable", [](ClickPaths& t) { t.ok->interactable = false; },
+                    "/Canvas/Ok", "not interactable"},
+        RefusalCase{"Covered",
+                    [](ClickPaths& t) {
+                        t.MakeWidget<Image>("Panel", {0, 0}, {500, 500});
+                    },
                     "/Canvas/Ok", "covered by /Canvas/Panel"},
         RefusalCase{"OffScreen",
-                    [](ClickPaths& t) { t.ok->GetComponent<RectTransform>()->SetAnchoredPosition({2000, 0}); },
+                    [](ClickPaths& t) {
+                        t.ok->GetComponent<RectTransform>()->SetAnchoredPosition({2000, 0});
+                    },
                     "/Canvas/Ok", "off the screen"}),
     [](const auto& info) { return info.param.name; });
 

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Canvas, CanvasScaling,
 TEST_F(Layout, AnchoredWidgetsSitAtTheirScreenPixels) {
     RectTransform* r = MakeRect("Panel", {100, -50}, {200, 80});
     Step();
-    ExpectNear(Vector2(r->transform().position()), kMiddle + Vector2(100, -50), "world position is the pixel");
+    ExpectNear(Vector2(r->transform().position()), kMiddle + Vector2(100, -50),
+               "world position is the pixel");
     RectTransform* corner = MakeRect("Corner", {10, 10}, {20, 20});
     corner->anchorMin = corner->anchorMax = {0, 0};
     corner->pivot = {0, 0};
@@ -61,7 +62,8 @@ TEST_F(Layout, StretchedWidgetFollowsAResizeAndKeepsItsAnchoredPosition) {
     bar->pivot = {0.5f, 0};
     Step();
     EXPECT_FLOAT_EQ(bar->rect().width, 1240);
-    Screen::SetSize(1920, 720);  // wider: the canvas keeps 720 units of height only when matching height
+    Screen::SetSize(1920,
+                    720);  // wider: the canvas keeps 720 units of height only when matching height
     canvas->matchWidthOrHeight = 1;
     Step();
     EXPECT_FLOAT_EQ(bar->rect().width, 1880);
@@ -91,8 +93,10 @@ TEST_F(Layout, NestedRectsUseTheirParentsRectangle) {
     Step();
     EXPECT_EQ(child->rect().size(), Vector2(200, 200));
     auto corners = child->GetWorldCorners();
-    ExpectNear(Vector2(corners[0]), kMiddle + Vector2(0, 0), "lower left at the parent's middle bottom");
-    ExpectNear(Vector2(corners[2]), kMiddle + Vector2(200, 200), "upper right at the parent's corner");
+    ExpectNear(Vector2(corners[0]), kMiddle + Vector2(0, 0),
+               "lower left at the parent's middle bottom");
+    ExpectNear(Vector2(corners[2]), kMiddle + Vector2(200, 200),
+               "upper right at the parent's corner");
 }
 
 struct ConversionCase {
@@ -101,7 +105,8 @@ struct ConversionCase {
     int width, height;
 };
 
-class CanvasConversions : public UiTestContext, public ::testing::WithParamInterface<ConversionCase> {};
+class CanvasConversions : public UiTestContext,
+                          public ::testing::WithParamInterface<ConversionCase> {};
 
 TEST_P(CanvasConversions, ScreenLocalAndWorldPointsRoundTrip) {
     const ConversionCase& c = GetParam();
@@ -122,16 +127,21 @@ TEST_P(CanvasConversions, ScreenLocalAndWorldPointsRoundTrip) {
     for (Vector2 screen : {Vector2(640, 360), Vector2(10, 700), Vector2(900.5f, 123.25f)}) {
         Vector2 local;
         Vector3 world;
-        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*pad, screen, cam, local));
-        ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(*pad, screen, cam, world));
+        ASSERT_TRUE(
+            RectTransformUtility::ScreenPointToLocalPointInRectangle(*pad, screen, cam, local));
+        ASSERT_TRUE(
+            RectTransformUtility::ScreenPointToWorldPointInRectangle(*pad, screen, cam, world));
         Vector3 fromLocal = pad->transform().TransformPoint({local.x, local.y, 0});
         EXPECT_LT(glm::length(fromLocal - world), 1e-3f * std::max(1.0f, glm::length(world)));
-        ExpectNear(RectTransformUtility::WorldToScreenPoint(cam, world), screen, "back to the screen");
+        ExpectNear(RectTransformUtility::WorldToScreenPoint(cam, world), screen,
+                   "back to the screen");
     }
     // The pad's middle is where its anchored position puts it on the screen.
     Vector2 local;
     ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        *pad, Vector2(c.width, c.height) * 0.5f + Vector2(150, -100) * canvas->effectiveScaleFactor(), cam, local));
+        *pad,
+        Vector2(c.width, c.height) * 0.5f + Vector2(150, -100) * canvas->effectiveScaleFactor(),
+        cam, local));
     ExpectNear(local, {0, 0}, "pivot");
 }
 

@@ -44,11 +44,11 @@ TEST_P(RichTextParsing, SplitsIntoStyledRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Ui, RichTextParsing,
     ::testing::Values(
-        ParseCase{"Plain", "傷害提升", {{"傷害提升"}}},
-        ParseCase{"Empty", "", {}},
+        ParseCase{"Plain", "傷害提升", {{"傷害提升"}}}, ParseCase{"Empty", "", {}},
         ParseCase{"WholeTextColoured", "<color=#E5321B>需要 30 個</color>", {{"需要 30 個", kRed}}},
         ParseCase{"ColouredMiddle", "a<color=#00FF00>b</color>c", {{"a"}, {"b", kGreen}, {"c"}}},
-        ParseCase{"LowerCaseHexAndAlpha", "<color=#00ff0080>x</color>", {{"x", {0, 1, 0, 128 / 255.0f}}}},
+        ParseCase{
+            "LowerCaseHexAndAlpha", "<color=#00ff0080>x</color>", {{"x", {0, 1, 0, 128 / 255.0f}}}},
         ParseCase{"NamedColour", "<color=red>!</color>", {{"!", {1, 0, 0, 1}}}},
         ParseCase{"Nested",
                   "<color=#E5321B>a<color=#00FF00>b</color>c</color>",

@@ -25,8 +25,8 @@ TEST_F(Sliders, ValueIsClampedRoundedAndReportedOnlyWhenItChanges) {
         bool whole;
         float set, expected;
     };
-    const Case cases[] = {{0, 1, false, 0.8f, 0.8f}, {0, 1, false, 3, 1},     {0, 1, false, -1, 0},
-                          {0, 10, true, 6.6f, 7},    {10, 0, false, 5, 5},    {0, 1, false, NAN, 0}};
+    const Case cases[] = {{0, 1, false, 0.8f, 0.8f}, {0, 1, false, 3, 1},  {0, 1, false, -1, 0},
+                          {0, 10, true, 6.6f, 7},    {10, 0, false, 5, 5}, {0, 1, false, NAN, 0}};
     for (const Case& c : cases) {
         slider->minValue = c.min;
         slider->maxValue = c.max;
