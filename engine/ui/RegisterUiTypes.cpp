@@ -8,7 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,8 @@ void RegisterUiTypes(TypeRegistry& r) {
     r.Register<Button>("Button");
     r.Register<Slider>("Slider");
     r.Register<Scrollbar>("Scrollbar");
+    r.Register<ScrollRect>("ScrollRect");
+    r.Register<RectMask2D>("RectMask2D");
     r.Register<InputField>("InputField");
     r.Register<EventTrigger>("EventTrigger");
     r.Register<EventSystem>("EventSystem");

@@ -16,9 +16,13 @@ float Scrollbar::Clamp(float v) const {
 
 void Scrollbar::SetValue(float v) {
     const float before = value();
+    SetValueWithoutNotify(v);
+    if (value() != before) onValueChanged.Invoke(value());
+}
+
+void Scrollbar::SetValueWithoutNotify(float v) {
     value_ = Clamp(v);
     UpdateVisuals();
-    if (value() != before) onValueChanged.Invoke(value());
 }
 
 void Scrollbar::UpdateVisuals() {

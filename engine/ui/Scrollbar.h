@@ -36,6 +36,7 @@ public:
     /// The position, 0 to 1 (snapped to the steps when there are any).
     float value() const { return Clamp(value_); }
     void SetValue(float value);
+    void SetValueWithoutNotify(float value);
 
     void OnPointerDown(PointerEventData& e) override;
     void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }

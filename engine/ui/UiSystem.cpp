@@ -5,6 +5,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -19,6 +20,21 @@ void Collect(const Transform& t, std::vector<Graphic*>& out) {
     for (Graphic* graphic : g.GetComponents<Graphic>())
         if (graphic->enabled()) out.push_back(graphic);
     for (int i = 0; i < t.childCount(); ++i) Collect(*t.GetChild(i), out);
+}
+
+bool Clipped(const Graphic& g, Vector2 screen) {
+    for (RectMask2D* m : RectMask2D::ClippersOf(g.gameObject()))
+        if (!m->ContainsScreenPoint(screen)) return true;
+    return false;
+}
+
+bool Hits(Graphic& g, Vector2 screen) {
+    if (!g.raycastTarget) return false;
+    Canvas* canvas = g.canvas();
+    Vector2 local;
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(
+               g.rectTransform(), screen, canvas ? canvas->eventCamera() : nullptr, local) &&
+           g.HitsLocalPoint(local) && !Clipped(g, screen);
 }
 
 std::vector<Canvas*> RootCanvases() {
@@ -51,16 +67,8 @@ std::vector<Graphic*> UiSystem::DrawList() const {
 
 Graphic* UiSystem::Raycast(Vector2 screen) const {
     std::vector<Graphic*> list = DrawList();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        Graphic* g = *it;
-        if (!g->raycastTarget) continue;
-        Canvas* canvas = g->canvas();
-        Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(
-                g->rectTransform(), screen, canvas ? canvas->eventCamera() : nullptr, local) &&
-            g->HitsLocalPoint(local))
-            return g;
-    }
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (Hits(**it, screen)) return *it;
     return nullptr;
 }
 
