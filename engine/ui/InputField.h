@@ -45,6 +45,7 @@ public:
     /// Replaces the entry (cleaned and cut to the limit); raises onValueChanged if it changed.
     void SetText(std::string value);
     bool isFocused() const { return focused_; }
+    bool HoldsKeyboard() const override { return focused_; }
 
     void OnSelect() override;
     void OnDeselect() override;

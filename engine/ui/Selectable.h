@@ -36,6 +36,10 @@ public:
     bool isPointerDown() const { return pointerDown_; }
     bool hasSelection() const { return selected_; }
     SelectionState state() const;
+    /// Whether the widget keeps the arrow keys to itself while selected (text entry does).
+    virtual bool HoldsKeyboard() const { return false; }
+    /// The nearest interactable widget from this one's middle in a screen direction, or null.
+    Selectable* FindSelectable(Vector2 direction) const;
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;

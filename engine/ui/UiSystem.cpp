@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
 
 #include <algorithm>
 
@@ -121,12 +122,28 @@ void UiSystem::ProcessTouches() {
 
 void UiSystem::UpdateSelected() {
     GameObject* s = selected_.Get();
-    if (!s) return;
-    if (!s->activeInHierarchy()) return SetSelected(nullptr);
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(s, "OnUpdateSelected",
-                                                   [](auto& h) { h.OnUpdateSelected(); });
-    if (selected_.Get() == s && Input::GetButtonDown("Submit"))
+    if (s && !s->activeInHierarchy()) SetSelected(s = nullptr);
+    if (s)
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(s, "OnUpdateSelected",
+                                                       [](auto& h) { h.OnUpdateSelected(); });
+    Navigate();
+    s = selected_.Get();
+    if (s && Input::GetButtonDown("Submit"))
         ExecuteEvents::Execute<ISubmitHandler>(s, "OnSubmit", [](auto& h) { h.OnSubmit(); });
+}
+
+void UiSystem::Navigate() {
+    const Vector2 move{Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")};
+    Vector2 direction{0};
+    if (move.x != 0 && lastMove_.x == 0)
+        direction = {move.x > 0 ? 1.0f : -1.0f, 0};
+    else if (move.y != 0 && lastMove_.y == 0)
+        direction = {0, move.y > 0 ? 1.0f : -1.0f};
+    lastMove_ = move;
+    GameObject* from = selected_.Get();
+    auto* current = from ? from->GetComponent<Selectable>() : nullptr;
+    if (direction == Vector2(0) || !current || current->HoldsKeyboard()) return;
+    if (Selectable* next = current->FindSelectable(direction)) SetSelected(&next->gameObject());
 }
 
 void UiSystem::PointerDown(int id, Vector2 screen) {

@@ -4,7 +4,9 @@
 // It runs in the frame's first phase, right after Input has taken the frame's input (it makes
 // sure Input is added before it): canvases are sized to the screen, every pointer that went
 // down, moved or came up is hit-tested and its press, drag, release and click handlers run,
-// then the selected object gets its per-frame update and, on "Submit", its submit event. So
+// then the selected object gets its per-frame update, the "Horizontal" and "Vertical" axes
+// (arrow keys, a gamepad stick) move the focus to the nearest widget that way when they leave
+// rest, and "Submit" sends the selected object its submit event. So
 // click listeners run before any component's Start or Update of that frame, and they run
 // while the game is paused too (the time scale does not stop this phase).
 //
@@ -57,11 +59,13 @@ private:
     void ProcessMouse();
     void ProcessTouches();
     void UpdateSelected();
+    void Navigate();
     void BeginDragIfFar(PointerEventData& e);
 
     std::map<int, PointerEventData> pointers_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
+    Vector2 lastMove_{0};
 };
 
 }  // namespace arena

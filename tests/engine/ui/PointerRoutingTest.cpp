@@ -254,3 +254,50 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace arena::test
+
+namespace arena::test {
+namespace {
+
+class Navigation : public UiTestContext {
+protected:
+    Button* left = MakeWidget<Button>("Damage", {-200, 0}, {100, 40});
+    Button* middle = MakeWidget<Button>("FireRate", {0, 0}, {100, 40});
+    Button* right = MakeWidget<Button>("Range", {200, 0}, {100, 40});
+    Button* below = MakeWidget<Button>("Confirm", {180, -150}, {100, 40});
+    void SetUp() override {
+        Step();
+        ui.SetSelected(&middle->gameObject());
+    }
+    void Tap(KeyCode key) {
+        script.Tap(key);
+        RunScript();
+    }
+};
+
+TEST_F(Navigation, ArrowKeysMoveTheFocusToTheNearestWidgetThatWay) {
+    Tap(KeyCode::RightArrow);
+    EXPECT_EQ(ui.selected(), &right->gameObject());
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(ui.selected(), &below->gameObject());
+    Tap(KeyCode::DownArrow);  // nothing further down: the focus stays
+    EXPECT_EQ(ui.selected(), &below->gameObject());
+    middle->interactable = false;
+    Tap(KeyCode::UpArrow);
+    Tap(KeyCode::LeftArrow);  // skips the switched-off middle button
+    EXPECT_EQ(ui.selected(), &left->gameObject());
+}
+
+TEST_F(Navigation, HoldingAKeyMovesOnceAndATextEntryKeepsTheArrows) {
+    script.Press(KeyCode::RightArrow).Release(KeyCode::RightArrow, 10);
+    RunScript();
+    EXPECT_EQ(ui.selected(), &right->gameObject());
+    auto* field = MakeWidget<InputField>("Name", {0, 150}, {200, 40});
+    Step();
+    ui.SetSelected(&field->gameObject());
+    ASSERT_TRUE(field->isFocused());
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(ui.selected(), &field->gameObject());
+}
+
+}  // namespace
+}  // namespace arena::test
