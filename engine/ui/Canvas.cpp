@@ -17,8 +17,30 @@ void Canvas::Awake() {
 }
 
 RectTransform& Canvas::Rect() {
-    RectTransform* r = GetComponent<RectTransform>();
-    return r ? *r : *gameObject().AddComponent<RectTransform>();
+    if (!rect_) rect_ = GetComponent<RectTransform>();
+    if (!rect_) rect_ = gameObject().AddComponent<RectTransform>();
+    return *rect_;
+}
+
+void Canvas::OnEnable() {
+    enabled_.get().push_back(Ref<Canvas>(this));
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(enabled_.get(), [this](const Ref<Canvas>& c) { return c.Get() == this || !c; });
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> roots;
+    for (const Ref<Canvas>& c : enabled_.get())
+        if (Canvas* canvas = c.Get();
+            canvas && canvas->isActiveAndEnabled() && RootOf(canvas->gameObject()) == canvas)
+            roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                                  : a->Id().serial < b->Id().serial;
+    });
+    return roots;
 }
 
 float Canvas::effectiveScaleFactor() const {
@@ -42,24 +64,34 @@ Canvas* Canvas::RootOf(const GameObject& object) {
 
 void Canvas::Layout() {
     RectTransform& r = Rect();
-    const float s = effectiveScaleFactor();
-    const Vector2 screen = Screen::size();
-    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
-    r.sizeDelta = screen / s;
-    Transform& t = transform();
     Camera* cam = eventCamera();
+    const Placement now{Screen::size(),
+                        effectiveScaleFactor(),
+                        cam ? cam->transform().position() : Vector3(0),
+                        cam ? cam->transform().rotation() : math::Identity(),
+                        planeDistance,
+                        cam != nullptr};
+    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+    r.sizeDelta = now.screen / now.scale;
+    if (now == placed_) return;
+    placed_ = now;
+    Place(cam, now);
+}
+
+void Canvas::Place(Camera* cam, const Placement& p) {
     // Without its camera a camera canvas falls back to covering the screen like an overlay.
-    float scale = s;
-    Vector3 position{screen.x * 0.5f, screen.y * 0.5f, 0};
+    float scale = p.scale;
+    Vector3 position{p.screen.x * 0.5f, p.screen.y * 0.5f, 0};
     Quaternion rotation = math::Identity();
     if (cam) {
         const float d = std::max(planeDistance, cam->nearClipPlane);
         const Vector3 top = cam->ViewportToWorldPoint({0.5f, 1, d}),
                       bottom = cam->ViewportToWorldPoint({0.5f, 0, d});
-        scale = glm::length(top - bottom) / r.sizeDelta.y;
+        scale = glm::length(top - bottom) / (p.screen.y / p.scale);
         position = cam->ViewportToWorldPoint({0.5f, 0.5f, d});
         rotation = cam->transform().rotation();
     }
+    Transform& t = transform();
     t.SetPositionAndRotation(position, rotation);
     const Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3(1);
     t.localScale = Vector3(scale, scale, scale) / parentScale;

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 
 #include <array>
+#include <vector>
 
 namespace arena {
 
@@ -65,6 +66,8 @@ public:
     }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// Screen pixels per canvas unit, as scaled to the current screen.
     float effectiveScaleFactor() const;
@@ -72,12 +75,30 @@ public:
     Camera* eventCamera() const;
     /// The canvas at the top of the widget tree `object` is in, or null.
     static Canvas* RootOf(const GameObject& object);
+    /// Enabled canvases at the top of their trees, by sorting order, then creation order.
+    static std::vector<Canvas*> RootCanvases();
 
     /// Sizes the canvas's rectangle to the screen and places it; run every frame and on use.
     void Layout();
 
 private:
     RectTransform& Rect();
+
+    /// What the last layout was made for, so an unchanged canvas is not laid out again.
+    struct Placement {
+        Vector2 screen{0};
+        float scale = 0;
+        Vector3 cameraPosition{0};
+        Quaternion cameraRotation{1, 0, 0, 0};
+        float distance = 0;
+        bool withCamera = false;
+        bool operator==(const Placement&) const = default;
+    };
+    void Place(Camera* cam, const Placement& p);
+
+    Placement placed_{{-1, -1}};
+    Ref<RectTransform> rect_;
+    static inline ClassWide<std::vector<Ref<Canvas>>> enabled_;
 };
 
 }  // namespace arena

@@ -10,8 +10,9 @@ void Graphic::Awake() {
 }
 
 RectTransform& Graphic::rectTransform() {
-    RectTransform* r = GetComponent<RectTransform>();
-    return r ? *r : *gameObject().AddComponent<RectTransform>();
+    if (!rect_) rect_ = GetComponent<RectTransform>();
+    if (!rect_) rect_ = gameObject().AddComponent<RectTransform>();
+    return *rect_;
 }
 
 Canvas* Graphic::canvas() const {

@@ -33,6 +33,9 @@ public:
     virtual bool HitsLocalPoint(Vector2 local);
 
     void Awake() override;
+
+private:
+    Ref<RectTransform> rect_;
 };
 
 }  // namespace arena

@@ -6,7 +6,12 @@ namespace arena {
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    if (p->Id() != parentId_ || !parent_) {
+        parentId_ = p->Id();
+        parent_ = p->gameObject().GetComponent<RectTransform>();
+    }
+    return parent_.Get();
 }
 
 Rect RectTransform::ParentRect() {

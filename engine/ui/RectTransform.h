@@ -60,6 +60,8 @@ private:
     Vector2 AnchorReference(const Rect& parent) const;
 
     Vector2 size_{0};
+    mutable ObjectId parentId_;  ///< the parent Transform the cache below belongs to
+    mutable Ref<RectTransform> parent_;
     Vector2 lastAnchored_{0}, lastLocal_{0};
     bool synced_ = false;
 };

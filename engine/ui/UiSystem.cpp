@@ -5,49 +5,12 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/HitList.h"
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
 
 namespace arena {
-namespace {
-
-void Collect(const Transform& t, std::vector<Graphic*>& out) {
-    const GameObject& g = t.gameObject();
-    if (!g.activeInHierarchy()) return;
-    for (Graphic* graphic : g.GetComponents<Graphic>())
-        if (graphic->enabled()) out.push_back(graphic);
-    for (int i = 0; i < t.childCount(); ++i) Collect(*t.GetChild(i), out);
-}
-
-bool Clipped(const Graphic& g, Vector2 screen) {
-    for (RectMask2D* m : RectMask2D::ClippersOf(g.gameObject()))
-        if (!m->ContainsScreenPoint(screen)) return true;
-    return false;
-}
-
-bool Hits(Graphic& g, Vector2 screen) {
-    if (!g.raycastTarget) return false;
-    Canvas* canvas = g.canvas();
-    Vector2 local;
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(
-               g.rectTransform(), screen, canvas ? canvas->eventCamera() : nullptr, local) &&
-           g.HitsLocalPoint(local) && !Clipped(g, screen);
-}
-
-std::vector<Canvas*> RootCanvases() {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : World::Current().FindComponents<Canvas>())
-        if (c->enabled() && Canvas::RootOf(c->gameObject()) == c) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
-}
-
-}  // namespace
 
 UiSystem::UiSystem() {
     // Input must take the frame's input before widgets read it.
@@ -61,16 +24,12 @@ UiSystem& UiSystem::Of(World& world) {
 }
 
 std::vector<Graphic*> UiSystem::DrawList() const {
-    std::vector<Graphic*> out;
-    for (Canvas* c : RootCanvases()) Collect(c->transform(), out);
-    return out;
+    return HitList::Build(false).graphics();
 }
 
-Graphic* UiSystem::Raycast(Vector2 screen) const {
-    std::vector<Graphic*> list = DrawList();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (Hits(**it, screen)) return *it;
-    return nullptr;
+Graphic* UiSystem::Raycast(Vector2 screen, Camera** camera) const {
+    if (frameList_) return frameList_->Raycast(screen, camera);
+    return HitList::Build(false).Raycast(screen, camera);
 }
 
 void UiSystem::SetSelected(GameObject* object) {
@@ -83,18 +42,16 @@ void UiSystem::SetSelected(GameObject* object) {
     selecting_ = false;
 }
 
-void UiSystem::LayOut() {
-    for (Canvas* c : RootCanvases()) c->Layout();
-    for (RectTransform* r : World::Current().FindComponents<RectTransform>()) r->Sync();
-}
-
 void UiSystem::BeginFrame() {
-    LayOut();
+    // One walk lays everything out and lists what pointers can hit this frame.
+    HitList list = HitList::Build(true);
+    frameList_ = &list;
     if (Input::touchCount() > 0)
         ProcessTouches();
     else
         ProcessMouse();
     UpdateSelected();
+    frameList_ = nullptr;
 }
 
 void UiSystem::ProcessMouse() {
@@ -152,11 +109,9 @@ void UiSystem::PointerDown(int id, Vector2 screen) {
     e.pointerId = id;
     e.position = e.pressPosition = screen;
     e.eligibleForClick = true;
-    Graphic* hit = Raycast(screen);
+    Graphic* hit = Raycast(screen, &e.pressEventCamera);
     GameObject* over = hit ? &hit->gameObject() : nullptr;
-    Canvas* canvas = hit ? hit->canvas() : nullptr;
     e.pointerEnter = over;
-    e.pressEventCamera = canvas ? canvas->eventCamera() : nullptr;
     // Pressing anything that cannot take the focus takes it away from the selected object.
     if (GetEventHandler<ISelectHandler>(over) != selected_.Get()) SetSelected(nullptr);
     GameObject* press = ExecuteHierarchy<IPointerDownHandler>(over, "OnPointerDown",

@@ -24,7 +24,9 @@
 
 namespace arena {
 
+class Camera;
 class Graphic;
+class HitList;
 
 class UiSystem final : public WorldSystem {
 public:
@@ -41,8 +43,9 @@ public:
 
     /// Graphics of all canvases from back to front: the order they are drawn in.
     std::vector<Graphic*> DrawList() const;
-    /// The topmost graphic at a screen point that takes pointer hits, or null.
-    Graphic* Raycast(Vector2 screen) const;
+    /// The topmost graphic at a screen point that takes pointer hits, or null; `camera` gets
+    /// the camera its canvas sees the screen through (null for an overlay).
+    Graphic* Raycast(Vector2 screen, Camera** camera = nullptr) const;
 
     /// The object with keyboard and gamepad focus, or null.
     GameObject* selected() const { return selected_.Get(); }
@@ -55,7 +58,6 @@ public:
     void PointerUp(int id, Vector2 screen);
 
 private:
-    void LayOut();
     void ProcessMouse();
     void ProcessTouches();
     void UpdateSelected();
@@ -64,6 +66,8 @@ private:
 
     std::map<int, PointerEventData> pointers_;
     Ref<GameObject> selected_;
+    /// The hit list of the frame being processed (null between frames).
+    const HitList* frameList_ = nullptr;
     bool selecting_ = false;
     Vector2 lastMove_{0};
 };
