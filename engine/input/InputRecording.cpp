@@ -18,23 +18,26 @@ void InputRecording::WriteFrame(std::ostream& out, std::size_t index, const Fram
     out << j.dump() << '\n';
 }
 
+namespace {
+bool IsHeader(const Json& j) {
+    return j.is_object() && j.value("inputRecording", 0) == 1;
+}
+}  // namespace
+
 InputRecording InputRecording::Read(std::istream& in) {
     InputRecording rec;
     std::string line;
     int number = 0;
     bool header = false;
     while (std::getline(in, line)) {
-        ++number;
-        if (line.empty()) continue;
+        if (++number, line.empty()) continue;
         try {
             Json j = Json::parse(line);
-            if (!header) {
-                if (j.value("inputRecording", 0) != 1)
-                    throw std::runtime_error("not an input recording");
-                header = true;
-                continue;
-            }
-            rec.frames.push_back({j.at("dt").get<float>(), InputState::FromJson(j.at("state"))});
+            if (!header && !IsHeader(j)) throw std::runtime_error("not an input recording");
+            if (header)
+                rec.frames.push_back(
+                    {j.at("dt").get<float>(), InputState::FromJson(j.at("state"))});
+            header = true;
         } catch (const std::exception& e) {
             throw std::runtime_error("input recording line " + std::to_string(number) + ": " +
                                      e.what());

@@ -29,18 +29,27 @@ bool ScreenCentre(GameObject& g, Vector2& out) {
     return true;
 }
 
+/// The object that would take a click on `path`, or null with the reason.
+GameObject* ClickTarget(World& world, const std::string& path, std::string* error) {
+    GameObject* g = world.FindByPath(path);
+    if (!g) return Fail(error, "no object at " + path), nullptr;
+    if (!g->activeInHierarchy()) return Fail(error, path + " is inactive"), nullptr;
+    GameObject* target = ExecuteEvents::GetEventHandler<IPointerClickHandler>(g);
+    if (!target)
+        return Fail(error, path + " is not clickable: nothing on it handles a click"), nullptr;
+    if (auto* s = target->GetComponent<Selectable>(); s && !s->IsInteractable())
+        return Fail(error, path + " is not interactable"), nullptr;
+    return target;
+}
+
 }  // namespace
 
 bool ClickByPath(World& world, const std::string& path, std::string* error) {
-    GameObject* g = world.FindByPath(path);
-    if (!g) return Fail(error, "no object at " + path);
-    if (!g->activeInHierarchy()) return Fail(error, path + " is inactive");
-    GameObject* target = ExecuteEvents::GetEventHandler<IPointerClickHandler>(g);
-    if (!target) return Fail(error, path + " is not clickable: nothing on it handles a click");
-    if (auto* s = target->GetComponent<Selectable>(); s && !s->IsInteractable())
-        return Fail(error, path + " is not interactable");
+    GameObject* target = ClickTarget(world, path, error);
+    if (!target) return false;
     Vector2 p;
-    if (!ScreenCentre(*g, p)) return Fail(error, path + " is not a widget on a canvas");
+    if (!ScreenCentre(*world.FindByPath(path), p))
+        return Fail(error, path + " is not a widget on a canvas");
     if (p.x < 0 || p.y < 0 || p.x > float(Screen::width()) || p.y > float(Screen::height()))
         return Fail(error, path + " is off the screen");
     UiSystem& ui = UiSystem::Of(world);

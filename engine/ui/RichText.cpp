@@ -55,33 +55,32 @@ std::optional<Color> ParseColor(std::string_view v) {
     return std::nullopt;
 }
 
+/// Reads an opening tag's value into `t`; false when it does not fit the tag.
+bool ReadValue(std::string_view value, Token& t) {
+    if (t.kind == Kind::Color) {
+        auto c = ParseColor(value);
+        if (c) t.color = *c;
+        return c.has_value();
+    }
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), t.size);
+    return ec == std::errc() && end == value.data() + value.size() && t.size > 0;
+}
+
 /// Reads a tag's inside ("color=#fff000", "/b"); false when it is not a tag we know.
 bool ReadTag(std::string_view inside, Token& t) {
     t.closing = !inside.empty() && inside[0] == '/';
     if (t.closing) inside.remove_prefix(1);
     const std::size_t eq = inside.find('=');
     const std::string_view name = inside.substr(0, eq);
-    const std::string_view value = eq == std::string_view::npos ? "" : inside.substr(eq + 1);
-    if (t.closing && eq != std::string_view::npos) return false;
+    const bool hasValue = eq != std::string_view::npos;
     if (name == "b" || name == "i") {
         t.kind = name == "b" ? Kind::Bold : Kind::Italic;
-        return eq == std::string_view::npos;
+        return !hasValue;
     }
-    if (name == "color") {
-        t.kind = Kind::Color;
-        if (t.closing) return true;
-        auto c = ParseColor(value);
-        if (c) t.color = *c;
-        return c.has_value();
-    }
-    if (name == "size") {
-        t.kind = Kind::Size;
-        if (t.closing) return true;
-        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), t.size);
-        return ec == std::errc() && end == value.data() + value.size() && !value.empty() &&
-               t.size > 0;
-    }
-    return false;
+    if (name != "color" && name != "size") return false;
+    t.kind = name == "color" ? Kind::Color : Kind::Size;
+    if (t.closing) return !hasValue;
+    return hasValue && ReadValue(inside.substr(eq + 1), t);
 }
 
 std::vector<Token> Tokenise(std::string_view text) {

@@ -95,20 +95,23 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     for (int axis = 0; axis < 2; ++axis)
         if (moves[axis]) p[axis] = contentStart_[axis] + now[axis] - dragStart_[axis];
     content->SetAnchoredPosition(p);
-    // The content stops at the viewport's edges (a content that fits does not move at all).
+    for (int axis = 0; axis < 2; ++axis)
+        if (moves[axis]) KeepInside(axis);
+    UpdateScrollbars();
+}
+
+void ScrollRect::KeepInside(int axis) {
+    // The content stops at the viewport's edges; a content that fits does not move at all.
     Rect c, v;
     if (!Bounds(c, v)) return;
-    for (int axis = 0; axis < 2; ++axis) {
-        if (!moves[axis]) continue;
-        const float hidden = c.size()[axis] - v.size()[axis];
-        const float raw = hidden > 0 ? (v.min()[axis] - c.min()[axis]) / hidden : 0;
-        if (hidden <= 0)
-            p[axis] = contentStart_[axis];
-        else if (raw < 0 || raw > 1)
-            p[axis] += (raw - math::Clamp01(raw)) * hidden;
-    }
+    Vector2 p = content->anchoredPosition;
+    const float hidden = c.size()[axis] - v.size()[axis];
+    const float raw = hidden > 0 ? (v.min()[axis] - c.min()[axis]) / hidden : 0;
+    if (hidden <= 0)
+        p[axis] = contentStart_[axis];
+    else
+        p[axis] += (raw - math::Clamp01(raw)) * hidden;
     content->SetAnchoredPosition(p);
-    UpdateScrollbars();
 }
 
 }  // namespace arena

@@ -56,6 +56,7 @@ private:
     bool Bounds(Rect& contentRect, Rect& viewRect);
     bool PointerInView(const PointerEventData& e, Vector2& local);
     void UpdateScrollbars();
+    void KeepInside(int axis);
 
     Vector2 dragStart_{0};
     Vector2 contentStart_{0};
