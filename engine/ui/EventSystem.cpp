@@ -9,7 +9,8 @@ EventSystem* EventSystem::current() {
 }
 
 GameObject* EventSystem::currentSelectedGameObject() const {
-    return UiSystem::Of(World::Current()).selected();
+    UiSystem* ui = World::Current().FindSystem<UiSystem>();
+    return ui ? ui->selected() : nullptr;
 }
 
 void EventSystem::SetSelectedGameObject(Ref<GameObject> object) {

@@ -3,7 +3,8 @@
 // in hierarchy order, later siblings on top), each with the camera its canvas sees the screen
 // through and the masks that clip it. Built in one walk over the widget trees, which also
 // brings every rectangle's layout up to date, so the pointer handling of a frame hit-tests
-// against one list instead of searching the scene for each pointer.
+// against one list instead of searching the scene for each pointer. (A panel that a click
+// switches on takes hits from the next frame on; one switched off stops taking them at once.)
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
