@@ -43,9 +43,11 @@ public:
     float deadZone = 0;
     /// Which values the stick gives; the other reads 0.
     AxisOptions axisOptions = AxisOptions::Both;
-    /// Values jump to -1, 0 or 1.
+    /// The horizontal value jumps to -1, 0 or 1.
     bool snapX = false;
+    /// The vertical value jumps to -1, 0 or 1.
     bool snapY = false;
+    /// Whether the stick stays put, starts where pressed, or also follows the finger.
     JoystickType joystickType = JoystickType::Fixed;
     /// Dynamic sticks follow a finger past this many radii, 0 and up.
     float moveThreshold = 1;
@@ -53,8 +55,9 @@ public:
     Ref<RectTransform> background;
     /// The knob that follows the finger.
     Ref<RectTransform> handle;
-    /// Raised when a pointer takes the stick and when it lets go.
+    /// Raised when a pointer takes the stick.
     Event<> onPointerDown;
+    /// Raised when that pointer lets go (the stick springs back).
     Event<> onPointerUp;
 
     template <class V>

@@ -29,7 +29,9 @@ class Image : public Graphic {
 public:
     /// The picture, "asset:sprites/Name"; empty draws a plain rectangle.
     AssetRef sprite;
+    /// How the sprite fills the rectangle; only Filled images use the fill settings.
     ImageType type = ImageType::Simple;
+    /// Which way a Filled image grows: along an edge or sweeping round.
     FillMethod fillMethod = FillMethod::Radial360;
     /// Where the fill starts; the values per method are listed in ImageFill.h.
     int fillOrigin = 0;

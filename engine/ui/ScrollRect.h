@@ -21,10 +21,13 @@ public:
     Ref<RectTransform> content;
     /// The visible window; this object's own rectangle when null.
     Ref<RectTransform> viewport;
-    /// Which axes drag.
+    /// Dragging moves the content sideways.
     bool horizontal = false;
+    /// Dragging moves the content up and down.
     bool vertical = true;
+    /// Shows and sets the horizontal position, or null.
     Ref<Scrollbar> horizontalScrollbar;
+    /// Shows and sets the vertical position, or null.
     Ref<Scrollbar> verticalScrollbar;
 
     template <class V>

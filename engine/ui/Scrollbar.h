@@ -13,6 +13,7 @@ class Scrollbar : public Selectable, public IInitializePotentialDragHandler, pub
 public:
     /// The handle, placed within its parent (the track), or null.
     Ref<RectTransform> handleRect;
+    /// Which end value 0 is at.
     SlideDirection direction = SlideDirection::LeftToRight;
     /// Handle length as a fraction of the track, 0 to 1.
     float size = 0.2f;

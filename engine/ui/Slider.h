@@ -16,8 +16,11 @@ public:
     Ref<RectTransform> fillRect;
     /// Placed at the value (within its parent), or null.
     Ref<RectTransform> handleRect;
+    /// Which end the minimum is at.
     SlideDirection direction = SlideDirection::LeftToRight;
+    /// The value at the start end.
     float minValue = 0;
+    /// The value at the far end.
     float maxValue = 1;
     /// Values are rounded to whole numbers.
     bool wholeNumbers = false;

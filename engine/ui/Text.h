@@ -45,7 +45,9 @@ public:
     std::string text;
     /// Font size in canvas units, 1 and up.
     int fontSize = 14;
+    /// Weight and slant of the whole text (tags can add to it).
     FontStyle fontStyle = FontStyle::Normal;
+    /// Where the text sits in the rectangle.
     TextAnchor alignment = TextAnchor::UpperLeft;
     /// Whether tags in `text` style it (otherwise they show as written).
     bool supportRichText = true;
