@@ -170,7 +170,7 @@ Object* PickAs(GameObject& g) {
 
 template <class T>
 bool AcceptsAs(Object& o) {
-    if constexpr (std::is_same_v<T, Object>) return true;  // a cast to itself cannot fail
+    if constexpr (std::is_same_v<T, Object>) return true;
     else return dynamic_cast<T*>(&o) != nullptr;
 }
 
