@@ -89,4 +89,12 @@ inline float Distance(const Vector3& a, const Vector3& b) { return glm::length(a
 inline int RoundToInt(float v) { return int(std::lround(v)); }
 
 }  // namespace math
+
+/// A half-line: a start point and a unit direction.
+struct Ray {
+    Vector3 origin{0};
+    Vector3 direction{0, 0, 1};
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 }  // namespace arena

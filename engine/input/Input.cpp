@@ -1,95 +1,186 @@
 #include "engine/input/Input.h"
 
 #include "engine/content/ProjectSettings.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputRecording.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace arena {
-namespace {
-int MouseKey(int button) { return int(KeyCode::Mouse0) + std::clamp(button, 0, Input::kMouseButtons - 1); }
-}  // namespace
 
-Input& Input::Current() {
-    World& w = World::Current();
+Input& Input::Of(World& w) {
     if (Input* in = w.FindSystem<Input>()) return *in;
     return w.AddSystem<Input>();
 }
 
-bool Input::GetKey(KeyCode key) { return Current().held_[int(key)]; }
+Input& Input::Current() {
+    return Of(World::Current());
+}
+
+bool Input::GetKey(KeyCode key) {
+    return key != KeyCode::Count && Current().held_[int(key)];
+}
 bool Input::GetKeyDown(KeyCode key) {
     Input& in = Current();
-    return in.held_[int(key)] && !in.previous_[int(key)];
+    return key != KeyCode::None && key != KeyCode::Count && in.held_[int(key)] &&
+           !in.previous_[int(key)];
 }
 bool Input::GetKeyUp(KeyCode key) {
     Input& in = Current();
-    return !in.held_[int(key)] && in.previous_[int(key)];
+    return key != KeyCode::None && key != KeyCode::Count && !in.held_[int(key)] &&
+           in.previous_[int(key)];
 }
 
-bool Input::KeyState(const std::string& keyName, const std::array<bool, int(KeyCode::Count)>& state) const {
+bool Input::KeyHeld(const std::bitset<kKeyCount>& keys, const std::string& keyName) {
     KeyCode k = KeyFromName(keyName);
-    return k != KeyCode::None && state[int(k)];
+    return k != KeyCode::None && keys[int(k)];
+}
+
+bool Input::AnyButton(const std::string& name, bool (*test)(KeyCode)) {
+    for (auto& b : ProjectSettings::Current().buttons)
+        if (b.name == name && (test(KeyFromName(b.key)) || test(KeyFromName(b.altKey))))
+            return true;
+    return false;
 }
 
 bool Input::GetButton(const std::string& name) {
-    Input& in = Current();
-    for (auto& b : ProjectSettings::Current().buttons)
-        if (b.name == name && (in.KeyState(b.key, in.held_) || in.KeyState(b.altKey, in.held_))) return true;
-    return false;
+    return AnyButton(name, &GetKey);
 }
 bool Input::GetButtonDown(const std::string& name) {
-    for (auto& b : ProjectSettings::Current().buttons)
-        if (b.name == name && (GetKeyDown(KeyFromName(b.key)) || GetKeyDown(KeyFromName(b.altKey)))) return true;
-    return false;
+    return AnyButton(name, &GetKeyDown);
 }
 bool Input::GetButtonUp(const std::string& name) {
-    for (auto& b : ProjectSettings::Current().buttons)
-        if (b.name == name && (GetKeyUp(KeyFromName(b.key)) || GetKeyUp(KeyFromName(b.altKey)))) return true;
-    return false;
+    return AnyButton(name, &GetKeyUp);
 }
 
-float Input::GetAxis(const std::string& name) { return Current().Axis(name).smoothed; }
-float Input::GetAxisRaw(const std::string& name) { return Current().Axis(name).raw; }
-bool Input::GetMouseButton(int b) { return GetKey(KeyCode(MouseKey(b))); }
-bool Input::GetMouseButtonDown(int b) { return GetKeyDown(KeyCode(MouseKey(b))); }
-bool Input::GetMouseButtonUp(int b) { return GetKeyUp(KeyCode(MouseKey(b))); }
-Vector2 Input::mousePosition() { return Current().pointer_; }
-
-void Input::SetKey(KeyCode key, bool held) {
-    if (key != KeyCode::None) pending_[int(key)] = held;
+const Input::AxisState* Input::FindAxis(const std::string& name) const {
+    auto it = axes_.find(name);
+    if (it != axes_.end()) return &it->second;
+    if (unknownAxes_.insert(name).second) Log::Error("Input axis \"{}\" is not set up", name);
+    return nullptr;
 }
-void Input::SetMouseButton(int button, bool held) { pending_[MouseKey(button)] = held; }
-void Input::SetPointer(Vector2 position) { pointer_ = position; }
-void Input::SetAxisOverride(const std::string& name, std::optional<float> value) {
-    AxisState& a = Axis(name);
-    a.override = value ? std::optional<float>(std::clamp(*value, -1.0f, 1.0f)) : std::nullopt;
-    if (a.override) a.raw = a.smoothed = *a.override;
-}
-void Input::ReleaseAll() { pending_.fill(false); }
 
-Input::AxisState& Input::Axis(const std::string& name) { return axes_[name]; }
+float Input::GetAxis(const std::string& name) {
+    const AxisState* a = Current().FindAxis(name);
+    return a ? a->smoothed : 0.0f;
+}
+float Input::GetAxisRaw(const std::string& name) {
+    const AxisState* a = Current().FindAxis(name);
+    return a ? a->raw : 0.0f;
+}
+
+bool Input::GetMouseButton(int b) {
+    return GetKey(InputState::MouseKey(b));
+}
+bool Input::GetMouseButtonDown(int b) {
+    return GetKeyDown(InputState::MouseKey(b));
+}
+bool Input::GetMouseButtonUp(int b) {
+    return GetKeyUp(InputState::MouseKey(b));
+}
+Vector2 Input::mousePosition() {
+    return Current().pointer_;
+}
+int Input::touchCount() {
+    return int(Current().touches_.size());
+}
+Touch Input::GetTouch(int i) {
+    Input& in = Current();
+    return i >= 0 && i < int(in.touches_.size()) ? in.touches_[i] : Touch{};
+}
+const std::string& Input::inputString() {
+    return Current().frame_.text;
+}
+
+void Input::RemoveSource(InputSource& source) {
+    std::erase_if(sources_, [&](const auto& s) { return s.get() == &source; });
+}
+
+void Input::StartRecording(std::ostream& out) {
+    recording_ = &out;
+    recordedFrames_ = 0;
+    InputRecording::WriteHeader(out);
+}
+
+void Input::StopRecording() {
+    if (recording_) recording_->flush();
+    recording_ = nullptr;
+}
 
 float Input::RawFromKeys(const InputAxisSettings& axis) const {
     float v = 0;
-    if (KeyState(axis.positive, held_) || KeyState(axis.altPositive, held_)) v += 1;
-    if (KeyState(axis.negative, held_) || KeyState(axis.altNegative, held_)) v -= 1;
+    if (KeyHeld(held_, axis.positive) || KeyHeld(held_, axis.altPositive)) v += 1;
+    if (KeyHeld(held_, axis.negative) || KeyHeld(held_, axis.altNegative)) v -= 1;
     return v;
 }
 
 void Input::BeginFrame() {
+    for (auto& s : sources_) s->Feed(next_);
+    Record();
+    TakeFrame();
+    UpdateTouches();
+    UpdateAxes();
+}
+
+void Input::Record() {
+    if (!recording_) return;
+    InputRecording::WriteFrame(*recording_, recordedFrames_++, {Time::UnscaledDeltaTime(), next_});
+}
+
+void Input::TakeFrame() {
+    frame_ = next_;
+    next_.ClearTransient();
     previous_ = held_;
-    held_ = pending_;
-    float dt = Time::UnscaledDeltaTime();
+    held_ = frame_.held | frame_.tapped;
+    const bool touching = simulateMouseWithTouches && !frame_.touches.empty();
+    if (touching) held_[int(KeyCode::Mouse0)] = true;
+    // A lifted finger leaves the pointer where it was until the mouse itself moves.
+    if (touching)
+        pointer_ = frame_.touches.front().position;
+    else if (!pointerFromTouch_ || frame_.pointer != lastMouse_)
+        pointer_ = frame_.pointer;
+    pointerFromTouch_ = touching || (pointerFromTouch_ && frame_.pointer == lastMouse_);
+    lastMouse_ = frame_.pointer;
+}
+
+void Input::UpdateTouches() {
+    touches_.clear();
+    for (const TouchPoint& t : frame_.touches) {
+        auto last = std::find_if(lastTouches_.begin(), lastTouches_.end(),
+                                 [&](const TouchPoint& l) { return l.id == t.id; });
+        if (last == lastTouches_.end()) {
+            touches_.push_back({t.id, t.position, {0, 0}, TouchPhase::Began});
+            continue;
+        }
+        Vector2 d = t.position - last->position;
+        touches_.push_back(
+            {t.id, t.position, d, d == Vector2(0) ? TouchPhase::Stationary : TouchPhase::Moved});
+    }
+    for (const TouchPoint& l : lastTouches_) {
+        bool lifted = std::none_of(frame_.touches.begin(), frame_.touches.end(),
+                                   [&](const TouchPoint& t) { return t.id == l.id; });
+        if (lifted) touches_.push_back({l.id, l.position, {0, 0}, TouchPhase::Ended});
+    }
+    lastTouches_ = frame_.touches;
+}
+
+void Input::UpdateAxes() {
+    const float dt = Time::UnscaledDeltaTime();
     for (const InputAxisSettings& s : ProjectSettings::Current().axes) {
-        AxisState& a = Axis(s.name);
-        if (a.override) continue;
+        if (frame_.axes.count(s.name)) continue;
+        AxisState& a = axes_[s.name];
         a.raw = RawFromKeys(s);
+        // Turning round starts from rest rather than sliding back through zero.
         if (s.snap && a.raw != 0 && a.smoothed * a.raw < 0) a.smoothed = 0;
-        float rate = a.raw != 0 ? s.sensitivity : s.gravity;
-        float step = rate * dt;
-        float d = a.raw - a.smoothed;
+        const float step = (a.raw != 0 ? s.sensitivity : s.gravity) * dt;
+        const float d = a.raw - a.smoothed;
         a.smoothed = std::abs(d) <= step ? a.raw : a.smoothed + std::copysign(step, d);
     }
+    // Axes known only while a script held them fall back to nothing once it lets go.
+    const ProjectSettings& settings = ProjectSettings::Current();
+    std::erase_if(axes_, [&](const auto& a) { return !settings.FindAxis(a.first); });
+    for (auto& [name, value] : frame_.axes) axes_[name] = {value, value};
 }
 
 }  // namespace arena

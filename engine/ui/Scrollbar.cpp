@@ -1,0 +1,64 @@
+#include "engine/ui/Scrollbar.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace arena {
+
+float Scrollbar::Clamp(float v) const {
+    v = math::Clamp01(std::isfinite(v) ? v : 0);
+    if (numberOfSteps > 1) v = std::round(v * float(numberOfSteps - 1)) / float(numberOfSteps - 1);
+    return v;
+}
+
+void Scrollbar::SetValue(float v) {
+    const float before = value();
+    SetValueWithoutNotify(v);
+    if (value() != before) onValueChanged.Invoke(value());
+}
+
+void Scrollbar::SetValueWithoutNotify(float v) {
+    value_ = Clamp(v);
+    UpdateVisuals();
+}
+
+void Scrollbar::UpdateVisuals() {
+    RectTransform* handle = handleRect.Get();
+    if (!handle) return;
+    const int axis = AxisOf(direction);
+    const float s = math::Clamp01(size);
+    float start = value() * (1 - s);
+    if (IsReversed(direction)) start = 1 - s - start;
+    handle->anchorMin[axis] = start;
+    handle->anchorMax[axis] = start + s;
+}
+
+void Scrollbar::SetFromPointer(const PointerEventData& e) {
+    RectTransform* track = handleRect ? handleRect->parentRect() : GetComponent<RectTransform>();
+    Vector2 local;
+    if (!track || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                      *track, e.position, e.pressEventCamera, local))
+        return;
+    const Rect r = track->rect();
+    const int axis = AxisOf(direction);
+    const float s = math::Clamp01(size);
+    const float free = r.size()[axis] * (1 - s);
+    if (free <= 0) return;
+    // The handle's middle follows the pointer.
+    float t = (local[axis] - r.min()[axis] - r.size()[axis] * s * 0.5f) / free;
+    SetValue(IsReversed(direction) ? 1 - t : t);
+}
+
+void Scrollbar::OnPointerDown(PointerEventData& e) {
+    Selectable::OnPointerDown(e);
+    if (IsInteractable()) SetFromPointer(e);
+}
+
+void Scrollbar::OnDrag(PointerEventData& e) {
+    if (IsInteractable()) SetFromPointer(e);
+}
+
+}  // namespace arena

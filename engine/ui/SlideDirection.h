@@ -1,0 +1,26 @@
+#pragma once
+// Which way a slider or scrollbar grows.
+
+#include "engine/core/FieldTraits.h"
+
+#include <array>
+
+namespace arena {
+
+enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+template <>
+struct EnumNames<SlideDirection> {
+    static constexpr std::array<const char*, 4> names{"LeftToRight", "RightToLeft", "BottomToTop",
+                                                      "TopToBottom"};
+};
+
+/// 0 for a horizontal direction, 1 for a vertical one.
+inline int AxisOf(SlideDirection d) {
+    return d == SlideDirection::BottomToTop || d == SlideDirection::TopToBottom ? 1 : 0;
+}
+inline bool IsReversed(SlideDirection d) {
+    return d == SlideDirection::RightToLeft || d == SlideDirection::TopToBottom;
+}
+
+}  // namespace arena

@@ -1,0 +1,103 @@
+#include "engine/ui/InputField.h"
+#include "engine/ui/Utf8.h"
+#include "support/UiTestContext.h"
+
+namespace arena::test {
+namespace {
+
+struct Utf8Case {
+    const char* name;
+    std::string text;
+    std::size_t length;
+    std::string firstTwo;
+    std::string sanitised;
+};
+
+class Utf8Text : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Text, CountsCutsAndCleansByCharacter) {
+    const Utf8Case& c = GetParam();
+    EXPECT_EQ(Utf8::Length(c.text), c.length);
+    EXPECT_EQ(Utf8::Truncate(c.text, 2), c.firstTwo);
+    EXPECT_EQ(Utf8::Sanitise(c.text), c.sanitised);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ui, Utf8Text,
+    ::testing::Values(Utf8Case{"Ascii", "Abc", 3, "Ab", "Abc"},
+                      Utf8Case{"Chinese", "小明你好", 4, "小明", "小明你好"},
+                      Utf8Case{"Mixed", "a小b", 3, "a小", "a小b"},
+                      Utf8Case{"FourByte", "\xF0\x9F\x98\x80x", 2, "\xF0\x9F\x98\x80x",
+                               "\xF0\x9F\x98\x80x"},
+                      Utf8Case{"CutSequence", "a\xE5\xB0", 3, "a\xE5", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+                      Utf8Case{"Overlong", "\xC0\xAF!", 3, "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD!"},
+                      Utf8Case{"Surrogate", "\xED\xA0\x80", 3, "\xED\xA0",
+                               "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+                      Utf8Case{"ControlCharacters", "a\nb\x7F", 4, "a\n", "ab"}),
+    [](const auto& info) { return info.param.name; });
+
+class NameEntry : public UiTestContext {
+protected:
+    InputField* field = MakeWidget<InputField>("ChangeName", {0, 0}, {300, 50});
+    Text* shown = MakeWidget<Text>("InputName", {0, 0}, {280, 40}, &field->gameObject());
+    std::vector<std::string> changes, ends;
+
+    void SetUp() override {
+        field->textComponent = shown;
+        field->characterLimit = 4;
+        field->onValueChanged.AddListener([this](std::string s) { changes.push_back(s); });
+        field->onEndEdit.AddListener([this](std::string s) { ends.push_back(s); });
+        shown->raycastTarget = false;
+        ClickAt(kMiddle);  // focus
+    }
+};
+
+TEST_F(NameEntry, LimitCountsCharactersNotBytes) {
+    ASSERT_TRUE(field->isFocused());
+    script.Type("小明");
+    script.Type("你好呀", 1);
+    RunScript();
+    Step();
+    EXPECT_EQ(field->text(), "小明你好");
+    EXPECT_EQ(shown->text, "小明你好");
+    EXPECT_EQ(changes, (std::vector<std::string>{"小明", "小明你好"}));
+    field->SetText("王小明同學");
+    EXPECT_EQ(field->text(), "王小明同");
+}
+
+TEST_F(NameEntry, BackspaceRemovesAWholeCharacterAndReturnEndsTheEdit) {
+    script.Type("阿a");
+    script.Tap(KeyCode::Backspace, 1).Tap(KeyCode::Backspace, 3);
+    RunScript();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(changes, (std::vector<std::string>{"阿a", "阿", ""}));
+    script.Type("Bo").Tap(KeyCode::Return, 1);
+    RunScript();
+    EXPECT_EQ(ends, (std::vector<std::string>{"Bo"}));
+    EXPECT_FALSE(field->isFocused());
+    script.Type("x");
+    RunScript();
+    EXPECT_EQ(field->text(), "Bo") << "no typing once the edit has ended";
+}
+
+TEST_F(NameEntry, TypedControlAndBrokenBytesAreCleanedAndFocusLossEndsTheEdit) {
+    script.Type("a\r\n\xFF");
+    RunScript();
+    EXPECT_EQ(field->text(), "a\xEF\xBF\xBD");
+    ClickAt({10, 10});
+    EXPECT_EQ(ends.size(), 1u);
+}
+
+TEST_F(NameEntry, ReadOnlyAndNonInteractableFieldsIgnoreTyping) {
+    field->readOnly = true;
+    script.Type("x");
+    RunScript();
+    field->readOnly = false;
+    field->interactable = false;
+    script.Type("y");
+    RunScript();
+    EXPECT_EQ(field->text(), "");
+}
+
+}  // namespace
+}  // namespace arena::test
