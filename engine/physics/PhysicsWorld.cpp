@@ -1,0 +1,203 @@
+// PhysicsWorld: membership and the fixed step. Queries are in PhysicsQueries.cpp.
+
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/content/ProjectSettings.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/PhysicsBackend.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include <algorithm>
+
+namespace arena {
+namespace {
+
+// Combined bounciness and friction of two colliders: their average, so a bouncy ball bounces
+// off a plain floor (Bullet's own product would make any floor of 0 kill every bounce).
+btScalar Average(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+
+}  // namespace
+
+bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    auto* a = BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+    auto* b = BodyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b) return true;  // query objects
+    if (a->kind == BodyKind::Static && b->kind == BodyKind::Static) return false;
+    if (!a->trigger && !b->trigger && a->kind != BodyKind::Dynamic && b->kind != BodyKind::Dynamic)
+        return false;
+    return world_.LayersCollide(a->layer, b->layer);
+}
+
+PhysicsBackend::PhysicsBackend(const PhysicsWorld& owner) : filter(owner) {
+    // Pairs are found while the tree is walked each step rather than on every move: much
+    // cheaper with hundreds of moving projectiles.
+    broadphase.m_deferedcollide = true;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setGravity(btVector3(0, -9.81f, 0));
+    // Static colliders are refreshed by hand when they move.
+    world.setForceUpdateAllAabbs(false);
+    gCalculateCombinedRestitutionCallback = &Average;
+    gCalculateCombinedFrictionCallback = &AverageFriction;
+}
+
+PhysicsWorld::PhysicsWorld() : backend_(std::make_unique<PhysicsBackend>(*this)) {
+    matrix_ = ProjectSettings::Current().collisionMatrix;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (FixedJoint* j : joints_) j->Release();
+    for (Collider* c : colliders_) c->body_.reset();
+}
+
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+    if (auto* p = world.FindSystem<PhysicsWorld>()) return *p;
+    return world.AddSystem<PhysicsWorld>();
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return backend_->world; }
+
+Vector3 PhysicsWorld::gravity() const { return FromBt(backend_->world.getGravity()); }
+
+void PhysicsWorld::SetGravity(const Vector3& g) { backend_->world.setGravity(ToBt(g)); }
+
+// ---- membership -------------------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider& c) {
+    if (c.body_) return;
+    c.body_ = std::make_unique<ColliderBody>(c, *this);
+    Rebuild(c);
+    colliders_.push_back(&c);
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+    if (!c.body_) return;
+    contacts_.Forget(c);
+    if (!c.body_) return;  // an exit callback switched it off already
+    for (FixedJoint* j : joints_)
+        if (j->Uses(c.body_->object.get())) j->Release();
+    Extract(*c.body_);
+    c.body_.reset();
+    std::erase(colliders_, &c);
+}
+
+void PhysicsWorld::Add(Rigidbody& b) {
+    if (std::find(bodies_.begin(), bodies_.end(), &b) == bodies_.end()) bodies_.push_back(&b);
+}
+void PhysicsWorld::Remove(Rigidbody& b) { std::erase(bodies_, &b); }
+
+void PhysicsWorld::Add(FixedJoint& j) {
+    if (std::find(joints_.begin(), joints_.end(), &j) == joints_.end()) joints_.push_back(&j);
+}
+void PhysicsWorld::Remove(FixedJoint& j) {
+    j.Release();
+    std::erase(joints_, &j);
+}
+
+Rigidbody* PhysicsWorld::CarrierFor(Collider& c) const {
+    if (c.Kind() != BodyKind::Dynamic) return nullptr;
+    // Only the first enabled collider of the object carries the body's mass.
+    GameObject& g = c.gameObject();
+    for (std::size_t i = 0; i < g.componentCount(); ++i) {
+        auto* other = dynamic_cast<Collider*>(g.GetComponentAt(i));
+        if (other && other->body_) return other == &c ? g.GetComponent<Rigidbody>() : nullptr;
+    }
+    return nullptr;
+}
+
+BodyKind PhysicsWorld::KindFor(const Collider& c, const Rigidbody* carrier) {
+    if (carrier) return BodyKind::Dynamic;
+    return c.Kind() == BodyKind::Static ? BodyKind::Static : BodyKind::Kinematic;
+}
+
+void PhysicsWorld::Rebuild(Collider& c) {
+    ColliderBody& b = *c.body_;
+    // Joints hold the old Bullet body; they rebuild against the new one before the step.
+    for (FixedJoint* j : joints_)
+        if (b.object && j->Uses(b.object.get())) j->Release();
+    Extract(b);
+    b.carrier = CarrierFor(c);
+    b.kind = KindFor(c, b.carrier);
+    b.Build();
+    Insert(b);
+    if (b.carrier) b.carrier->PushTo(b, true);
+}
+
+void PhysicsWorld::Insert(ColliderBody& b) { backend_->world.addRigidBody(b.object.get(), 1, -1); }
+
+void PhysicsWorld::Extract(ColliderBody& b) {
+    if (b.object && b.object->isInWorld()) backend_->world.removeRigidBody(b.object.get());
+}
+
+// ---- the step ---------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep() {
+    for (Rigidbody* b : std::vector<Rigidbody*>(bodies_)) b->ApplyPendingMove();
+    for (FixedJoint* j : joints_) j->Carry();
+    SyncTransforms();
+    for (FixedJoint* j : joints_) j->Bind();
+    backend_->world.stepSimulation(Time::FixedDeltaTime(), 0);
+    ++steps_;
+    for (Collider* c : colliders_)
+        if (c->body_->carrier) PullDynamic(*c->body_);
+    for (Rigidbody* b : bodies_) b->EndStep();
+    contacts_.AfterStep(backend_->dispatcher);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (Collider* c : colliders_) SyncCollider(*c);
+}
+
+void PhysicsWorld::SyncOne(Collider& c) {
+    if (c.body_) SyncCollider(c);
+}
+
+void PhysicsWorld::SyncCollider(Collider& c) {
+    ColliderBody& b = *c.body_;
+    Rigidbody* carrier = CarrierFor(c);
+    if (b.Stale() || carrier != b.carrier || KindFor(c, carrier) != b.kind) Rebuild(c);
+    if (b.object->getRestitution() != c.bounciness) b.object->setRestitution(c.bounciness);
+    if (b.object->getFriction() != c.friction) b.object->setFriction(c.friction);
+    const Transform& t = c.transform();
+    Vector3 p = t.position();
+    Quaternion r = t.rotation();
+    if (p != b.syncedPosition || r != b.syncedRotation) PushPose(b, p, r);
+    if (b.kind == BodyKind::Kinematic && Time::InFixedStep()) {
+        // A kinematic body's velocity is how far it went since the last step, so that what it
+        // pushes or carries moves along with it.
+        const btVector3& now = b.object->getWorldTransform().getOrigin();
+        b.object->setLinearVelocity((now - b.stepOrigin) / Time::FixedDeltaTime());
+        b.stepOrigin = now;
+    }
+    if (b.carrier) b.carrier->PushTo(b, false);
+}
+
+void PhysicsWorld::PushPose(ColliderBody& b, const Vector3& position, const Quaternion& rotation) {
+    b.syncedPosition = position;
+    b.syncedRotation = rotation;
+    btTransform pose = b.PoseFor(position, rotation);
+    b.object->setWorldTransform(pose);
+    b.object->setInterpolationWorldTransform(pose);
+    if (b.kind == BodyKind::Dynamic) b.object->activate(true);
+    if (b.object->isInWorld()) backend_->world.updateSingleAabb(b.object.get());
+}
+
+void PhysicsWorld::PullDynamic(ColliderBody& b) {
+    Vector3 p;
+    Quaternion r;
+    b.TransformFor(b.object->getWorldTransform(), p, r);
+    Transform& t = b.owner.transform();
+    t.SetPositionAndRotation(p, r);
+    // Remember what the Transform reads back, so an unchanged pose is not pushed again.
+    b.syncedPosition = t.position();
+    b.syncedRotation = t.rotation();
+    b.carrier->PullFrom(b);
+}
+
+}  // namespace arena
