@@ -60,7 +60,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher, std::vector<Pair>& trigge
                              std::vector<Touch>& touches) {
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0) continue;
         ColliderBody* a = BodyOf(m->getBody0());
         ColliderBody* b = BodyOf(m->getBody1());
@@ -72,6 +72,9 @@ void ContactTracker::Collect(btDispatcher& dispatcher, std::vector<Pair>& trigge
         float depth = Deepest(*m);
         if (a->trigger || b->trigger) {
             if (depth <= 0) triggers.push_back(p);
+            // A manifold keeps old points while they stay within reach, and nothing pushes a
+            // trigger out, so its points would outlive the overlap; each step starts afresh.
+            m->clearManifold();
         } else if (a->kind == BodyKind::Dynamic || b->kind == BodyKind::Dynamic) {
             // Resting contacts hover around zero; one that began stays until the points go.
             if (depth <= 0 || WasTouching(key)) touches.push_back({p, m});
@@ -103,10 +106,7 @@ void ContactTracker::DeliverTriggers(const std::vector<Pair>& now) {
     for (auto& [phase, p] : events) {
         Collider* a = p.a.Get();
         Collider* b = p.b.Get();
-        if (!a || !b) continue;
-        // A callback may have switched one of them off; Forget has told its exit already.
-        if (phase != Phase::Exit && (!a->inPhysics() || !b->inPhysics())) continue;
-        Trigger(phase, *a, *b);
+        if (a && b) Trigger(phase, *a, *b);
     }
 }
 
@@ -116,6 +116,8 @@ void ContactTracker::Trigger(Phase phase, Collider& a, Collider& b) {
 }
 
 void ContactTracker::TriggerOne(Phase phase, Collider& self, Collider& other) {
+    // A callback may have switched one of them off; Forget has told its exit already.
+    if (phase != Phase::Exit && (!self.inPhysics() || !other.inPhysics())) return;
     Ref<Collider> o(&other);
     switch (phase) {
         case Phase::Enter:
