@@ -57,14 +57,18 @@ CharacterController::Attempt CharacterController::Try(const Vector3& from, const
     return a;
 }
 
-std::optional<RaycastHit> CharacterController::Cast(const Vector3& from, const Vector3& dir,
-                                                    float length) const {
-    PhysicsWorld& w = body()->world;
+QueryFilter CharacterController::Filter() const {
+    // Solid colliders on the layers this one's layer meets, never itself.
     QueryFilter filter{LayerMask(0), QueryTriggerInteraction::Ignore, body()->object.get()};
     for (int l = 0; l < 32; ++l)
-        if (w.LayersCollide(gameObject().layer, l)) filter.mask.value |= 1u << l;
+        if (body()->world.LayersCollide(gameObject().layer, l)) filter.mask.value |= 1u << l;
+    return filter;
+}
+
+std::optional<RaycastHit> CharacterController::Cast(const Vector3& from, const Vector3& dir,
+                                                    float length) const {
     auto& shape = static_cast<const btConvexShape&>(*body()->shape);
-    return w.Sweep(shape, from, math::Identity(), dir, length, filter);
+    return body()->world.Sweep(shape, from, math::Identity(), dir, length, Filter());
 }
 
 Vector3 CharacterController::Lift(Vector3 from, float up, unsigned& flags) const {
@@ -98,8 +102,12 @@ Vector3 CharacterController::Settle(Vector3 from, float down, unsigned& flags, V
     auto hit = Cast(from, -math::kUp, down + 2 * skinWidth);
     if (!hit) return from - Vector3(0, down, 0);
     flags |= kCollidedBelow;
-    groundNormal = hit->normal;
-    return from - Vector3(0, std::clamp(hit->distance - skinWidth, 0.0f, down), 0);
+    Vector3 end = from - Vector3(0, std::clamp(hit->distance - skinWidth, 0.0f, down), 0);
+    // The round bottom meets a ledge's edge at a slant; the slope that counts is the one
+    // under the capsule's axis, when there is one close below.
+    auto under = body()->world.Raycast(end, -math::kUp, height * 0.5f + 4 * skinWidth, Filter());
+    groundNormal = under ? under->normal : hit->normal;
+    return end;
 }
 
 void CharacterController::Place(const Vector3& capsuleCentre) {

@@ -12,6 +12,8 @@
 
 namespace arena {
 
+struct QueryFilter;
+
 /// Which sides touched something during the last Move (bits).
 enum CollisionFlags : unsigned { kCollidedNone = 0, kCollidedSides = 1, kCollidedAbove = 2, kCollidedBelow = 4 };
 
@@ -58,6 +60,7 @@ public:
 private:
     struct Attempt;
     Attempt Try(const Vector3& from, const Vector3& motion, float lift) const;
+    QueryFilter Filter() const;
     std::optional<RaycastHit> Cast(const Vector3& from, const Vector3& dir, float length) const;
     Vector3 SlideHorizontal(Vector3 from, Vector3 motion, unsigned& flags) const;
     Vector3 Settle(Vector3 from, float down, unsigned& flags, Vector3& groundNormal) const;

@@ -29,6 +29,7 @@ void ColliderBody::Build() {
     Transform& t = owner.transform();
     syncedPosition = t.position();
     syncedRotation = t.rotation();
+    syncedCenter = owner.center;
     object->setWorldTransform(PoseFor(syncedPosition, syncedRotation));
     object->setInterpolationWorldTransform(object->getWorldTransform());
     stepOrigin = object->getWorldTransform().getOrigin();
@@ -47,7 +48,7 @@ void ColliderBody::ApplyFlags() {
 
 btTransform ColliderBody::PoseFor(const Vector3& position, const Quaternion& rotation) const {
     Quaternion r = owner.followsRotation() ? rotation : math::Identity();
-    Vector3 centre = position + r * (owner.center * scale);
+    Vector3 centre = position + r * (syncedCenter * scale);
     return btTransform(ToBt(r * owner.ShapeRotation()), ToBt(centre));
 }
 
@@ -55,7 +56,7 @@ void ColliderBody::TransformFor(const btTransform& pose, Vector3& position, Quat
     Quaternion shapeRot = FromBt(pose.getRotation());
     rotation = owner.followsRotation() ? shapeRot * glm::inverse(owner.ShapeRotation()) : syncedRotation;
     Quaternion r = owner.followsRotation() ? rotation : math::Identity();
-    position = FromBt(pose.getOrigin()) - r * (owner.center * scale);
+    position = FromBt(pose.getOrigin()) - r * (syncedCenter * scale);
 }
 
 bool ColliderBody::Stale() const {

@@ -30,6 +30,8 @@ public:
     /// The Transform pose that matches the Bullet pose (pushed before, or pulled after a step).
     Vector3 syncedPosition{0};
     Quaternion syncedRotation = math::Identity();
+    /// The collider's centre the pose was worked out with.
+    Vector3 syncedCenter{0};
     /// The Rigidbody whose mass this object carries (dynamic bodies only).
     Rigidbody* carrier = nullptr;
     /// The object's scale when the shape was built (sizes are baked with it).

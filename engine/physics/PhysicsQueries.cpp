@@ -107,8 +107,10 @@ RaycastHit HitOf(const Nearest& n, const Vector3& direction, float length) {
 bool PhysicsWorld::Accepts(const btCollisionObject& object, const QueryFilter& filter) const {
     const ColliderBody* b = BodyOf(&object);
     if (!b || &object == filter.skip) return false;
-    if (b->trigger && filter.triggers == QueryTriggerInteraction::Ignore) return false;
-    return filter.mask.Contains(b->layer);
+    // Read the settings themselves, not what the last step gave Bullet, so that a collider
+    // made a trigger or moved to another layer a moment ago is filtered as it is now.
+    if (b->owner.isTrigger && filter.triggers == QueryTriggerInteraction::Ignore) return false;
+    return filter.mask.Contains(b->owner.gameObject().layer);
 }
 
 float PhysicsWorld::Reach(const Vector3& origin) const {
@@ -123,6 +125,7 @@ float PhysicsWorld::Reach(const Vector3& origin) const {
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction,
                                                 float maxDistance, const QueryFilter& filter) {
     if (colliders_.empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0)) return std::nullopt;
+    SyncRecent();
     Vector3 dir = glm::normalize(direction);
     float length = std::min(maxDistance, Reach(origin));
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
@@ -136,6 +139,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float radius,
                                                    const QueryFilter& filter) {
     if (colliders_.empty() || !(radius >= 0)) return {};
+    SyncRecent();
     btSphereShape shape(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
@@ -153,6 +157,7 @@ std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const 
                                               const Quaternion& rotation, const Vector3& direction,
                                               float maxDistance, const QueryFilter& filter) {
     if (colliders_.empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0)) return std::nullopt;
+    SyncRecent();
     Vector3 dir = glm::normalize(direction);
     float length = std::min(maxDistance, Reach(from));
     btQuaternion r = ToBt(rotation);

@@ -74,6 +74,7 @@ void PhysicsWorld::Add(Collider& c) {
     c.body_ = std::make_unique<ColliderBody>(c, *this);
     Rebuild(c);
     colliders_.push_back(&c);
+    recent_.push_back(c.Id());
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -151,7 +152,16 @@ void PhysicsWorld::FixedStep() {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    recent_.clear();
     for (Collider* c : colliders_) SyncCollider(*c);
+}
+
+void PhysicsWorld::SyncRecent() {
+    if (recent_.empty()) return;
+    std::vector<ObjectId> ids;
+    ids.swap(recent_);
+    for (ObjectId id : ids)
+        if (auto* c = static_cast<Collider*>(ResolveObject(id)); c && c->body_) SyncCollider(*c);
 }
 
 void PhysicsWorld::SyncOne(Collider& c) {
@@ -167,7 +177,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     const Transform& t = c.transform();
     Vector3 p = t.position();
     Quaternion r = t.rotation();
-    if (p != b.syncedPosition || r != b.syncedRotation) PushPose(b, p, r);
+    if (p != b.syncedPosition || r != b.syncedRotation || c.center != b.syncedCenter) PushPose(b, p, r);
     if (b.kind == BodyKind::Kinematic && Time::InFixedStep()) {
         // A kinematic body's velocity is how far it went since the last step, so that what it
         // pushes or carries moves along with it.
@@ -181,6 +191,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 void PhysicsWorld::PushPose(ColliderBody& b, const Vector3& position, const Quaternion& rotation) {
     b.syncedPosition = position;
     b.syncedRotation = rotation;
+    b.syncedCenter = b.owner.center;
     btTransform pose = b.PoseFor(position, rotation);
     b.object->setWorldTransform(pose);
     b.object->setInterpolationWorldTransform(pose);

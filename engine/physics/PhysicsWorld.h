@@ -92,6 +92,9 @@ public:
     std::uint64_t stepCount() const { return steps_; }
 
 private:
+    /// Brings colliders switched on since the last sync up to date: they are most often set
+    /// up right after AddComponent, and a query in the same frame should see that.
+    void SyncRecent();
     void SyncCollider(Collider& c);
     void Rebuild(Collider& c);
     void Insert(ColliderBody& b);
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<PhysicsBackend> backend_;
     std::array<std::uint32_t, 32> matrix_{};
     std::vector<Collider*> colliders_;  // in the order they were switched on
+    std::vector<ObjectId> recent_;
     std::vector<Rigidbody*> bodies_;
     std::vector<FixedJoint*> joints_;
     ContactTracker contacts_;
