@@ -38,6 +38,8 @@ public:
     Vector3 scale{1};
     /// Where the shape's centre was at the last step, for a kinematic body's velocity.
     btVector3 stepOrigin{0, 0, 0};
+    /// Velocity going into the last step: what a collision reports, not what the solver left.
+    btVector3 incomingVelocity{0, 0, 0};
 
     /// Builds shape and object for the collider's current settings (not yet in the world).
     void Build();

@@ -141,7 +141,7 @@ Collision Describe(const btPersistentManifold& m, const ColliderBody& self, cons
     c.gameObject = &other.owner.gameObject();
     c.transform = &other.owner.transform();
     c.rigidbody = other.owner.attachedRigidbody();
-    c.relativeVelocity = FromBt(other.object->getLinearVelocity() - self.object->getLinearVelocity());
+    c.relativeVelocity = FromBt(other.incomingVelocity - self.incomingVelocity);
     // Bullet's normal points from body 1 to body 0.
     float sign = m.getBody0() == self.object.get() ? 1.0f : -1.0f;
     for (int i = 0; i < m.getNumContacts(); ++i) {

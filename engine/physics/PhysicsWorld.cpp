@@ -143,6 +143,7 @@ void PhysicsWorld::FixedStep() {
     for (FixedJoint* j : joints_) j->Carry();
     SyncTransforms();
     for (FixedJoint* j : joints_) j->Bind();
+    for (Collider* c : colliders_) c->body_->incomingVelocity = c->body_->object->getLinearVelocity();
     backend_->world.stepSimulation(Time::FixedDeltaTime(), 0);
     ++steps_;
     for (Collider* c : colliders_)
