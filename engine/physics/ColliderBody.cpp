@@ -32,7 +32,6 @@ void ColliderBody::Build() {
     syncedCenter = owner.center;
     object->setWorldTransform(PoseFor(syncedPosition, syncedRotation));
     object->setInterpolationWorldTransform(object->getWorldTransform());
-    stepOrigin = object->getWorldTransform().getOrigin();
 }
 
 void ColliderBody::ApplyFlags() {

@@ -36,8 +36,6 @@ public:
     Rigidbody* carrier = nullptr;
     /// The object's scale when the shape was built (sizes are baked with it).
     Vector3 scale{1};
-    /// Where the shape's centre was at the last step, for a kinematic body's velocity.
-    btVector3 stepOrigin{0, 0, 0};
     /// Velocity going into the last step: what a collision reports, not what the solver left.
     btVector3 incomingVelocity{0, 0, 0};
 

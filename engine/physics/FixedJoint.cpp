@@ -14,6 +14,17 @@ btRigidBody* BulletBodyOf(Rigidbody* rb) {
     return c && c->body() ? c->body()->object.get() : nullptr;
 }
 
+/// The pose Bullet last had for an object, or its Transform's when it has none yet.
+void SyncedPose(const Collider* c, const Transform& t, Vector3& position, Quaternion& rotation) {
+    if (c && c->body()) {
+        position = c->body()->syncedPosition;
+        rotation = c->body()->syncedRotation;
+    } else {
+        position = t.position();
+        rotation = t.rotation();
+    }
+}
+
 }  // namespace
 
 FixedJoint::FixedJoint() = default;
@@ -38,12 +49,15 @@ bool FixedJoint::Follows() const {
 }
 
 void FixedJoint::Capture() {
-    Transform& t = transform();
-    Rigidbody* other = connectedBody.Get();
-    Quaternion baseRot = other ? other->rotation() : math::Identity();
-    Vector3 basePos = other ? other->position() : Vector3(0);
-    offsetRotation_ = glm::inverse(baseRot) * t.rotation();
-    offsetPosition_ = glm::inverse(baseRot) * (t.position() - basePos);
+    // The offset is taken from the poses of the last step, before this step's moves, so a
+    // carrier that moves in the step the joint forms does not leave its rider behind.
+    Vector3 ownPos, basePos(0);
+    Quaternion ownRot, baseRot = math::Identity();
+    SyncedPose(GetComponent<Collider>(), transform(), ownPos, ownRot);
+    if (Rigidbody* other = connectedBody.Get())
+        SyncedPose(other->GetComponent<Collider>(), other->transform(), basePos, baseRot);
+    offsetRotation_ = glm::inverse(baseRot) * ownRot;
+    offsetPosition_ = glm::inverse(baseRot) * (ownPos - basePos);
     capturedTarget_ = connectedBody.Id();
     captured_ = true;
 }

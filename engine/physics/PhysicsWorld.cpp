@@ -179,13 +179,6 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     Vector3 p = t.position();
     Quaternion r = t.rotation();
     if (p != b.syncedPosition || r != b.syncedRotation || c.center != b.syncedCenter) PushPose(b, p, r);
-    if (b.kind == BodyKind::Kinematic && Time::InFixedStep()) {
-        // A kinematic body's velocity is how far it went since the last step, so that what it
-        // pushes or carries moves along with it.
-        const btVector3& now = b.object->getWorldTransform().getOrigin();
-        b.object->setLinearVelocity((now - b.stepOrigin) / Time::FixedDeltaTime());
-        b.stepOrigin = now;
-    }
     if (b.carrier) b.carrier->PushTo(b, false);
 }
 
@@ -195,7 +188,9 @@ void PhysicsWorld::PushPose(ColliderBody& b, const Vector3& position, const Quat
     b.syncedCenter = b.owner.center;
     btTransform pose = b.PoseFor(position, rotation);
     b.object->setWorldTransform(pose);
-    b.object->setInterpolationWorldTransform(pose);
+    // A kinematic body keeps its pose of the last step as the interpolation pose: Bullet works
+    // out its velocity from the two, so what it pushes or carries moves along with it.
+    if (b.kind != BodyKind::Kinematic) b.object->setInterpolationWorldTransform(pose);
     if (b.kind == BodyKind::Dynamic) b.object->activate(true);
     if (b.object->isInWorld()) backend_->world.updateSingleAabb(b.object.get());
 }

@@ -63,6 +63,7 @@ TEST_F(RaycastTest, TriggersAreSeenOnlyWhenAsked) {
 }
 
 TEST_F(RaycastTest, AMovedObjectIsSeenWhereTheStepLeftIt) {
+    Steps(1);
     GameObject* near = GameObject::Find("Near");
     near->transform().SetPosition({0, 0, 50});
     EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1})->collider->name(), "Near");
