@@ -25,6 +25,7 @@ void ColliderBody::Build() {
     info.m_friction = owner.friction;
     object = std::make_unique<btRigidBody>(info);
     object->setUserPointer(this);
+    object->setUserIndex(layer);  // read by queries without touching the component
     ApplyFlags();
     Transform& t = owner.transform();
     syncedPosition = t.position();

@@ -34,6 +34,11 @@ public:
     Vector3 syncedCenter{0};
     /// The Rigidbody whose mass this object carries (dynamic bodies only).
     Rigidbody* carrier = nullptr;
+    /// The Rigidbody over this collider when it was built, and whether it was kinematic: a
+    /// change of either means a rebuild. `dirty` asks for that check when bodies come and go.
+    Rigidbody* rigidbody = nullptr;
+    bool builtKinematic = false;
+    bool dirty = false;
     /// The object's scale when the shape was built (sizes are baked with it).
     Vector3 scale{1};
     /// Velocity going into the last step: what a collision reports, not what the solver left.

@@ -23,10 +23,23 @@ float Deepest(const btPersistentManifold& m) {
     return d;
 }
 
+/// A short list kept on the stack: callbacks run for every overlap of every step.
+struct IdList {
+    ObjectId inline_[16];
+    std::vector<ObjectId> more;
+    std::size_t n = 0;
+    void push_back(ObjectId id) {
+        if (n < 16) inline_[n] = id;
+        else more.push_back(id);
+        ++n;
+    }
+    ObjectId operator[](std::size_t i) const { return i < 16 ? inline_[i] : more[i - 16]; }
+};
+
 /// The components to tell about a contact of `self`: its object's, then (when the collider
 /// sits below its Rigidbody) the body's object's. Taken as ids so that callbacks may destroy.
-std::vector<ObjectId> Listeners(const Collider& self) {
-    std::vector<ObjectId> out;
+IdList Listeners(const Collider& self) {
+    IdList out;
     auto add = [&](const GameObject& g) {
         if (!g.activeInHierarchy()) return;
         for (std::size_t i = 0; i < g.componentCount(); ++i) out.push_back(g.GetComponentAt(i)->Id());
@@ -39,8 +52,9 @@ std::vector<ObjectId> Listeners(const Collider& self) {
 
 template <class F>
 void Tell(const Collider& self, const Ref<Collider>& other, const char* hook, F&& call) {
-    for (ObjectId id : Listeners(self)) {
-        auto* c = static_cast<Component*>(ResolveObject(id));
+    IdList ids = Listeners(self);
+    for (std::size_t i = 0; i < ids.n; ++i) {
+        auto* c = static_cast<Component*>(ResolveObject(ids[i]));
         if (!c || !c->isActiveAndEnabled() || !other) continue;
         World::Guarded(*c, hook, [&] { call(*c, *other.Get()); });
     }

@@ -4,7 +4,7 @@
 // Queries see every enabled collider where the last physics step (or SyncTransforms) left it;
 // colliders switched on since (with the settings they were given since) and character
 // controllers moved since are seen as they are now. Objects moved by writing their Transform
-// are seen after the next step. Trigger flags and layers are always read as they are now.
+// are seen after the next step, and so are changed trigger flags and layers.
 //
 // Results are deterministic: the nearest hit wins, ties go to the collider created first, and
 // lists come in the order the colliders were created.

@@ -105,12 +105,13 @@ RaycastHit HitOf(const Nearest& n, const Vector3& direction, float length) {
 }  // namespace
 
 bool PhysicsWorld::Accepts(const btCollisionObject& object, const QueryFilter& filter) const {
-    const ColliderBody* b = BodyOf(&object);
-    if (!b || &object == filter.skip) return false;
-    // Read the settings themselves, not what the last step gave Bullet, so that a collider
-    // made a trigger or moved to another layer a moment ago is filtered as it is now.
-    if (b->owner.isTrigger && filter.triggers == QueryTriggerInteraction::Ignore) return false;
-    return filter.mask.Contains(b->owner.gameObject().layer);
+    // Layer and trigger flag as the last sync gave them to Bullet, read from the Bullet object
+    // itself: this runs for every candidate of every query.
+    if (!object.getUserPointer() || &object == filter.skip) return false;
+    if ((object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
+        filter.triggers == QueryTriggerInteraction::Ignore)
+        return false;
+    return filter.mask.Contains(object.getUserIndex());
 }
 
 float PhysicsWorld::Reach(const Vector3& origin) const {

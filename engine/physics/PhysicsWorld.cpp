@@ -71,6 +71,7 @@ void PhysicsWorld::SetGravity(const Vector3& g) { backend_->world.setGravity(ToB
 
 void PhysicsWorld::Add(Collider& c) {
     if (c.body_) return;
+    MarkDirty(c.gameObject());  // which collider carries the object's body may change
     c.body_ = std::make_unique<ColliderBody>(c, *this);
     Rebuild(c);
     colliders_.push_back(&c);
@@ -86,12 +87,20 @@ void PhysicsWorld::Remove(Collider& c) {
     Extract(*c.body_);
     c.body_.reset();
     std::erase(colliders_, &c);
+    MarkDirty(c.gameObject());
 }
 
 void PhysicsWorld::Add(Rigidbody& b) {
     if (std::find(bodies_.begin(), bodies_.end(), &b) == bodies_.end()) bodies_.push_back(&b);
+    MarkDirty(b.gameObject());
 }
-void PhysicsWorld::Remove(Rigidbody& b) { std::erase(bodies_, &b); }
+
+void PhysicsWorld::Remove(Rigidbody& b) {
+    std::erase(bodies_, &b);
+    MarkDirty(b.gameObject());
+    for (Collider* c : colliders_)
+        if (c->body_->rigidbody == &b) c->body_->rigidbody = nullptr;
+}
 
 void PhysicsWorld::Add(FixedJoint& j) {
     if (std::find(joints_.begin(), joints_.end(), &j) == joints_.end()) joints_.push_back(&j);
@@ -117,6 +126,19 @@ BodyKind PhysicsWorld::KindFor(const Collider& c, const Rigidbody* carrier) {
     return c.Kind() == BodyKind::Static ? BodyKind::Static : BodyKind::Kinematic;
 }
 
+void PhysicsWorld::Remember(Collider& c) {
+    ColliderBody& b = *c.body_;
+    Rigidbody* rb = c.attachedRigidbody();
+    b.rigidbody = rb && rb->isActiveAndEnabled() ? rb : nullptr;
+    b.builtKinematic = b.rigidbody && b.rigidbody->isKinematic;
+    b.dirty = false;
+}
+
+void PhysicsWorld::MarkDirty(GameObject& g) {
+    for (Collider* c : g.GetComponentsInChildren<Collider>(true))
+        if (c->body_) c->body_->dirty = true;
+}
+
 void PhysicsWorld::Rebuild(Collider& c) {
     ColliderBody& b = *c.body_;
     // Joints hold the old Bullet body; they rebuild against the new one before the step.
@@ -125,6 +147,7 @@ void PhysicsWorld::Rebuild(Collider& c) {
     Extract(b);
     b.carrier = CarrierFor(c);
     b.kind = KindFor(c, b.carrier);
+    Remember(c);
     b.Build();
     Insert(b);
     if (b.carrier) b.carrier->PushTo(b, true);
@@ -171,8 +194,14 @@ void PhysicsWorld::SyncOne(Collider& c) {
 
 void PhysicsWorld::SyncCollider(Collider& c) {
     ColliderBody& b = *c.body_;
-    Rigidbody* carrier = CarrierFor(c);
-    if (b.Stale() || carrier != b.carrier || KindFor(c, carrier) != b.kind) Rebuild(c);
+    // Whether the body's kind may have changed is known without searching the hierarchy
+    // unless a body came or went.
+    bool recheck = b.dirty || (b.rigidbody && b.rigidbody->isKinematic != b.builtKinematic) || b.Stale();
+    if (recheck) {
+        Rigidbody* carrier = CarrierFor(c);
+        if (b.Stale() || carrier != b.carrier || KindFor(c, carrier) != b.kind) Rebuild(c);
+        else Remember(c);
+    }
     if (b.object->getRestitution() != c.bounciness) b.object->setRestitution(c.bounciness);
     if (b.object->getFriction() != c.friction) b.object->setFriction(c.friction);
     const Transform& t = c.transform();

@@ -97,6 +97,10 @@ private:
     void SyncRecent();
     void SyncCollider(Collider& c);
     void Rebuild(Collider& c);
+    /// Records which Rigidbody governs `c` now, so the next steps can tell a change cheaply.
+    void Remember(Collider& c);
+    /// Asks every collider on `g` and below to check its kind at the next sync.
+    void MarkDirty(GameObject& g);
     void Insert(ColliderBody& b);
     void Extract(ColliderBody& b);
     void PushPose(ColliderBody& b, const Vector3& position, const Quaternion& rotation);
