@@ -16,12 +16,22 @@ inline constexpr float kArena = 20;  // half width
 inline constexpr int kPlayerLayer = 8, kShotLayer = 9, kEnemyLayer = 10, kWallLayer = 12;
 inline constexpr float kDetectRadius = 5, kSightRange = 10, kShotRadius = 0.2f;
 
-inline Vector3 WallCentre(int i) { return {-kArena + 2 + (i % 5) * 9.0f, 1, -kArena + 4 + (i / 5) * 10.0f}; }
-inline Vector3 WallSize(int i) { return i % 2 ? Vector3(4, 2, 0.5f) : Vector3(0.5f, 2, 4); }
-inline Vector3 CharacterFeet(int i) { return {-kArena + 1.5f + (i % 10) * 4.0f, 0, -kArena + 2.5f + (i / 10) * 6.5f}; }
-inline Vector3 ShotStart(int i) { return {-kArena + float(i % 25) * 1.6f, 1, -kArena + float(i / 25) * 2.0f}; }
+inline Vector3 WallCentre(int i) {
+    return {-kArena + 2 + (i % 5) * 9.0f, 1, -kArena + 4 + (i / 5) * 10.0f};
+}
+inline Vector3 WallSize(int i) {
+    return i % 2 ? Vector3(4, 2, 0.5f) : Vector3(0.5f, 2, 4);
+}
+inline Vector3 CharacterFeet(int i) {
+    return {-kArena + 1.5f + (i % 10) * 4.0f, 0, -kArena + 2.5f + (i / 10) * 6.5f};
+}
+inline Vector3 ShotStart(int i) {
+    return {-kArena + float(i % 25) * 1.6f, 1, -kArena + float(i / 25) * 2.0f};
+}
 /// Each shot flies along x at its own speed and turns back at the arena's edges.
-inline float ShotSpeed(int i) { return 8 + float(i % 7) * 2; }
+inline float ShotSpeed(int i) {
+    return 8 + float(i % 7) * 2;
+}
 inline void AdvanceShot(Vector3& p, float& vx, float dt) {
     p.x += vx * dt;
     if (std::abs(p.x) > kArena) vx = -vx, p.x = std::copysign(kArena, p.x);

@@ -35,7 +35,8 @@ void AddMesh(NavGeometry& g, const MeshCollider& m) {
         int a = m.triangles[i], b = m.triangles[i + 1], c = m.triangles[i + 2];
         auto ok = [&](int x) { return x >= 0 && std::size_t(x) < v.size(); };
         if (!ok(a) || !ok(b) || !ok(c)) continue;
-        Vector3 pa = t.TransformPoint(v[a]), pb = t.TransformPoint(v[b]), pc = t.TransformPoint(v[c]);
+        Vector3 pa = t.TransformPoint(v[a]), pb = t.TransformPoint(v[b]),
+                pc = t.TransformPoint(v[c]);
         if (RecastNormal(pa, pb, pc).y < 0) std::swap(pb, pc);
         g.AddTriangle(pa, pb, pc);
     }
@@ -79,11 +80,14 @@ NavGeometry NavGeometry::FromScene(const World& world, LayerMask layers) {
         const Transform& t = c->transform();
         Vector3 scale = glm::abs(t.lossyScale());
         Vector3 centre = t.TransformPoint(c->center);
-        if (auto* box = dynamic_cast<BoxCollider*>(c)) g.AddBox(centre, box->size * scale * 0.5f, t.rotation());
-        else if (auto* mesh = dynamic_cast<MeshCollider*>(c)) AddMesh(g, *mesh);
+        if (auto* box = dynamic_cast<BoxCollider*>(c))
+            g.AddBox(centre, box->size * scale * 0.5f, t.rotation());
+        else if (auto* mesh = dynamic_cast<MeshCollider*>(c))
+            AddMesh(g, *mesh);
         else if (dynamic_cast<SphereCollider*>(c) || dynamic_cast<CapsuleCollider*>(c))
             g.AddBox(centre, RoundHalfExtents(*c) * scale, t.rotation());
-        else continue;
+        else
+            continue;
         ++g.colliderCount;
     }
     return g;

@@ -13,11 +13,15 @@ namespace {
 /// instead of planning anew, so that chasing a moving target every frame stays cheap.
 constexpr float kRetargetSlide = 1.0f;
 
-Vector3 V(const float* p) { return {p[0], p[1], p[2]}; }
+Vector3 V(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 
 }  // namespace
 
-void NavMeshAgent::OnEnable() { Navigation::Of(World::Current()).Add(*this); }
+void NavMeshAgent::OnEnable() {
+    Navigation::Of(World::Current()).Add(*this);
+}
 
 void NavMeshAgent::OnDisable() {
     if (auto* n = World::Current().FindSystem<Navigation>()) n->Remove(*this);
@@ -100,7 +104,8 @@ void NavMeshAgent::Prepare() {
     // destination moves off.
     float v = glm::length(velocity_);
     float brakingDistance = v * v / (2 * std::max(acceleration, 1e-3f));
-    bool arrived = stoppingDistance > 0 && !pathPending() && remaining_ <= stoppingDistance + brakingDistance;
+    bool arrived =
+        stoppingDistance > 0 && !pathPending() && remaining_ <= stoppingDistance + brakingDistance;
     bool stop = isStopped || !hasDestination_ || arrived;
     if (stop && !braking_) {
         const float zero[3] = {0, 0, 0};
@@ -138,7 +143,8 @@ void NavMeshAgent::FollowExternalMove() {
     // Something else moved the object (a character controller, a push): slide the agent there
     // along the mesh, keeping its path.
     dtCrowdAgent* ag = nav_->crowd()->getEditableAgent(index_);
-    if (ag->corridor.movePosition(&now.x, nav_->query(), nav_->filter())) dtVcopy(ag->npos, ag->corridor.getPos());
+    if (ag->corridor.movePosition(&now.x, nav_->query(), nav_->filter()))
+        dtVcopy(ag->npos, ag->corridor.getPos());
     lastPosition_ = now;
 }
 
@@ -155,7 +161,8 @@ void NavMeshAgent::Apply(float dt) {
     Vector3 flat(velocity_.x, 0, velocity_.z);
     if (updateRotation && glm::length(flat) > 0.1f && dt > 0) {
         Quaternion want = math::LookRotation(flat);
-        transform().SetRotation(math::RotateTowards(transform().rotation(), want, angularSpeed * dt));
+        transform().SetRotation(
+            math::RotateTowards(transform().rotation(), want, angularSpeed * dt));
     }
 }
 
@@ -170,7 +177,8 @@ float NavMeshAgent::MeasureRemaining() const {
         sum += glm::length(c - from);
         from = c;
     }
-    if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) sum += glm::length(V(ag->targetPos) - from);
+    if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END))
+        sum += glm::length(V(ag->targetPos) - from);
     return sum;
 }
 

@@ -28,8 +28,8 @@ struct PlainCompressor final : dtTileCacheCompressor {
         *compressedSize = bufferSize;
         return DT_SUCCESS;
     }
-    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
-                        const int maxBufferSize, int* bufferSize) override {
+    dtStatus decompress(const unsigned char* compressed, const int compressedSize,
+                        unsigned char* buffer, const int maxBufferSize, int* bufferSize) override {
         if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
         std::memcpy(buffer, compressed, std::size_t(compressedSize));
         *bufferSize = compressedSize;
@@ -39,7 +39,8 @@ struct PlainCompressor final : dtTileCacheCompressor {
 
 /// Every walkable polygon gets the one area and the walk flag agents' filters accept.
 struct WalkableProcess final : dtTileCacheMeshProcess {
-    void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override {
+    void process(dtNavMeshCreateParams* params, unsigned char* areas,
+                 unsigned short* flags) override {
         for (int i = 0; i < params->polyCount; ++i) {
             bool walkable = areas[i] == DT_TILECACHE_WALKABLE_AREA;
             areas[i] = 0;
@@ -130,7 +131,9 @@ bool NavMeshData::Init(const NavGeometry& g, const NavigationSettings& s) {
     tc.maxTiles = maxTiles;
     tc.maxObstacles = 256;
     cache_ = dtAllocTileCache();
-    if (!cache_ || dtStatusFailed(cache_->init(&tc, alloc_.get(), compressor_.get(), process_.get()))) return false;
+    if (!cache_ ||
+        dtStatusFailed(cache_->init(&tc, alloc_.get(), compressor_.get(), process_.get())))
+        return false;
 
     dtNavMeshParams np{};
     std::memcpy(np.orig, &origin_.x, sizeof np.orig);
@@ -156,17 +159,21 @@ bool NavMeshData::BuildTile(const NavGeometry& g, const NavigationSettings& s, i
     TileScratch t;
     const int nv = int(g.vertices.size() / 3), nt = g.triangleCount();
     std::vector<unsigned char> areas(std::size_t(nt), 0);
-    if (!rcCreateHeightfield(&ctx, *t.solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) return false;
-    rcMarkWalkableTriangles(&ctx, c.walkableSlopeAngle, g.vertices.data(), nv, g.triangles.data(), nt, areas.data());
-    if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nv, g.triangles.data(), areas.data(), nt, *t.solid,
-                              c.walkableClimb))
+    if (!rcCreateHeightfield(&ctx, *t.solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch))
+        return false;
+    rcMarkWalkableTriangles(&ctx, c.walkableSlopeAngle, g.vertices.data(), nv, g.triangles.data(),
+                            nt, areas.data());
+    if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nv, g.triangles.data(), areas.data(), nt,
+                              *t.solid, c.walkableClimb))
         return false;
     rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *t.solid);
     rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *t.solid);
     rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *t.solid);
-    if (!rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *t.solid, *t.compact)) return false;
+    if (!rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *t.solid, *t.compact))
+        return false;
     if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *t.compact)) return false;
-    if (!rcBuildHeightfieldLayers(&ctx, *t.compact, c.borderSize, c.walkableHeight, *t.layers)) return false;
+    if (!rcBuildHeightfieldLayers(&ctx, *t.compact, c.borderSize, c.walkableHeight, *t.layers))
+        return false;
 
     bool any = false;
     for (int i = 0; i < t.layers->nlayers; ++i) {
@@ -189,8 +196,8 @@ bool NavMeshData::BuildTile(const NavGeometry& g, const NavigationSettings& s, i
         h.hmax = (unsigned short)layer.hmax;
         unsigned char* data = nullptr;
         int size = 0;
-        if (dtStatusFailed(dtBuildTileCacheLayer(compressor_.get(), &h, layer.heights, layer.areas, layer.cons,
-                                                 &data, &size)))
+        if (dtStatusFailed(dtBuildTileCacheLayer(compressor_.get(), &h, layer.heights, layer.areas,
+                                                 layer.cons, &data, &size)))
             continue;
         if (dtStatusFailed(cache_->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
             dtFree(data);

@@ -24,7 +24,8 @@ public:
 
     ~NavMeshData();
     /// Builds every tile of `geometry`; null when there is nothing walkable to build from.
-    static std::unique_ptr<NavMeshData> Build(const NavGeometry& geometry, const NavigationSettings& s);
+    static std::unique_ptr<NavMeshData> Build(const NavGeometry& geometry,
+                                              const NavigationSettings& s);
 
     dtNavMesh& mesh() { return *mesh_; }
     dtTileCache& cache() { return *cache_; }

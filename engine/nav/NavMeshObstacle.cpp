@@ -7,7 +7,9 @@
 
 namespace arena {
 
-void NavMeshObstacle::OnEnable() { Navigation::Of(World::Current()).Add(*this); }
+void NavMeshObstacle::OnEnable() {
+    Navigation::Of(World::Current()).Add(*this);
+}
 
 void NavMeshObstacle::OnDisable() {
     if (auto* n = World::Current().FindSystem<Navigation>()) n->Remove(*this);
@@ -42,7 +44,8 @@ bool NavMeshObstacle::Carve(NavMeshData& data) {
         status = data.cache().addObstacle(&bottom.x, r, h, &ref);
     }
     if (dtStatusFailed(status)) {
-        Log::Warning("{}: navigation obstacle not carved (too many obstacles?)", gameObject().Path());
+        Log::Warning("{}: navigation obstacle not carved (too many obstacles?)",
+                     gameObject().Path());
         return false;
     }
     ref_ = ref;

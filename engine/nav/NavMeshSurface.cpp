@@ -4,6 +4,8 @@
 
 namespace arena {
 
-void NavMeshSurface::BuildNavMesh() { Navigation::Of(World::Current()).BuildFromScene(layerMask); }
+void NavMeshSurface::BuildNavMesh() {
+    Navigation::Of(World::Current()).BuildFromScene(layerMask);
+}
 
 }  // namespace arena

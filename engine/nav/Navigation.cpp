@@ -46,7 +46,8 @@ bool Navigation::BuildFromScene(LayerMask layers) {
         data_->Update();
         for (NavMeshAgent* a : agents_) a->Join(*this);
     }
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     Log::Info("Navigation mesh built in {:.1f} ms: {} tiles from {} triangles of {} colliders", ms,
               data_ ? data_->tileCount() : 0, geometry.triangleCount(), geometry.colliderCount);
     return data_ != nullptr;
@@ -62,9 +63,13 @@ void Navigation::Reset() {
     data_.reset();
 }
 
-dtNavMeshQuery* Navigation::query() const { return query_; }
+dtNavMeshQuery* Navigation::query() const {
+    return query_;
+}
 
-const dtQueryFilter* Navigation::filter() const { return crowd_ ? crowd_->getFilter(0) : nullptr; }
+const dtQueryFilter* Navigation::filter() const {
+    return crowd_ ? crowd_->getFilter(0) : nullptr;
+}
 
 std::optional<Vector3> Navigation::SamplePosition(const Vector3& p, float range) const {
     if (!crowd_) return std::nullopt;
@@ -104,7 +109,8 @@ void Navigation::Remove(NavMeshAgent& a) {
 }
 
 void Navigation::Add(NavMeshObstacle& o) {
-    if (std::find(obstacles_.begin(), obstacles_.end(), &o) == obstacles_.end()) obstacles_.push_back(&o);
+    if (std::find(obstacles_.begin(), obstacles_.end(), &o) == obstacles_.end())
+        obstacles_.push_back(&o);
 }
 
 void Navigation::Remove(NavMeshObstacle& o) {

@@ -25,9 +25,12 @@ ShapeKey CapsuleCollider::Key() const {
 Quaternion CapsuleCollider::ShapeRotation() const {
     // Bullet's capsule runs along Y; turn Y onto the chosen axis.
     switch (direction) {
-        case CapsuleDirection::X: return math::AngleAxis(-90, math::kForward);
-        case CapsuleDirection::Z: return math::AngleAxis(90, math::kRight);
-        default: return math::Identity();
+        case CapsuleDirection::X:
+            return math::AngleAxis(-90, math::kForward);
+        case CapsuleDirection::Z:
+            return math::AngleAxis(90, math::kRight);
+        default:
+            return math::Identity();
     }
 }
 

@@ -19,7 +19,9 @@ std::unique_ptr<btCollisionShape> CharacterController::BuildShape() const {
     return MakeCapsuleShape(radius, height);
 }
 
-ShapeKey CharacterController::Key() const { return {radius, height, 0, 0, 0, 0, 0, 0}; }
+ShapeKey CharacterController::Key() const {
+    return {radius, height, 0, 0, 0, 0, 0, 0};
+}
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!body() || !isActiveAndEnabled()) return kCollidedNone;
@@ -97,7 +99,8 @@ Vector3 CharacterController::SlideHorizontal(Vector3 from, Vector3 motion, unsig
     return from;
 }
 
-Vector3 CharacterController::Settle(Vector3 from, float down, unsigned& flags, Vector3& groundNormal) const {
+Vector3 CharacterController::Settle(Vector3 from, float down, unsigned& flags,
+                                    Vector3& groundNormal) const {
     // Probe a little further than asked so that standing on the floor reads as grounded.
     auto hit = Cast(from, -math::kUp, down + 2 * skinWidth);
     if (!hit) return from - Vector3(0, down, 0);

@@ -15,7 +15,12 @@ namespace arena {
 struct QueryFilter;
 
 /// Which sides touched something during the last Move (bits).
-enum CollisionFlags : unsigned { kCollidedNone = 0, kCollidedSides = 1, kCollidedAbove = 2, kCollidedBelow = 4 };
+enum CollisionFlags : unsigned {
+    kCollidedNone = 0,
+    kCollidedSides = 1,
+    kCollidedAbove = 2,
+    kCollidedBelow = 4
+};
 
 class CharacterController final : public Collider {
 public:

@@ -21,7 +21,9 @@ Vector3 Collider::worldCenter() const {
     return t.position() + r * (center * t.lossyScale());
 }
 
-void Collider::OnEnable() { PhysicsWorld::Of(World::Current()).Add(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Of(World::Current()).Add(*this);
+}
 
 void Collider::OnDisable() {
     if (body_) body_->world.Remove(*this);
@@ -34,6 +36,8 @@ BodyKind Collider::Kind() const {
     return BodyKind::Dynamic;
 }
 
-Vector3 Collider::Scale() const { return transform().lossyScale(); }
+Vector3 Collider::Scale() const {
+    return transform().lossyScale();
+}
 
 }  // namespace arena

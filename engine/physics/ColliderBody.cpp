@@ -52,9 +52,11 @@ btTransform ColliderBody::PoseFor(const Vector3& position, const Quaternion& rot
     return btTransform(ToBt(r * owner.ShapeRotation()), ToBt(centre));
 }
 
-void ColliderBody::TransformFor(const btTransform& pose, Vector3& position, Quaternion& rotation) const {
+void ColliderBody::TransformFor(const btTransform& pose, Vector3& position,
+                                Quaternion& rotation) const {
     Quaternion shapeRot = FromBt(pose.getRotation());
-    rotation = owner.followsRotation() ? shapeRot * glm::inverse(owner.ShapeRotation()) : syncedRotation;
+    rotation =
+        owner.followsRotation() ? shapeRot * glm::inverse(owner.ShapeRotation()) : syncedRotation;
     Quaternion r = owner.followsRotation() ? rotation : math::Identity();
     position = FromBt(pose.getOrigin()) - r * (syncedCenter * scale);
 }

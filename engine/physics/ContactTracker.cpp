@@ -19,7 +19,8 @@ bool Involves(std::uint64_t key, std::uint32_t serial) {
 
 float Deepest(const btPersistentManifold& m) {
     float d = BT_LARGE_FLOAT;
-    for (int i = 0; i < m.getNumContacts(); ++i) d = std::min(d, float(m.getContactPoint(i).getDistance()));
+    for (int i = 0; i < m.getNumContacts(); ++i)
+        d = std::min(d, float(m.getContactPoint(i).getDistance()));
     return d;
 }
 
@@ -29,8 +30,10 @@ struct IdList {
     std::vector<ObjectId> more;
     std::size_t n = 0;
     void push_back(ObjectId id) {
-        if (n < 16) inline_[n] = id;
-        else more.push_back(id);
+        if (n < 16)
+            inline_[n] = id;
+        else
+            more.push_back(id);
         ++n;
     }
     ObjectId operator[](std::size_t i) const { return i < 16 ? inline_[i] : more[i - 16]; }
@@ -42,7 +45,8 @@ IdList Listeners(const Collider& self) {
     IdList out;
     auto add = [&](const GameObject& g) {
         if (!g.activeInHierarchy()) return;
-        for (std::size_t i = 0; i < g.componentCount(); ++i) out.push_back(g.GetComponentAt(i)->Id());
+        for (std::size_t i = 0; i < g.componentCount(); ++i)
+            out.push_back(g.GetComponentAt(i)->Id());
     };
     add(self.gameObject());
     if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject())
@@ -98,7 +102,8 @@ void ContactTracker::Collect(btDispatcher& dispatcher, std::vector<Pair>& trigge
     triggers.erase(std::unique(triggers.begin(), triggers.end(),
                                [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                    triggers.end());
-    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.pair < y.pair; });
+    std::sort(touches.begin(), touches.end(),
+              [](const Touch& x, const Touch& y) { return x.pair < y.pair; });
 }
 
 bool ContactTracker::WasTouching(std::uint64_t key) const {
@@ -114,7 +119,8 @@ void ContactTracker::DeliverTriggers(const std::vector<Pair>& now) {
             events.push_back({Phase::Exit, triggers_[i++]});
         else if (i == triggers_.size() || now[j].key < triggers_[i].key)
             events.push_back({Phase::Enter, now[j++]});
-        else events.push_back({Phase::Stay, now[j++]}), ++i;
+        else
+            events.push_back({Phase::Stay, now[j++]}), ++i;
     }
     triggers_ = now;
     for (auto& [phase, p] : events) {
@@ -149,7 +155,8 @@ void ContactTracker::TriggerOne(Phase phase, Collider& self, Collider& other) {
 namespace {
 
 /// The collision as `self` (body `selfObject` of the manifold) sees it.
-Collision Describe(const btPersistentManifold& m, const ColliderBody& self, const ColliderBody& other) {
+Collision Describe(const btPersistentManifold& m, const ColliderBody& self,
+                   const ColliderBody& other) {
     Collision c;
     c.collider = &other.owner;
     c.gameObject = &other.owner.gameObject();
@@ -163,8 +170,9 @@ Collision Describe(const btPersistentManifold& m, const ColliderBody& self, cons
         Vector3 mid = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * btScalar(0.5));
         c.contacts.push_back({mid, FromBt(p.m_normalWorldOnB) * sign, float(p.getDistance())});
     }
-    std::stable_sort(c.contacts.begin(), c.contacts.end(),
-                     [](const ContactPoint& x, const ContactPoint& y) { return x.separation < y.separation; });
+    std::stable_sort(
+        c.contacts.begin(), c.contacts.end(),
+        [](const ContactPoint& x, const ContactPoint& y) { return x.separation < y.separation; });
     return c;
 }
 
@@ -184,10 +192,12 @@ void ContactTracker::DeliverCollisions(const std::vector<Touch>& touches) {
         news.push_back({t.pair.a, Describe(*t.manifold, *a, *b)});
         news.push_back({t.pair.b, Describe(*t.manifold, *b, *a)});
     }
-    for (auto& [self, collision] : news) {
+    for (auto& entry : news) {
+        const Collision& collision = entry.second;
         Ref<Collider> other(collision.collider);
-        if (!self || !other) continue;
-        Tell(*self.Get(), other, "OnCollisionEnter", [&](Component& c, Collider&) { c.OnCollisionEnter(collision); });
+        if (!entry.first || !other) continue;
+        Tell(*entry.first.Get(), other, "OnCollisionEnter",
+             [&collision](Component& c, Collider&) { c.OnCollisionEnter(collision); });
     }
 }
 

@@ -46,14 +46,15 @@ private:
     };
     enum class Phase { Enter, Stay, Exit };
 
-    void Collect(btDispatcher& dispatcher, std::vector<Pair>& triggers, std::vector<Touch>& touches);
+    void Collect(btDispatcher& dispatcher, std::vector<Pair>& triggers,
+                 std::vector<Touch>& touches);
     bool WasTouching(std::uint64_t key) const;
     void DeliverTriggers(const std::vector<Pair>& now);
     void DeliverCollisions(const std::vector<Touch>& touches);
     static void Trigger(Phase phase, Collider& a, Collider& b);
     static void TriggerOne(Phase phase, Collider& self, Collider& other);
 
-    std::vector<Pair> triggers_;  // sorted by key
+    std::vector<Pair> triggers_;           // sorted by key
     std::vector<std::uint64_t> touching_;  // sorted
 };
 

@@ -29,7 +29,9 @@ void SyncedPose(const Collider* c, const Transform& t, Vector3& position, Quater
 
 FixedJoint::FixedJoint() = default;
 
-FixedJoint::~FixedJoint() { Release(); }
+FixedJoint::~FixedJoint() {
+    Release();
+}
 
 void FixedJoint::OnEnable() {
     captured_ = false;
@@ -70,7 +72,8 @@ void FixedJoint::Carry() {
     if (connectedBody.Id() && !other) return;  // the target is gone: stay where we are
     Quaternion baseRot = other ? other->rotation() : math::Identity();
     Vector3 basePos = other ? other->position() : Vector3(0);
-    transform().SetPositionAndRotation(basePos + baseRot * offsetPosition_, baseRot * offsetRotation_);
+    transform().SetPositionAndRotation(basePos + baseRot * offsetPosition_,
+                                       baseRot * offsetRotation_);
 }
 
 void FixedJoint::Bind() {

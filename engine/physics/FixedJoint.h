@@ -41,7 +41,9 @@ public:
     /// Before each step, after the sync: the Bullet constraint is built or rebuilt as needed.
     void Bind();
     /// Whether the Bullet constraint holds `body`.
-    bool Uses(const btRigidBody* body) const { return body && (body == builtOwn_ || body == builtOther_); }
+    bool Uses(const btRigidBody* body) const {
+        return body && (body == builtOwn_ || body == builtOther_);
+    }
     /// Drops the Bullet constraint (the world is going away or a body was rebuilt).
     void Release();
 

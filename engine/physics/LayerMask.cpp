@@ -24,7 +24,8 @@ void FieldTraits<LayerMask>::Read(LayerMask& v, const Json& j, ReadContext& ctx)
         v.value = std::uint32_t(j.get<std::int64_t>());
         return;
     }
-    if (!j.is_array()) field_detail::Mismatch("a layer mask (a number or a list of layer names)", j);
+    if (!j.is_array())
+        field_detail::Mismatch("a layer mask (a number or a list of layer names)", j);
     v.value = 0;
     for (const Json& e : j) {
         if (!e.is_string()) field_detail::Mismatch("a layer name", e);

@@ -15,7 +15,9 @@ private:
     std::unique_ptr<btTriangleMesh> mesh_;
 };
 
-bool InRange(int i, std::size_t n) { return i >= 0 && std::size_t(i) < n; }
+bool InRange(int i, std::size_t n) {
+    return i >= 0 && std::size_t(i) < n;
+}
 
 }  // namespace
 
@@ -37,10 +39,13 @@ std::size_t MeshCollider::validTriangleCount() const {
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape() const {
     auto mesh = std::make_unique<btTriangleMesh>();
     Vector3 s = Scale();
-    auto at = [&](int i) { return btVector3(vertices[i].x * s.x, vertices[i].y * s.y, vertices[i].z * s.z); };
+    auto at = [&](int i) {
+        return btVector3(vertices[i].x * s.x, vertices[i].y * s.y, vertices[i].z * s.z);
+    };
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
         int a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
-        if (InRange(a, vertices.size()) && InRange(b, vertices.size()) && InRange(c, vertices.size()))
+        if (InRange(a, vertices.size()) && InRange(b, vertices.size()) &&
+            InRange(c, vertices.size()))
             mesh->addTriangle(at(a), at(b), at(c));
     }
     // Bullet cannot build a tree of nothing; an empty mesh is a degenerate triangle far below.

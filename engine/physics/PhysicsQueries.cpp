@@ -9,7 +9,9 @@
 namespace arena {
 namespace {
 
-std::uint32_t SerialOf(const btCollisionObject* o) { return BodyOf(o)->owner.Id().serial; }
+std::uint32_t SerialOf(const btCollisionObject* o) {
+    return BodyOf(o)->owner.Id().serial;
+}
 
 /// Keeps the nearest hit; equal distances go to the collider created first.
 struct Nearest {
@@ -39,7 +41,8 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
             best.fraction = r.m_hitFraction;
             best.object = r.m_collisionObject;
             best.normal = normalInWorld ? r.m_hitNormalLocal
-                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+                                        : r.m_collisionObject->getWorldTransform().getBasis() *
+                                              r.m_hitNormalLocal;
         }
         m_collisionObject = best.object;
         return m_closestHitFraction = best.Bound();
@@ -51,14 +54,16 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
     const QueryFilter& filter;
     btVector3 direction;
     Nearest best;
-    SweepCallback(const PhysicsWorld& w, const QueryFilter& f, const btVector3& d) : world(w), filter(f), direction(d) {}
+    SweepCallback(const PhysicsWorld& w, const QueryFilter& f, const btVector3& d)
+        : world(w), filter(f), direction(d) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return world.Accepts(*static_cast<btCollisionObject*>(proxy->m_clientObject), filter);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                          r.m_hitNormalLocal;
         // A surface the shape moves along or away from does not stop it (a floor under a
         // capsule sliding sideways, a wall it leaves).
         if (n.dot(direction) > -1e-3f) return m_closestHitFraction;
@@ -85,8 +90,8 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
-        const btCollisionObject* other = w0->getCollisionObject() == probe ? w1->getCollisionObject()
-                                                                          : w0->getCollisionObject();
+        const btCollisionObject* other =
+            w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
         if (cp.getDistance() <= 0) found.push_back(BodyOf(other));
         return 0;
     }
@@ -125,7 +130,8 @@ float PhysicsWorld::Reach(const Vector3& origin) const {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction,
                                                 float maxDistance, const QueryFilter& filter) {
-    if (colliders_.empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0)) return std::nullopt;
+    if (colliders_.empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0))
+        return std::nullopt;
     SyncRecent();
     Vector3 dir = glm::normalize(direction);
     float length = std::min(maxDistance, Reach(origin));
@@ -149,7 +155,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
     backend_->world.contactTest(&probe, cb);
     std::vector<Collider*> out;
     for (ColliderBody* b : cb.found) out.push_back(&b->owner);
-    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->Id().serial < b->Id().serial; });
+    std::sort(out.begin(), out.end(),
+              [](Collider* a, Collider* b) { return a->Id().serial < b->Id().serial; });
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
@@ -157,7 +164,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
 std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const Vector3& from,
                                               const Quaternion& rotation, const Vector3& direction,
                                               float maxDistance, const QueryFilter& filter) {
-    if (colliders_.empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0)) return std::nullopt;
+    if (colliders_.empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0))
+        return std::nullopt;
     SyncRecent();
     Vector3 dir = glm::normalize(direction);
     float length = std::min(maxDistance, Reach(from));

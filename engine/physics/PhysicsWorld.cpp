@@ -61,11 +61,17 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
     return world.AddSystem<PhysicsWorld>();
 }
 
-btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return backend_->world; }
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
+    return backend_->world;
+}
 
-Vector3 PhysicsWorld::gravity() const { return FromBt(backend_->world.getGravity()); }
+Vector3 PhysicsWorld::gravity() const {
+    return FromBt(backend_->world.getGravity());
+}
 
-void PhysicsWorld::SetGravity(const Vector3& g) { backend_->world.setGravity(ToBt(g)); }
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    backend_->world.setGravity(ToBt(g));
+}
 
 // ---- membership -------------------------------------------------------------------------
 
@@ -153,7 +159,9 @@ void PhysicsWorld::Rebuild(Collider& c) {
     if (b.carrier) b.carrier->PushTo(b, true);
 }
 
-void PhysicsWorld::Insert(ColliderBody& b) { backend_->world.addRigidBody(b.object.get(), 1, -1); }
+void PhysicsWorld::Insert(ColliderBody& b) {
+    backend_->world.addRigidBody(b.object.get(), 1, -1);
+}
 
 void PhysicsWorld::Extract(ColliderBody& b) {
     if (b.object && b.object->isInWorld()) backend_->world.removeRigidBody(b.object.get());
@@ -166,7 +174,8 @@ void PhysicsWorld::FixedStep() {
     for (FixedJoint* j : joints_) j->Carry();
     SyncTransforms();
     for (FixedJoint* j : joints_) j->Bind();
-    for (Collider* c : colliders_) c->body_->incomingVelocity = c->body_->object->getLinearVelocity();
+    for (Collider* c : colliders_)
+        c->body_->incomingVelocity = c->body_->object->getLinearVelocity();
     backend_->world.stepSimulation(Time::FixedDeltaTime(), 0);
     ++steps_;
     for (Collider* c : colliders_)
@@ -196,18 +205,22 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     ColliderBody& b = *c.body_;
     // Whether the body's kind may have changed is known without searching the hierarchy
     // unless a body came or went.
-    bool recheck = b.dirty || (b.rigidbody && b.rigidbody->isKinematic != b.builtKinematic) || b.Stale();
+    bool recheck =
+        b.dirty || (b.rigidbody && b.rigidbody->isKinematic != b.builtKinematic) || b.Stale();
     if (recheck) {
         Rigidbody* carrier = CarrierFor(c);
-        if (b.Stale() || carrier != b.carrier || KindFor(c, carrier) != b.kind) Rebuild(c);
-        else Remember(c);
+        if (b.Stale() || carrier != b.carrier || KindFor(c, carrier) != b.kind)
+            Rebuild(c);
+        else
+            Remember(c);
     }
     if (b.object->getRestitution() != c.bounciness) b.object->setRestitution(c.bounciness);
     if (b.object->getFriction() != c.friction) b.object->setFriction(c.friction);
     const Transform& t = c.transform();
     Vector3 p = t.position();
     Quaternion r = t.rotation();
-    if (p != b.syncedPosition || r != b.syncedRotation || c.center != b.syncedCenter) PushPose(b, p, r);
+    if (p != b.syncedPosition || r != b.syncedRotation || c.center != b.syncedCenter)
+        PushPose(b, p, r);
     if (b.carrier) b.carrier->PushTo(b, false);
 }
 

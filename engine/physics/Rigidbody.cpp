@@ -5,24 +5,42 @@
 
 namespace arena {
 
-Vector3 Rigidbody::position() const { return transform().position(); }
-Quaternion Rigidbody::rotation() const { return transform().rotation(); }
+Vector3 Rigidbody::position() const {
+    return transform().position();
+}
+Quaternion Rigidbody::rotation() const {
+    return transform().rotation();
+}
 
-void Rigidbody::OnEnable() { PhysicsWorld::Of(World::Current()).Add(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Of(World::Current()).Add(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (auto* w = World::Current().FindSystem<PhysicsWorld>()) w->Remove(*this);
 }
 
-void Rigidbody::MovePosition(const Vector3& p) { pendingPosition_ = p; }
-void Rigidbody::MoveRotation(const Quaternion& r) { pendingRotation_ = r; }
+void Rigidbody::MovePosition(const Vector3& p) {
+    pendingPosition_ = p;
+}
+void Rigidbody::MoveRotation(const Quaternion& r) {
+    pendingRotation_ = r;
+}
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: pendingForce_ += force; break;
-        case ForceMode::Acceleration: pendingForce_ += force * mass; break;
-        case ForceMode::Impulse: pendingImpulse_ += force; break;
-        case ForceMode::VelocityChange: pendingImpulse_ += force * mass; break;
+        case ForceMode::Force:
+            pendingForce_ += force;
+            break;
+        case ForceMode::Acceleration:
+            pendingForce_ += force * mass;
+            break;
+        case ForceMode::Impulse:
+            pendingImpulse_ += force;
+            break;
+        case ForceMode::VelocityChange:
+            pendingImpulse_ += force * mass;
+            break;
     }
 }
 
@@ -56,9 +74,12 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::ApplyPendingMove() {
-    if (pendingPosition_ && pendingRotation_) transform().SetPositionAndRotation(*pendingPosition_, *pendingRotation_);
-    else if (pendingPosition_) transform().SetPosition(*pendingPosition_);
-    else if (pendingRotation_) transform().SetRotation(*pendingRotation_);
+    if (pendingPosition_ && pendingRotation_)
+        transform().SetPositionAndRotation(*pendingPosition_, *pendingRotation_);
+    else if (pendingPosition_)
+        transform().SetPosition(*pendingPosition_);
+    else if (pendingRotation_)
+        transform().SetRotation(*pendingRotation_);
     pendingPosition_.reset();
     pendingRotation_.reset();
 }

@@ -17,7 +17,12 @@ namespace arena {
 class ColliderBody;
 
 /// How a dynamic body is kept from passing through thin colliders at speed.
-enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
+enum class CollisionDetectionMode {
+    Discrete,
+    Continuous,
+    ContinuousDynamic,
+    ContinuousSpeculative
+};
 
 template <>
 struct EnumNames<CollisionDetectionMode> {

@@ -33,7 +33,9 @@ public:
     Collision last;
 
 private:
-    void Add(const char* hook, Collider& o) { Log().push_back(name() + "." + hook + "(" + o.name() + ")"); }
+    void Add(const char* hook, Collider& o) {
+        Log().push_back(name() + "." + hook + "(" + o.name() + ")");
+    }
 };
 
 /// Moves a kinematic body by `velocity` every frame through MovePosition, as projectiles do.
@@ -78,7 +80,8 @@ protected:
         return g;
     }
     /// A kinematic trigger sphere flying at `velocity`: a projectile.
-    GameObject* Projectile(const std::string& name, Vector3 position, Vector3 velocity, int layer = 0) {
+    GameObject* Projectile(const std::string& name, Vector3 position, Vector3 velocity,
+                           int layer = 0) {
         GameObject* g = Ball(name, position, 0.25f, layer);
         g->GetComponent<SphereCollider>()->isTrigger = true;
         g->AddComponent<Rigidbody>()->isKinematic = true;

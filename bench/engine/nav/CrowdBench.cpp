@@ -22,7 +22,9 @@ using namespace crowd;
 /// Chases the circling target, setting the destination every frame as the enemy brains do.
 class Chaser final : public Component {
 public:
-    void Update() override { GetComponent<NavMeshAgent>()->SetDestination(Target(Time::GameTimeExact())); }
+    void Update() override {
+        GetComponent<NavMeshAgent>()->SetDestination(Target(Time::GameTimeExact()));
+    }
 };
 
 void BuildLevel(World& w) {
@@ -87,7 +89,8 @@ void BM_CrowdFrame_RawDetour(benchmark::State& state) {
         Vector3 target = Target(t);
         for (int i = 0; i < kAgents; ++i) {
             dtCrowdAgent* ag = crowd->getEditableAgent(agents[i]);
-            if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && glm::length(target - requested[i]) < 1) {
+            if (ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+                glm::length(target - requested[i]) < 1) {
                 ag->corridor.moveTargetPosition(&target.x, query, filter);
                 dtVcopy(ag->targetPos, ag->corridor.getTarget());
             } else {

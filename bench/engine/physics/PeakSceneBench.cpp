@@ -35,8 +35,12 @@ public:
     int seen = 0;
     void Update() override {
         Vector3 p = transform().position() + Vector3(0, 1, 0);
-        seen += int(Physics::OverlapSphere(p, kDetectRadius, LayerMask::Of({kEnemyLayer, kPlayerLayer})).size());
-        if (Physics::Raycast(p, Vector3(1, 0, 0.3f), kSightRange, LayerMask::Of({kWallLayer, kPlayerLayer}))) ++seen;
+        seen +=
+            int(Physics::OverlapSphere(p, kDetectRadius, LayerMask::Of({kEnemyLayer, kPlayerLayer}))
+                    .size());
+        if (Physics::Raycast(p, Vector3(1, 0, 0.3f), kSightRange,
+                             LayerMask::Of({kWallLayer, kPlayerLayer})))
+            ++seen;
     }
 };
 

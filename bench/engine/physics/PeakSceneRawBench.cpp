@@ -32,10 +32,12 @@ struct LayerFilter final : btOverlapFilterCallback {
 
 struct MaskedRay final : btCollisionWorld::ClosestRayResultCallback {
     std::uint32_t mask;
-    MaskedRay(const btVector3& a, const btVector3& b, std::uint32_t m) : ClosestRayResultCallback(a, b), mask(m) {}
+    MaskedRay(const btVector3& a, const btVector3& b, std::uint32_t m)
+        : ClosestRayResultCallback(a, b), mask(m) {}
     bool needsCollision(btBroadphaseProxy* p) const override {
         auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
-        return !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) && ((mask >> o->getUserIndex()) & 1u);
+        return !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
+               ((mask >> o->getUserIndex()) & 1u);
     }
 };
 
@@ -45,11 +47,14 @@ struct MaskedOverlap final : btCollisionWorld::ContactResultCallback {
     std::vector<const btCollisionObject*> found;
     bool needsCollision(btBroadphaseProxy* p) const override {
         auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
-        return !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) && ((mask >> o->getUserIndex()) & 1u);
+        return !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
+               ((mask >> o->getUserIndex()) & 1u);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-        if (cp.getDistance() <= 0) found.push_back(a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject());
+        if (cp.getDistance() <= 0)
+            found.push_back(a->getCollisionObject() == probe ? b->getCollisionObject()
+                                                             : a->getCollisionObject());
         return 0;
     }
 };
@@ -78,13 +83,16 @@ struct RawScene {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
         probe.setCollisionShape(&detect);
-        for (int i = 0; i < kWalls; ++i) Add(new btBoxShape(ToBt(WallSize(i) * 0.5f)), WallCentre(i), kWallLayer, 0);
+        for (int i = 0; i < kWalls; ++i)
+            Add(new btBoxShape(ToBt(WallSize(i) * 0.5f)), WallCentre(i), kWallLayer, 0);
         for (int i = 0; i < kCharacters; ++i)
-            characters.push_back(Add(new btCapsuleShape(0.5f, 1), CharacterFeet(i) + Vector3(0, 1, 0), kEnemyLayer,
+            characters.push_back(Add(new btCapsuleShape(0.5f, 1),
+                                     CharacterFeet(i) + Vector3(0, 1, 0), kEnemyLayer,
                                      btCollisionObject::CF_KINEMATIC_OBJECT));
         for (int i = 0; i < kProjectiles; ++i) {
             shots.push_back(Add(new btSphereShape(kShotRadius), ShotStart(i), kShotLayer,
-                                btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE));
+                                btCollisionObject::CF_KINEMATIC_OBJECT |
+                                    btCollisionObject::CF_NO_CONTACT_RESPONSE));
             shotAt.push_back(ShotStart(i));
             shotVx.push_back(ShotSpeed(i));
         }
@@ -97,7 +105,8 @@ struct RawScene {
         auto body = std::make_unique<btRigidBody>(info);
         body->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(at)));
         body->setCollisionFlags(body->getCollisionFlags() | flags);
-        if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) body->setActivationState(DISABLE_DEACTIVATION);
+        if (flags & btCollisionObject::CF_KINEMATIC_OBJECT)
+            body->setActivationState(DISABLE_DEACTIVATION);
         body->setUserIndex(layer);
         world.addRigidBody(body.get(), 1, -1);
         bodies.push_back(std::move(body));
@@ -107,7 +116,8 @@ struct RawScene {
     /// One frame: shots advance, every character looks around, and a step when one is due.
     bool Frame() {
         time += kFrame;
-        for (std::size_t i = 0; i < shots.size(); ++i) AdvanceShot(shotAt[i], shotVx[i], float(kFrame));
+        for (std::size_t i = 0; i < shots.size(); ++i)
+            AdvanceShot(shotAt[i], shotVx[i], float(kFrame));
         for (btRigidBody* c : characters) Sense(c->getWorldTransform().getOrigin());
         if (fixed + kStep > time + 1e-9) return false;
         fixed += kStep;
@@ -140,7 +150,8 @@ struct RawScene {
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
             bool inside = false;
-            for (int k = 0; k < m->getNumContacts(); ++k) inside |= m->getContactPoint(k).getDistance() <= 0;
+            for (int k = 0; k < m->getNumContacts(); ++k)
+                inside |= m->getContactPoint(k).getDistance() <= 0;
             if (inside) {
                 auto a = std::uint64_t(m->getBody0()->getBroadphaseHandle()->m_uniqueId);
                 auto b = std::uint64_t(m->getBody1()->getBroadphaseHandle()->m_uniqueId);
@@ -150,7 +161,8 @@ struct RawScene {
         }
         std::sort(now.begin(), now.end());
         std::vector<std::uint64_t> changed;
-        std::set_symmetric_difference(now.begin(), now.end(), overlaps.begin(), overlaps.end(), std::back_inserter(changed));
+        std::set_symmetric_difference(now.begin(), now.end(), overlaps.begin(), overlaps.end(),
+                                      std::back_inserter(changed));
         events += changed.size() + now.size();
         overlaps.swap(now);
     }

@@ -88,7 +88,8 @@ TEST_F(NavMeshAgentTest, WithoutUpdatePositionItProposesAVelocityAndFollowsItsMo
     bool arrived = WalkTo(a, {6, 0, 0}, 8, [&] {
         // What the agent-driven movement does: move the object by the desired velocity.
         Vector3 v = a->desiredVelocity();
-        a->transform().SetPosition(a->transform().position() + Vector3(v.x, 0, v.z) * Time::DeltaTime());
+        a->transform().SetPosition(a->transform().position() +
+                                   Vector3(v.x, 0, v.z) * Time::DeltaTime());
     });
     EXPECT_TRUE(arrived);
 }
@@ -109,7 +110,8 @@ protected:
         a->SetDestination({8, 0, 0});
         std::vector<Vector3> path;
         bool done = WalkTo(a, {8, 0, 0}, 12, [&] {
-            if (block && world->time().realTime >= 0.5 && !obstacle->enabled()) obstacle->SetEnabled(true);
+            if (block && world->time().realTime >= 0.5 && !obstacle->enabled())
+                obstacle->SetEnabled(true);
             path.push_back(a->transform().position());
         });
         if (arrived) *arrived = done;
@@ -130,7 +132,8 @@ TEST_F(NavObstacleTest, AnObstacleSwitchedOnMakesAnotherAgentGoRoundIt) {
     auto path = Run(true, &arrived);
     EXPECT_TRUE(arrived);
     EXPECT_GT(Sideways(path), 1.5f);
-    for (const Vector3& p : path) EXPECT_GT(glm::length(Vector3(p.x, 0, p.z)), 1.5f) << "walked through it";
+    for (const Vector3& p : path)
+        EXPECT_GT(glm::length(Vector3(p.x, 0, p.z)), 1.5f) << "walked through it";
 }
 
 TEST_F(NavObstacleTest, TwoRunsMatchBitForBit) {

@@ -14,9 +14,11 @@ TEST(NavTypesTest, EveryComponentIsRegisteredWithItsFields) {
         const char* type;
         std::vector<const char*> fields;
     };
-    for (const Case& c : {Case{"NavMeshAgent", {"speed", "acceleration", "angularSpeed", "stoppingDistance", "updateRotation"}},
-                          Case{"NavMeshObstacle", {"shape", "center", "size", "radius", "height", "carving"}},
-                          Case{"NavMeshSurface", {"layerMask"}}}) {
+    for (const Case& c :
+         {Case{"NavMeshAgent",
+               {"speed", "acceleration", "angularSpeed", "stoppingDistance", "updateRotation"}},
+          Case{"NavMeshObstacle", {"shape", "center", "size", "radius", "height", "carving"}},
+          Case{"NavMeshSurface", {"layerMask"}}}) {
         const TypeInfo* t = registry.Find(c.type);
         ASSERT_NE(t, nullptr) << c.type;
         for (const char* f : c.fields) EXPECT_NE(t->FindField(f), nullptr) << c.type << "." << f;

@@ -79,7 +79,8 @@ struct LedgeCase {
     bool climbs;
 };
 
-class CharacterLedgeTest : public CharacterControllerTest, public ::testing::WithParamInterface<LedgeCase> {};
+class CharacterLedgeTest : public CharacterControllerTest,
+                           public ::testing::WithParamInterface<LedgeCase> {};
 
 TEST_P(CharacterLedgeTest, StepsOntoLedgesNoHigherThanTheStepOffset) {
     const LedgeCase& c = GetParam();

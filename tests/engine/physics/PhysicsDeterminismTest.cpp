@@ -45,13 +45,17 @@ protected:
         Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, 11)->AddComponent<ContactSpy>();
         for (int i = 0; i < 4; ++i) Box("Wall", {i * 6.0f - 9, 1, 4}, {1, 3, 6}, 12);
         for (int i = 0; i < 12; ++i) {
-            GameObject* b = Ball("Ball", {Random::Range(-5.0f, 5.0f), Random::Range(2.0f, 8.0f), Random::Range(-5.0f, 5.0f)}, 0.4f);
+            GameObject* b = Ball(
+                "Ball",
+                {Random::Range(-5.0f, 5.0f), Random::Range(2.0f, 8.0f), Random::Range(-5.0f, 5.0f)},
+                0.4f);
             b->GetComponent<SphereCollider>()->bounciness = 0.5f;
             Dynamic(b)->velocity = {Random::Range(-2.0f, 2.0f), 0, Random::Range(-2.0f, 2.0f)};
             b->AddComponent<ContactSpy>();
         }
         for (int i = 0; i < 20; ++i)
-            Projectile("Shot", {-12, 1, Random::Range(-6.0f, 6.0f)}, {Random::Range(4.0f, 12.0f), 0, 0}, 9)
+            Projectile("Shot", {-12, 1, Random::Range(-6.0f, 6.0f)},
+                       {Random::Range(4.0f, 12.0f), 0, 0}, 9)
                 ->AddComponent<ContactSpy>();
         GameObject* hero = Make("Hero");
         hero->layer = 8;

@@ -21,25 +21,30 @@ TEST_P(PhysicsTypesTest, IsRegisteredByClassNameWithItsFields) {
     RegisterPhysicsTypes(registry);
     const TypeInfo* t = registry.Find(GetParam().type);
     ASSERT_NE(t, nullptr) << GetParam().type;
-    for (const char* f : GetParam().fields) EXPECT_NE(t->FindField(f), nullptr) << GetParam().type << "." << f;
+    for (const char* f : GetParam().fields)
+        EXPECT_NE(t->FindField(f), nullptr) << GetParam().type << "." << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Components, PhysicsTypesTest,
-    ::testing::Values(TypeCase{"BoxCollider", {"center", "size", "isTrigger"}},
-                      TypeCase{"SphereCollider", {"center", "radius", "isTrigger"}},
-                      TypeCase{"CapsuleCollider", {"center", "radius", "height", "direction", "isTrigger"}},
-                      TypeCase{"MeshCollider", {"vertices", "triangles", "isTrigger"}},
-                      TypeCase{"CharacterController", {"center", "radius", "height", "stepOffset", "slopeLimit"}},
-                      TypeCase{"Rigidbody", {"mass", "useGravity", "isKinematic", "velocity", "angularVelocity",
-                                             "collisionDetectionMode"}},
-                      TypeCase{"FixedJoint", {"connectedBody"}}),
+    ::testing::Values(
+        TypeCase{"BoxCollider", {"center", "size", "isTrigger"}},
+        TypeCase{"SphereCollider", {"center", "radius", "isTrigger"}},
+        TypeCase{"CapsuleCollider", {"center", "radius", "height", "direction", "isTrigger"}},
+        TypeCase{"MeshCollider", {"vertices", "triangles", "isTrigger"}},
+        TypeCase{"CharacterController", {"center", "radius", "height", "stepOffset", "slopeLimit"}},
+        TypeCase{"Rigidbody",
+                 {"mass", "useGravity", "isKinematic", "velocity", "angularVelocity",
+                  "collisionDetectionMode"}},
+        TypeCase{"FixedJoint", {"connectedBody"}}),
     [](const auto& info) { return std::string(info.param.type); });
 
 class FakeContext final : public ReadContext {
 public:
     void Reference(const std::string&, const RefExpect&, std::function<void(Object*)>) override {}
-    int LayerIndex(const std::string& name) const override { return ProjectSettings::Current().LayerIndex(name); }
+    int LayerIndex(const std::string& name) const override {
+        return ProjectSettings::Current().LayerIndex(name);
+    }
 };
 
 TEST(LayerMaskFieldTest, ReadsBitsOrLayerNamesAndRefusesUnknownNames) {

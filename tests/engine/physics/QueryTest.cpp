@@ -93,10 +93,13 @@ TEST_F(OverlapTest, ListsEveryTouchingColliderInCreationOrder) {
         return out;
     };
     LayerMask notSeven(~(1u << 7));
-    EXPECT_THAT(names(Physics::OverlapSphere({0, 0, 0}, 2, notSeven)), ::testing::ElementsAre("B", "C", "A"));
-    EXPECT_THAT(names(Physics::OverlapSphere({0, 0, 0}, 2, notSeven, QueryTriggerInteraction::Collide)),
-                ::testing::ElementsAre("B", "C", "A", "T"));
-    EXPECT_THAT(names(Physics::OverlapSphere({0, 0, 0}, 2)), ::testing::ElementsAre("B", "C", "A", "E"));
+    EXPECT_THAT(names(Physics::OverlapSphere({0, 0, 0}, 2, notSeven)),
+                ::testing::ElementsAre("B", "C", "A"));
+    EXPECT_THAT(
+        names(Physics::OverlapSphere({0, 0, 0}, 2, notSeven, QueryTriggerInteraction::Collide)),
+        ::testing::ElementsAre("B", "C", "A", "T"));
+    EXPECT_THAT(names(Physics::OverlapSphere({0, 0, 0}, 2)),
+                ::testing::ElementsAre("B", "C", "A", "E"));
 }
 
 class CapsuleCastTest : public PhysicsTestContext, public ::testing::WithParamInterface<float> {};
@@ -112,7 +115,8 @@ TEST_P(CapsuleCastTest, ASweepTowardsAWallReportsItsDistanceLessTheRadius) {
     EXPECT_EQ(hit->collider->name(), "Wall");
     EXPECT_NEAR(hit->distance, 4 - radius, 2e-3f);
     EXPECT_NEAR(hit->normal.z, -1, 1e-3f);
-    EXPECT_FALSE(Physics::CapsuleCast(bottom, top, radius, {0, 0, 1}, 3.9f - radius, LayerMask::Of({kWall})));
+    EXPECT_FALSE(Physics::CapsuleCast(bottom, top, radius, {0, 0, 1}, 3.9f - radius,
+                                      LayerMask::Of({kWall})));
 }
 
 INSTANTIATE_TEST_SUITE_P(Radii, CapsuleCastTest, ::testing::Values(0.25f, 0.5f, 1.0f));

@@ -48,8 +48,9 @@ TEST_F(RigidbodyTest, ForcesActInTheNextStepByMode) {
         ForceMode mode;
         float expectedSpeed;  // after one step, mass 2, push 10
     };
-    for (Case c : {Case{ForceMode::Force, 10.0f / 2 * 0.02f}, Case{ForceMode::Acceleration, 10 * 0.02f},
-                   Case{ForceMode::Impulse, 10.0f / 2}, Case{ForceMode::VelocityChange, 10}}) {
+    for (Case c :
+         {Case{ForceMode::Force, 10.0f / 2 * 0.02f}, Case{ForceMode::Acceleration, 10 * 0.02f},
+          Case{ForceMode::Impulse, 10.0f / 2}, Case{ForceMode::VelocityChange, 10}}) {
         auto* rb = Dynamic(Ball("Pushed", {0, 0, 0}, 0.5f), false);
         rb->mass = 2;
         rb->AddForce({10, 0, 0}, c.mode);
@@ -75,7 +76,8 @@ TEST_F(RigidbodyTest, AnExplosionPushesBodiesInsideItsRadiusAwayFromTheCentre) {
     };
     const Vector3 centre(0, 0, 0);
     std::vector<std::pair<Rigidbody*, Case>> bodies;
-    for (Case c : {Case{{2, 0, 0}, true}, Case{{0, 0, -3}, true}, Case{{6, 0, 0}, false}, Case{{0, 0, 0}, false}})
+    for (Case c : {Case{{2, 0, 0}, true}, Case{{0, 0, -3}, true}, Case{{6, 0, 0}, false},
+                   Case{{0, 0, 0}, false}})
         bodies.push_back({Dynamic(Ball("Body", c.at, 0.25f), false), c});
     for (auto& [rb, c] : bodies) rb->AddExplosionForce(1000, centre, 5);
     Steps(1);
@@ -118,7 +120,8 @@ TEST_F(RigidbodyTest, ABombTurnedFromTriggerToSolidFallsAndBounces) {
     for (int i = 0; i < 150 && !bounced; ++i) {
         Steps(1);
         if (rb->isKinematic) {
-            EXPECT_NEAR(bomb->transform().position().y, 3.2f, 1e-5f) << "flies straight while a trigger";
+            EXPECT_NEAR(bomb->transform().position().y, 3.2f, 1e-5f)
+                << "flies straight while a trigger";
             continue;
         }
         bomb->GetComponent<KinematicMover>()->SetEnabled(false);
@@ -138,7 +141,8 @@ TEST_F(RigidbodyTest, CollisionEnterTellsBothSidesOnceWithThePointAndTheOtherObj
     Dynamic(ball);
     auto* spy = ball->AddComponent<ContactSpy>();
     RunFor(2.0);
-    EXPECT_THAT(Events("Collision"), ::testing::ElementsAre("Floor.Collision(Ball)", "Ball.Collision(Floor)"));
+    EXPECT_THAT(Events("Collision"),
+                ::testing::ElementsAre("Floor.Collision(Ball)", "Ball.Collision(Floor)"));
     ASSERT_EQ(spy->last.collider->name(), "Floor");
     EXPECT_EQ(spy->last.gameObject, GameObject::Find("Floor"));
     const ContactPoint& p = spy->last.GetContact(0);

@@ -21,7 +21,8 @@ protected:
     /// The phases one side heard, without the names: "Enter", "Stay", ...
     static std::vector<std::string> Phases(const std::string& self) {
         std::vector<std::string> out;
-        for (auto& e : Events(self + ".")) out.push_back(e.substr(self.size() + 1, e.find('(') - self.size() - 1));
+        for (auto& e : Events(self + "."))
+            out.push_back(e.substr(self.size() + 1, e.find('(') - self.size() - 1));
         return out;
     }
 };
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Matrix, TriggerLayerTest,
                                            LayerCase{"shot through another shot", 9, 9, false},
                                            LayerCase{"shot into an enemy", 9, 10, true},
                                            LayerCase{"enemy shot into the player", 13, 8, true},
-                                           LayerCase{"enemy shot through an enemy", 13, 10, false}));
+                                           LayerCase{"enemy shot through an enemy", 13, 10,
+                                                     false}));
 
 TEST_F(TriggerTest, TwoStaticCollidersNeverMeet) {
     Box("Zone", {0, 0, 0}, {2, 2, 2})->GetComponent<BoxCollider>()->isTrigger = true;
@@ -79,9 +81,15 @@ TEST_P(TriggerEndingTest, SwitchingAColliderOffEndsItsOverlapsAtOnce) {
     Steps(2);
     ContactSpy::Log().clear();
     switch (GetParam()) {
-        case Ending::DisableCollider: shot->GetComponent<SphereCollider>()->SetEnabled(false); break;
-        case Ending::DeactivateObject: shot->SetActive(false); break;
-        case Ending::DestroyObject: world->DestroyImmediate(shot); break;
+        case Ending::DisableCollider:
+            shot->GetComponent<SphereCollider>()->SetEnabled(false);
+            break;
+        case Ending::DeactivateObject:
+            shot->SetActive(false);
+            break;
+        case Ending::DestroyObject:
+            world->DestroyImmediate(shot);
+            break;
     }
     std::vector<std::string> expected{"Zone.Exit(Shot)"};
     // Only a side that is still active hears it.
