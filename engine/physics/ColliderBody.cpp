@@ -25,7 +25,10 @@ void ColliderBody::Build() {
     info.m_friction = owner.friction;
     object = std::make_unique<btRigidBody>(info);
     object->setUserPointer(this);
-    object->setUserIndex(layer);  // read by queries without touching the component
+    // Read by queries without touching the component: the layer, and the collider's serial
+    // (its creation order) for sorting results.
+    object->setUserIndex(layer);
+    object->setUserIndex2(int(owner.Id().serial));
     ApplyFlags();
     Transform& t = owner.transform();
     syncedPosition = t.position();

@@ -81,9 +81,11 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     const PhysicsWorld& world;
     const QueryFilter& filter;
     const btCollisionObject* probe;
-    std::vector<ColliderBody*> found;
+    std::vector<std::pair<std::uint32_t, Collider*>> found;  // (serial, collider)
     OverlapCallback(const PhysicsWorld& w, const QueryFilter& f, const btCollisionObject* p)
-        : world(w), filter(f), probe(p) {}
+        : world(w), filter(f), probe(p) {
+        found.reserve(16);
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return world.Accepts(*static_cast<btCollisionObject*>(proxy->m_clientObject), filter);
@@ -92,7 +94,8 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
                              const btCollisionObjectWrapper* w1, int, int) override {
         const btCollisionObject* other =
             w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
-        if (cp.getDistance() <= 0) found.push_back(BodyOf(other));
+        if (cp.getDistance() <= 0)
+            found.push_back({std::uint32_t(other->getUserIndex2()), &BodyOf(other)->owner});
         return 0;
     }
 };
@@ -153,11 +156,13 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
     OverlapCallback cb(*this, filter, &probe);
     backend_->world.contactTest(&probe, cb);
+    // Creation order is serial order; the serial rides on the Bullet object, so sorting does
+    // not have to visit the components.
+    std::sort(cb.found.begin(), cb.found.end());
     std::vector<Collider*> out;
-    for (ColliderBody* b : cb.found) out.push_back(&b->owner);
-    std::sort(out.begin(), out.end(),
-              [](Collider* a, Collider* b) { return a->Id().serial < b->Id().serial; });
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    out.reserve(cb.found.size());
+    for (std::size_t i = 0; i < cb.found.size(); ++i)
+        if (i == 0 || cb.found[i].first != cb.found[i - 1].first) out.push_back(cb.found[i].second);
     return out;
 }
 

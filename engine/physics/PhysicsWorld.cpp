@@ -52,13 +52,19 @@ PhysicsWorld::PhysicsWorld() : backend_(std::make_unique<PhysicsBackend>(*this))
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    if (cached_ == this) cached_ = nullptr, cachedWorld_ = nullptr;
     for (FixedJoint* j : joints_) j->Release();
     for (Collider* c : colliders_) c->body_.reset();
 }
 
 PhysicsWorld& PhysicsWorld::Of(World& world) {
-    if (auto* p = world.FindSystem<PhysicsWorld>()) return *p;
-    return world.AddSystem<PhysicsWorld>();
+    // Queries ask this many times a frame; the last answer is kept (and dropped with its world).
+    if (cachedWorld_ == &world && cached_) return *cached_;
+    PhysicsWorld* p = world.FindSystem<PhysicsWorld>();
+    if (!p) p = &world.AddSystem<PhysicsWorld>();
+    cachedWorld_ = &world;
+    cached_ = p;
+    return *p;
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
@@ -91,6 +97,7 @@ void PhysicsWorld::Remove(Collider& c) {
     for (FixedJoint* j : joints_)
         if (j->Uses(c.body_->object.get())) j->Release();
     Extract(*c.body_);
+    std::erase(carriers_, c.body_.get());
     c.body_.reset();
     std::erase(colliders_, &c);
     MarkDirty(c.gameObject());
@@ -174,19 +181,19 @@ void PhysicsWorld::FixedStep() {
     for (FixedJoint* j : joints_) j->Carry();
     SyncTransforms();
     for (FixedJoint* j : joints_) j->Bind();
-    for (Collider* c : colliders_)
-        c->body_->incomingVelocity = c->body_->object->getLinearVelocity();
     backend_->world.stepSimulation(Time::FixedDeltaTime(), 0);
     ++steps_;
-    for (Collider* c : colliders_)
-        if (c->body_->carrier) PullDynamic(*c->body_);
-    for (Rigidbody* b : bodies_) b->EndStep();
+    for (ColliderBody* b : carriers_) PullDynamic(*b);
     contacts_.AfterStep(backend_->dispatcher);
 }
 
 void PhysicsWorld::SyncTransforms() {
     recent_.clear();
-    for (Collider* c : colliders_) SyncCollider(*c);
+    carriers_.clear();
+    for (Collider* c : colliders_) {
+        SyncCollider(*c);
+        if (c->body_->carrier) carriers_.push_back(c->body_.get());
+    }
 }
 
 void PhysicsWorld::SyncRecent() {
@@ -222,6 +229,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     if (p != b.syncedPosition || r != b.syncedRotation || c.center != b.syncedCenter)
         PushPose(b, p, r);
     if (b.carrier) b.carrier->PushTo(b, false);
+    b.incomingVelocity = b.object->getLinearVelocity();
 }
 
 void PhysicsWorld::PushPose(ColliderBody& b, const Vector3& position, const Quaternion& rotation) {

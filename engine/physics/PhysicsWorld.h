@@ -113,10 +113,14 @@ private:
     std::array<std::uint32_t, 32> matrix_{};
     std::vector<Collider*> colliders_;  // in the order they were switched on
     std::vector<ObjectId> recent_;
+    std::vector<ColliderBody*> carriers_;  // dynamic bodies of this step, in collider order
     std::vector<Rigidbody*> bodies_;
     std::vector<FixedJoint*> joints_;
     ContactTracker contacts_;
     std::uint64_t steps_ = 0;
+
+    static inline World* cachedWorld_ = nullptr;
+    static inline PhysicsWorld* cached_ = nullptr;
 };
 
 }  // namespace arena

@@ -82,6 +82,7 @@ void Rigidbody::ApplyPendingMove() {
         transform().SetRotation(*pendingRotation_);
     pendingPosition_.reset();
     pendingRotation_.reset();
+    if (isKinematic) EndStep();  // forces do nothing to a kinematic body
 }
 
 void Rigidbody::PushTo(ColliderBody& body, bool fresh) {

@@ -97,7 +97,7 @@ public:
     void PushTo(ColliderBody& body, bool fresh);
     /// Reads velocities back after a step.
     void PullFrom(const ColliderBody& body);
-    /// Drops forces nobody took (a kinematic body ignores them).
+    /// Drops pending forces (taken by Bullet, or ignored by a kinematic body).
     void EndStep();
 
 private:
