@@ -25,6 +25,10 @@ ShapeKey CharacterController::Key() const {
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!body() || !isActiveAndEnabled()) return kCollidedNone;
+    if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) {
+        Log::Warning("{}: Move ignored, the motion is not a finite value", gameObject().Path());
+        return kCollidedNone;
+    }
     if (glm::length(motion) < minMoveDistance) return flags_;
     PhysicsWorld::Of(World::Current()).SyncOne(*this);
     const Vector3 start = worldCenter();

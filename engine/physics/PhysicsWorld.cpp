@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 namespace arena {
 namespace {
 
@@ -226,6 +228,8 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     const Transform& t = c.transform();
     Vector3 p = t.position();
     Quaternion r = t.rotation();
+    // A Transform written with NaN or infinity keeps its collider at the last sound pose.
+    if (!std::isfinite(glm::dot(p, p)) || !std::isfinite(glm::dot(r, r))) return;
     if (p != b.syncedPosition || r != b.syncedRotation || c.center != b.syncedCenter)
         PushPose(b, p, r);
     if (b.carrier) b.carrier->PushTo(b, false);

@@ -3,6 +3,8 @@
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include <cmath>
+
 namespace arena {
 
 Vector3 Rigidbody::position() const {
@@ -20,14 +22,31 @@ void Rigidbody::OnDisable() {
     if (auto* w = World::Current().FindSystem<PhysicsWorld>()) w->Remove(*this);
 }
 
-void Rigidbody::MovePosition(const Vector3& p) {
-    pendingPosition_ = p;
+namespace {
+
+/// A NaN or infinity handed to a body would poison Bullet's tree for every other object.
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
+
+bool Refused(bool ok, const Component& c, const char* what) {
+    if (!ok) Log::Warning("{}: {} ignored, it is not a finite value", c.gameObject().Path(), what);
+    return !ok;
+}
+
+}  // namespace
+
+void Rigidbody::MovePosition(const Vector3& p) {
+    if (!Refused(Finite(p), *this, "MovePosition")) pendingPosition_ = p;
+}
+
 void Rigidbody::MoveRotation(const Quaternion& r) {
-    pendingRotation_ = r;
+    bool ok = std::isfinite(r.w) && Finite(Vector3(r.x, r.y, r.z)) && glm::length(r) > 1e-6f;
+    if (!Refused(ok, *this, "MoveRotation")) pendingRotation_ = glm::normalize(r);
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    if (Refused(Finite(force), *this, "AddForce")) return;
     switch (mode) {
         case ForceMode::Force:
             pendingForce_ += force;
@@ -45,6 +64,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    if (Refused(Finite(torque), *this, "AddTorque")) return;
     bool impulse = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
     (impulse ? pendingAngularImpulse_ : pendingTorque_) += torque;
 }
@@ -87,6 +107,8 @@ void Rigidbody::ApplyPendingMove() {
 
 void Rigidbody::PushTo(ColliderBody& body, bool fresh) {
     btRigidBody& o = *body.object;
+    if (!Finite(velocity)) velocity = syncedVelocity_;
+    if (!Finite(angularVelocity)) angularVelocity = syncedAngularVelocity_;
     PushSettings(o, body);
     if (fresh || velocity != syncedVelocity_) o.setLinearVelocity(ToBt(velocity)), o.activate(true);
     if (fresh || angularVelocity != syncedAngularVelocity_)

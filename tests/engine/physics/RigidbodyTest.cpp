@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 namespace arena::test {
 namespace {
 
@@ -160,6 +163,37 @@ TEST_F(RigidbodyTest, KinematicAndStaticSolidsNeverCollide) {
     g->AddComponent<ContactSpy>();
     Steps(5);
     EXPECT_THAT(Events(), ::testing::IsEmpty());
+}
+
+TEST_F(RigidbodyTest, NonFiniteInputsAreRefusedAndTheWorldCarriesOn) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    LogCapture log;
+    Floor();
+    auto* rb = Dynamic(Ball("Ball", {0, 2, 0}, 0.5f));
+    auto* mover = Ball("Mover", {5, 0.5f, 0}, 0.5f)->AddComponent<Rigidbody>();
+    mover->isKinematic = true;
+    GameObject* hero = Make("Hero");
+    auto* cc = hero->AddComponent<CharacterController>();
+    cc->center = {0, 1, 0};
+    hero->transform().SetPosition({-5, 0, 0});
+    Steps(1);
+    for (Vector3 bad : {Vector3(nan, 0, 0), Vector3(0, inf, 0), Vector3(0, 0, -inf)}) {
+        rb->AddForce(bad);
+        mover->MovePosition(bad);
+        cc->Move(bad);
+        EXPECT_FALSE(Physics::Raycast({0, 5, 0}, bad));
+        EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, bad.x));
+        EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, nan).empty());
+    }
+    rb->velocity = Vector3(nan);
+    GameObject::Find("Floor")->transform().SetPosition(Vector3(inf));
+    Steps(60);
+    EXPECT_TRUE(log.Contains("not a finite value"));
+    EXPECT_EQ(mover->transform().position(), Vector3(5, 0.5f, 0));
+    EXPECT_EQ(hero->transform().position(), Vector3(-5, 0, 0));
+    EXPECT_TRUE(std::isfinite(rb->transform().position().y));
+    EXPECT_NEAR(rb->transform().position().y, 0.5f, 0.05f) << "the floor stayed where it was";
 }
 
 }  // namespace
