@@ -87,6 +87,47 @@ struct TileScratch {
     }
 };
 
+/// The tile's heightfield layers: rasterise, filter, erode, split into floors.
+bool Rasterize(const NavGeometry& g, const rcConfig& c, TileScratch& t) {
+    rcContext ctx(false);
+    const int nv = int(g.vertices.size() / 3), nt = g.triangleCount();
+    std::vector<unsigned char> areas(std::size_t(nt), 0);
+    if (!rcCreateHeightfield(&ctx, *t.solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch))
+        return false;
+    rcMarkWalkableTriangles(&ctx, c.walkableSlopeAngle, g.vertices.data(), nv, g.triangles.data(),
+                            nt, areas.data());
+    if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nv, g.triangles.data(), areas.data(), nt,
+                              *t.solid, c.walkableClimb))
+        return false;
+    rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *t.solid);
+    rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *t.solid);
+    rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *t.solid);
+    return rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *t.solid,
+                                     *t.compact) &&
+           rcErodeWalkableArea(&ctx, c.walkableRadius, *t.compact) &&
+           rcBuildHeightfieldLayers(&ctx, *t.compact, c.borderSize, c.walkableHeight, *t.layers);
+}
+
+dtTileCacheLayerHeader HeaderOf(const rcHeightfieldLayer& layer, int tx, int tz, int index) {
+    dtTileCacheLayerHeader h{};
+    h.magic = DT_TILECACHE_MAGIC;
+    h.version = DT_TILECACHE_VERSION;
+    h.tx = tx;
+    h.ty = tz;
+    h.tlayer = index;
+    std::memcpy(h.bmin, layer.bmin, sizeof h.bmin);
+    std::memcpy(h.bmax, layer.bmax, sizeof h.bmax);
+    h.width = (unsigned char)layer.width;
+    h.height = (unsigned char)layer.height;
+    h.minx = (unsigned char)layer.minx;
+    h.maxx = (unsigned char)layer.maxx;
+    h.miny = (unsigned char)layer.miny;
+    h.maxy = (unsigned char)layer.maxy;
+    h.hmin = (unsigned short)layer.hmin;
+    h.hmax = (unsigned short)layer.hmax;
+    return h;
+}
+
 }  // namespace
 
 NavMeshData::NavMeshData() = default;
@@ -147,53 +188,19 @@ bool NavMeshData::Init(const NavGeometry& g, const NavigationSettings& s) {
 
 bool NavMeshData::BuildTile(const NavGeometry& g, const NavigationSettings& s, int tx, int tz) {
     rcConfig c = TileConfig(s);
-    const float tileWorld = kTileCells * s.cellSize;
-    c.bmin[0] = origin_.x + tx * tileWorld - c.borderSize * c.cs;
+    const float tileWorld = kTileCells * s.cellSize, border = c.borderSize * c.cs;
+    c.bmin[0] = origin_.x + tx * tileWorld - border;
     c.bmin[1] = g.boundsMin.y;
-    c.bmin[2] = origin_.z + tz * tileWorld - c.borderSize * c.cs;
-    c.bmax[0] = origin_.x + (tx + 1) * tileWorld + c.borderSize * c.cs;
+    c.bmin[2] = origin_.z + tz * tileWorld - border;
+    c.bmax[0] = origin_.x + (tx + 1) * tileWorld + border;
     c.bmax[1] = g.boundsMax.y;
-    c.bmax[2] = origin_.z + (tz + 1) * tileWorld + c.borderSize * c.cs;
-
-    rcContext ctx(false);
+    c.bmax[2] = origin_.z + (tz + 1) * tileWorld + border;
     TileScratch t;
-    const int nv = int(g.vertices.size() / 3), nt = g.triangleCount();
-    std::vector<unsigned char> areas(std::size_t(nt), 0);
-    if (!rcCreateHeightfield(&ctx, *t.solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch))
-        return false;
-    rcMarkWalkableTriangles(&ctx, c.walkableSlopeAngle, g.vertices.data(), nv, g.triangles.data(),
-                            nt, areas.data());
-    if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nv, g.triangles.data(), areas.data(), nt,
-                              *t.solid, c.walkableClimb))
-        return false;
-    rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *t.solid);
-    rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *t.solid);
-    rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *t.solid);
-    if (!rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *t.solid, *t.compact))
-        return false;
-    if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *t.compact)) return false;
-    if (!rcBuildHeightfieldLayers(&ctx, *t.compact, c.borderSize, c.walkableHeight, *t.layers))
-        return false;
-
+    if (!Rasterize(g, c, t)) return false;
     bool any = false;
     for (int i = 0; i < t.layers->nlayers; ++i) {
         const rcHeightfieldLayer& layer = t.layers->layers[i];
-        dtTileCacheLayerHeader h{};
-        h.magic = DT_TILECACHE_MAGIC;
-        h.version = DT_TILECACHE_VERSION;
-        h.tx = tx;
-        h.ty = tz;
-        h.tlayer = i;
-        std::memcpy(h.bmin, layer.bmin, sizeof h.bmin);
-        std::memcpy(h.bmax, layer.bmax, sizeof h.bmax);
-        h.width = (unsigned char)layer.width;
-        h.height = (unsigned char)layer.height;
-        h.minx = (unsigned char)layer.minx;
-        h.maxx = (unsigned char)layer.maxx;
-        h.miny = (unsigned char)layer.miny;
-        h.maxy = (unsigned char)layer.maxy;
-        h.hmin = (unsigned short)layer.hmin;
-        h.hmax = (unsigned short)layer.hmax;
+        dtTileCacheLayerHeader h = HeaderOf(layer, tx, tz, i);
         unsigned char* data = nullptr;
         int size = 0;
         if (dtStatusFailed(dtBuildTileCacheLayer(compressor_.get(), &h, layer.heights, layer.areas,
