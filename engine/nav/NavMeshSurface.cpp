@@ -1,0 +1,11 @@
+#include "engine/nav/NavMeshSurface.h"
+
+#include "engine/nav/Navigation.h"
+
+namespace arena {
+
+void NavMeshSurface::BuildNavMesh() {
+    Navigation::Of(World::Current()).BuildFromScene(layerMask);
+}
+
+}  // namespace arena

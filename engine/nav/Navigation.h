@@ -1,0 +1,72 @@
+#pragma once
+// Navigation: the world's navigation mesh and the crowd of agents walking on it.
+//
+// The mesh is built from the static solid colliders on the navigation layers of the project
+// settings (or the layers given) by BuildFromScene, which a level calls once its objects exist;
+// a NavMeshSurface component does it on its first frame. Agents and obstacles switched on
+// before the mesh exists join it when it is built.
+//
+// Each frame, before the first-frame and physics hooks: obstacles that appeared, went or moved
+// carve the mesh (the affected tiles are rebuilt at once), agents moved by others are put back
+// on the mesh where they now stand, then DetourCrowd advances every agent by the frame time and
+// agents that drive their Transform move it. Agents are kept in the order they were switched on.
+
+#include "engine/core/World.h"
+#include "engine/physics/LayerMask.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class dtCrowd;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace arena {
+
+class NavMeshAgent;
+class NavMeshData;
+class NavMeshObstacle;
+
+class Navigation final : public WorldSystem {
+public:
+    Navigation();
+    ~Navigation() override;
+
+    /// The navigation of `world`, added to it on first use.
+    static Navigation& Of(World& world);
+
+    /// Builds the mesh from the scene; layers 0 means the project's navigation layers.
+    /// Returns whether anything walkable was found. The time taken is logged.
+    bool BuildFromScene(LayerMask layers = LayerMask(0));
+    bool built() const { return data_ != nullptr; }
+
+    void BeginFrame() override;
+
+    // ---- membership ---------------------------------------------------------------------
+    void Add(NavMeshAgent& a);
+    void Remove(NavMeshAgent& a);
+    void Add(NavMeshObstacle& o);
+    void Remove(NavMeshObstacle& o);
+
+    // ---- queries ------------------------------------------------------------------------
+    /// The nearest point on the mesh within `range` (horizontally; 2 × range vertically).
+    std::optional<Vector3> SamplePosition(const Vector3& p, float range) const;
+
+    dtCrowd* crowd() { return crowd_; }
+    dtNavMeshQuery* query() const;
+    const dtQueryFilter* filter() const;
+    /// Rebuilds the tiles carved by obstacles that changed.
+    void RefreshCarving();
+
+private:
+    void Reset();
+
+    std::unique_ptr<NavMeshData> data_;
+    dtCrowd* crowd_ = nullptr;
+    dtNavMeshQuery* query_ = nullptr;
+    std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshObstacle*> obstacles_;
+};
+
+}  // namespace arena

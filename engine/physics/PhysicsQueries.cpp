@@ -1,0 +1,185 @@
+// PhysicsWorld: ray casts, overlaps and sweeps.
+
+#include "engine/physics/PhysicsBackend.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace arena {
+namespace {
+
+std::uint32_t SerialOf(const btCollisionObject* o) {
+    return BodyOf(o)->owner.Id().serial;
+}
+
+/// Keeps the nearest hit; equal distances go to the collider created first.
+struct Nearest {
+    btScalar fraction = 2;
+    const btCollisionObject* object = nullptr;
+    btVector3 normal{0, 0, 0}, point{0, 0, 0};
+
+    bool Better(btScalar f, const btCollisionObject* o) const {
+        return f < fraction || (f == fraction && object && SerialOf(o) < SerialOf(object));
+    }
+    /// What to hand back to Bullet as the closest fraction: a hair above ours, so that a hit
+    /// at exactly the same distance is still reported and the tie can be settled.
+    btScalar Bound() const { return std::min<btScalar>(1, fraction * (1 + 1e-6f) + 1e-9f); }
+};
+
+struct RayCallback final : btCollisionWorld::RayResultCallback {
+    const PhysicsWorld& world;
+    const QueryFilter& filter;
+    Nearest best;
+    RayCallback(const PhysicsWorld& w, const QueryFilter& f) : world(w), filter(f) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return world.Accepts(*static_cast<btCollisionObject*>(proxy->m_clientObject), filter);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        if (best.Better(r.m_hitFraction, r.m_collisionObject)) {
+            best.fraction = r.m_hitFraction;
+            best.object = r.m_collisionObject;
+            best.normal = normalInWorld ? r.m_hitNormalLocal
+                                        : r.m_collisionObject->getWorldTransform().getBasis() *
+                                              r.m_hitNormalLocal;
+        }
+        m_collisionObject = best.object;
+        return m_closestHitFraction = best.Bound();
+    }
+};
+
+struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
+    const PhysicsWorld& world;
+    const QueryFilter& filter;
+    btVector3 direction;
+    Nearest best;
+    SweepCallback(const PhysicsWorld& w, const QueryFilter& f, const btVector3& d)
+        : world(w), filter(f), direction(d) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return world.Accepts(*static_cast<btCollisionObject*>(proxy->m_clientObject), filter);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                          r.m_hitNormalLocal;
+        // A surface the shape moves along or away from does not stop it (a floor under a
+        // capsule sliding sideways, a wall it leaves).
+        if (n.dot(direction) > -1e-3f) return m_closestHitFraction;
+        if (best.Better(r.m_hitFraction, r.m_hitCollisionObject)) {
+            best.fraction = r.m_hitFraction;
+            best.object = r.m_hitCollisionObject;
+            best.normal = n;
+            best.point = r.m_hitPointLocal;
+        }
+        return m_closestHitFraction = best.Bound();
+    }
+};
+
+struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
+    const PhysicsWorld& world;
+    const QueryFilter& filter;
+    const btCollisionObject* probe;
+    std::vector<std::pair<std::uint32_t, Collider*>> found;  // (serial, collider)
+    OverlapCallback(const PhysicsWorld& w, const QueryFilter& f, const btCollisionObject* p)
+        : world(w), filter(f), probe(p) {
+        found.reserve(16);
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return world.Accepts(*static_cast<btCollisionObject*>(proxy->m_clientObject), filter);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        const btCollisionObject* other =
+            w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
+        if (cp.getDistance() <= 0)
+            found.push_back({std::uint32_t(other->getUserIndex2()), &BodyOf(other)->owner});
+        return 0;
+    }
+};
+
+RaycastHit HitOf(const Nearest& n, const Vector3& direction, float length) {
+    RaycastHit hit;
+    hit.collider = &BodyOf(n.object)->owner;
+    hit.distance = float(n.fraction) * length;
+    Vector3 normal = glm::normalize(FromBt(n.normal));
+    hit.normal = glm::dot(normal, direction) > 0 ? -normal : normal;
+    hit.point = FromBt(n.point);
+    return hit;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Accepts(const btCollisionObject& object, const QueryFilter& filter) const {
+    // Layer and trigger flag as the last sync gave them to Bullet, read from the Bullet object
+    // itself: this runs for every candidate of every query.
+    if (!object.getUserPointer() || &object == filter.skip) return false;
+    if ((object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
+        filter.triggers == QueryTriggerInteraction::Ignore)
+        return false;
+    return filter.mask.Contains(object.getUserIndex());
+}
+
+float PhysicsWorld::Reach(const Vector3& origin) const {
+    // An unlimited ray ends just past the farthest corner of everything in the world, which
+    // keeps Bullet's hit fractions precise.
+    btVector3 lo, hi;
+    backend_->broadphase.getBroadphaseAabb(lo, hi);
+    Vector3 far = glm::max(glm::abs(FromBt(lo) - origin), glm::abs(FromBt(hi) - origin));
+    return glm::length(far) + 1;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction,
+                                                float maxDistance, const QueryFilter& filter) {
+    if (colliders_.empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0))
+        return std::nullopt;
+    SyncRecent();
+    Vector3 dir = glm::normalize(direction);
+    float length = std::min(maxDistance, Reach(origin));
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+    RayCallback cb(*this, filter);
+    backend_->world.rayTest(from, to, cb);
+    if (!cb.best.object) return std::nullopt;
+    cb.best.point = from.lerp(to, cb.best.fraction);
+    return HitOf(cb.best, dir, length);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float radius,
+                                                   const QueryFilter& filter) {
+    if (colliders_.empty() || !(radius >= 0)) return {};
+    SyncRecent();
+    btSphereShape shape(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
+    OverlapCallback cb(*this, filter, &probe);
+    backend_->world.contactTest(&probe, cb);
+    // Creation order is serial order; the serial rides on the Bullet object, so sorting does
+    // not have to visit the components.
+    std::sort(cb.found.begin(), cb.found.end());
+    std::vector<Collider*> out;
+    out.reserve(cb.found.size());
+    for (std::size_t i = 0; i < cb.found.size(); ++i)
+        if (i == 0 || cb.found[i].first != cb.found[i - 1].first) out.push_back(cb.found[i].second);
+    return out;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const Vector3& from,
+                                              const Quaternion& rotation, const Vector3& direction,
+                                              float maxDistance, const QueryFilter& filter) {
+    if (colliders_.empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0))
+        return std::nullopt;
+    SyncRecent();
+    Vector3 dir = glm::normalize(direction);
+    float length = std::min(maxDistance, Reach(from));
+    btQuaternion r = ToBt(rotation);
+    btTransform a(r, ToBt(from)), b(r, ToBt(from + dir * length));
+    SweepCallback cb(*this, filter, ToBt(dir));
+    backend_->world.convexSweepTest(&shape, a, b, cb, 0);
+    if (!cb.best.object) return std::nullopt;
+    return HitOf(cb.best, dir, length);
+}
+
+}  // namespace arena

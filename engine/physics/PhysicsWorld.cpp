@@ -1,0 +1,264 @@
+// PhysicsWorld: membership and the fixed step. Queries are in PhysicsQueries.cpp.
+
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/content/ProjectSettings.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/PhysicsBackend.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include <algorithm>
+
+#include <cmath>
+
+namespace arena {
+namespace {
+
+// Combined bounciness and friction of two colliders: their average, so a bouncy ball bounces
+// off a plain floor (Bullet's own product would make any floor of 0 kill every bounce).
+btScalar Average(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+
+}  // namespace
+
+bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    auto* a = BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+    auto* b = BodyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b) return true;  // query objects
+    if (a->kind == BodyKind::Static && b->kind == BodyKind::Static) return false;
+    if (!a->trigger && !b->trigger && a->kind != BodyKind::Dynamic && b->kind != BodyKind::Dynamic)
+        return false;
+    return world_.LayersCollide(a->layer, b->layer);
+}
+
+PhysicsBackend::PhysicsBackend(const PhysicsWorld& owner) : filter(owner) {
+    // Pairs are found while the tree is walked each step rather than on every move: much
+    // cheaper with hundreds of moving projectiles.
+    broadphase.m_deferedcollide = true;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setGravity(btVector3(0, -9.81f, 0));
+    // Static colliders are refreshed by hand when they move.
+    world.setForceUpdateAllAabbs(false);
+    gCalculateCombinedRestitutionCallback = &Average;
+    gCalculateCombinedFrictionCallback = &AverageFriction;
+}
+
+PhysicsWorld::PhysicsWorld() : backend_(std::make_unique<PhysicsBackend>(*this)) {
+    matrix_ = ProjectSettings::Current().collisionMatrix;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (cached_ == this) cached_ = nullptr, cachedWorld_ = nullptr;
+    for (FixedJoint* j : joints_) j->Release();
+    for (Collider* c : colliders_) c->body_.reset();
+}
+
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+    // Queries ask this many times a frame; the last answer is kept (and dropped with its world).
+    if (cachedWorld_ == &world && cached_) return *cached_;
+    PhysicsWorld* p = world.FindSystem<PhysicsWorld>();
+    if (!p) p = &world.AddSystem<PhysicsWorld>();
+    cachedWorld_ = &world;
+    cached_ = p;
+    return *p;
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
+    return backend_->world;
+}
+
+Vector3 PhysicsWorld::gravity() const {
+    return FromBt(backend_->world.getGravity());
+}
+
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    backend_->world.setGravity(ToBt(g));
+}
+
+// ---- membership -------------------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider& c) {
+    if (c.body_) return;
+    MarkDirty(c.gameObject());  // which collider carries the object's body may change
+    c.body_ = std::make_unique<ColliderBody>(c, *this);
+    Rebuild(c);
+    colliders_.push_back(&c);
+    recent_.push_back(c.Id());
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+    if (!c.body_) return;
+    contacts_.Forget(c);
+    if (!c.body_) return;  // an exit callback switched it off already
+    for (FixedJoint* j : joints_)
+        if (j->Uses(c.body_->object.get())) j->Release();
+    Extract(*c.body_);
+    std::erase(carriers_, c.body_.get());
+    c.body_.reset();
+    std::erase(colliders_, &c);
+    MarkDirty(c.gameObject());
+}
+
+void PhysicsWorld::Add(Rigidbody& b) {
+    if (std::find(bodies_.begin(), bodies_.end(), &b) == bodies_.end()) bodies_.push_back(&b);
+    MarkDirty(b.gameObject());
+}
+
+void PhysicsWorld::Remove(Rigidbody& b) {
+    std::erase(bodies_, &b);
+    MarkDirty(b.gameObject());
+    for (Collider* c : colliders_)
+        if (c->body_->rigidbody == &b) c->body_->rigidbody = nullptr;
+}
+
+void PhysicsWorld::Add(FixedJoint& j) {
+    if (std::find(joints_.begin(), joints_.end(), &j) == joints_.end()) joints_.push_back(&j);
+}
+void PhysicsWorld::Remove(FixedJoint& j) {
+    j.Release();
+    std::erase(joints_, &j);
+}
+
+Rigidbody* PhysicsWorld::CarrierFor(Collider& c) const {
+    if (c.Kind() != BodyKind::Dynamic) return nullptr;
+    // Only the first enabled collider of the object carries the body's mass.
+    GameObject& g = c.gameObject();
+    for (std::size_t i = 0; i < g.componentCount(); ++i) {
+        auto* other = dynamic_cast<Collider*>(g.GetComponentAt(i));
+        if (other && other->body_) return other == &c ? g.GetComponent<Rigidbody>() : nullptr;
+    }
+    return nullptr;
+}
+
+BodyKind PhysicsWorld::KindFor(const Collider& c, const Rigidbody* carrier) {
+    if (carrier) return BodyKind::Dynamic;
+    return c.Kind() == BodyKind::Static ? BodyKind::Static : BodyKind::Kinematic;
+}
+
+void PhysicsWorld::Remember(Collider& c) {
+    ColliderBody& b = *c.body_;
+    Rigidbody* rb = c.attachedRigidbody();
+    b.rigidbody = rb && rb->isActiveAndEnabled() ? rb : nullptr;
+    b.builtKinematic = b.rigidbody && b.rigidbody->isKinematic;
+    b.dirty = false;
+}
+
+void PhysicsWorld::MarkDirty(GameObject& g) {
+    for (Collider* c : g.GetComponentsInChildren<Collider>(true))
+        if (c->body_) c->body_->dirty = true;
+}
+
+void PhysicsWorld::Rebuild(Collider& c) {
+    ColliderBody& b = *c.body_;
+    // Joints hold the old Bullet body; they rebuild against the new one before the step.
+    for (FixedJoint* j : joints_)
+        if (b.object && j->Uses(b.object.get())) j->Release();
+    Extract(b);
+    b.carrier = CarrierFor(c);
+    b.kind = KindFor(c, b.carrier);
+    Remember(c);
+    b.Build();
+    Insert(b);
+    if (b.carrier) b.carrier->PushTo(b, true);
+}
+
+void PhysicsWorld::Insert(ColliderBody& b) {
+    backend_->world.addRigidBody(b.object.get(), 1, -1);
+}
+
+void PhysicsWorld::Extract(ColliderBody& b) {
+    if (b.object && b.object->isInWorld()) backend_->world.removeRigidBody(b.object.get());
+}
+
+// ---- the step ---------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep() {
+    for (Rigidbody* b : std::vector<Rigidbody*>(bodies_)) b->ApplyPendingMove();
+    for (FixedJoint* j : joints_) j->Carry();
+    SyncTransforms();
+    for (FixedJoint* j : joints_) j->Bind();
+    backend_->world.stepSimulation(Time::FixedDeltaTime(), 0);
+    ++steps_;
+    for (ColliderBody* b : carriers_) PullDynamic(*b);
+    contacts_.AfterStep(backend_->dispatcher);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    recent_.clear();
+    carriers_.clear();
+    for (Collider* c : colliders_) {
+        SyncCollider(*c);
+        if (c->body_->carrier) carriers_.push_back(c->body_.get());
+    }
+}
+
+void PhysicsWorld::SyncRecent() {
+    if (recent_.empty()) return;
+    std::vector<ObjectId> ids;
+    ids.swap(recent_);
+    for (ObjectId id : ids)
+        if (auto* c = static_cast<Collider*>(ResolveObject(id)); c && c->body_) SyncCollider(*c);
+}
+
+void PhysicsWorld::SyncOne(Collider& c) {
+    if (c.body_) SyncCollider(c);
+}
+
+void PhysicsWorld::SyncCollider(Collider& c) {
+    ColliderBody& b = *c.body_;
+    // Whether the body's kind may have changed is known without searching the hierarchy
+    // unless a body came or went.
+    bool recheck =
+        b.dirty || (b.rigidbody && b.rigidbody->isKinematic != b.builtKinematic) || b.Stale();
+    if (recheck) {
+        Rigidbody* carrier = CarrierFor(c);
+        if (b.Stale() || carrier != b.carrier || KindFor(c, carrier) != b.kind)
+            Rebuild(c);
+        else
+            Remember(c);
+    }
+    if (b.object->getRestitution() != c.bounciness) b.object->setRestitution(c.bounciness);
+    if (b.object->getFriction() != c.friction) b.object->setFriction(c.friction);
+    const Transform& t = c.transform();
+    Vector3 p = t.position();
+    Quaternion r = t.rotation();
+    // A Transform written with NaN or infinity keeps its collider at the last sound pose.
+    if (!std::isfinite(glm::dot(p, p)) || !std::isfinite(glm::dot(r, r))) return;
+    if (p != b.syncedPosition || r != b.syncedRotation || c.center != b.syncedCenter)
+        PushPose(b, p, r);
+    if (b.carrier) b.carrier->PushTo(b, false);
+    b.incomingVelocity = b.object->getLinearVelocity();
+}
+
+void PhysicsWorld::PushPose(ColliderBody& b, const Vector3& position, const Quaternion& rotation) {
+    b.syncedPosition = position;
+    b.syncedRotation = rotation;
+    b.syncedCenter = b.owner.center;
+    btTransform pose = b.PoseFor(position, rotation);
+    b.object->setWorldTransform(pose);
+    // A kinematic body keeps its pose of the last step as the interpolation pose: Bullet works
+    // out its velocity from the two, so what it pushes or carries moves along with it.
+    if (b.kind != BodyKind::Kinematic) b.object->setInterpolationWorldTransform(pose);
+    if (b.kind == BodyKind::Dynamic) b.object->activate(true);
+    if (b.object->isInWorld()) backend_->world.updateSingleAabb(b.object.get());
+}
+
+void PhysicsWorld::PullDynamic(ColliderBody& b) {
+    Vector3 p;
+    Quaternion r;
+    b.TransformFor(b.object->getWorldTransform(), p, r);
+    Transform& t = b.owner.transform();
+    t.SetPositionAndRotation(p, r);
+    // Remember what the Transform reads back, so an unchanged pose is not pushed again.
+    b.syncedPosition = t.position();
+    b.syncedRotation = t.rotation();
+    b.carrier->PullFrom(b);
+}
+
+}  // namespace arena

@@ -1,0 +1,126 @@
+#pragma once
+// PhysicsWorld: Bullet inside the frame loop. Each fixed step, after the FixedUpdate hooks:
+//   1. pending kinematic moves (MovePosition) land on their Transforms; fixed joints carry
+//      their followers;
+//   2. every collider whose settings changed is rebuilt, every moved Transform is pushed;
+//      Rigidbody settings, velocities and forces go to Bullet;
+//   3. Bullet steps once by the fixed step;
+//   4. dynamic bodies' poses and velocities come back to their Transforms and Rigidbodies;
+//   5. trigger enter/stay/exit and collision-enter callbacks are delivered (ContactTracker).
+//
+// Which layers meet is the project's collision matrix, applied to every pair by an overlap
+// filter (Bullet's default groups would put triggers in the static group and let them miss
+// static and kinematic objects). Two static colliders never form a pair.
+//
+// A world gets its physics on first use (PhysicsWorld::Of); the game's start-up may add it
+// earlier to fix its place among the systems.
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class btCollisionObject;
+class btDiscreteDynamicsWorld;
+class btConvexShape;
+
+namespace arena {
+
+class Collider;
+class ColliderBody;
+class FixedJoint;
+class Rigidbody;
+struct PhysicsBackend;
+
+/// A query's filter: which layers, whether triggers count, which object to skip.
+struct QueryFilter {
+    LayerMask mask = kDefaultRaycastLayers;
+    QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore;
+    const btCollisionObject* skip = nullptr;
+};
+
+class PhysicsWorld final : public WorldSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    /// The physics of `world`, added to it on first use.
+    static PhysicsWorld& Of(World& world);
+    static PhysicsWorld& Current() { return Of(World::Current()); }
+
+    void FixedStep() override;
+
+    // ---- membership (components call these from their enable and disable hooks) ---------
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    void Add(Rigidbody& b);
+    void Remove(Rigidbody& b);
+    void Add(FixedJoint& j);
+    void Remove(FixedJoint& j);
+
+    /// Pushes moved Transforms and changed settings to Bullet.
+    void SyncTransforms();
+    /// Moves one collider's Bullet object to its Transform at once (character controllers).
+    void SyncOne(Collider& c);
+
+    // ---- queries -------------------------------------------------------------------------
+    std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
+                                      float maxDistance, const QueryFilter& filter);
+    std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius,
+                                         const QueryFilter& filter);
+    /// Sweeps `shape` from `from` (rotation `rotation`) along `direction`.
+    std::optional<RaycastHit> Sweep(const btConvexShape& shape, const Vector3& from,
+                                    const Quaternion& rotation, const Vector3& direction,
+                                    float maxDistance, const QueryFilter& filter);
+    /// Whether a query with `filter` looks at `object`.
+    bool Accepts(const btCollisionObject& object, const QueryFilter& filter) const;
+
+    Vector3 gravity() const;
+    void SetGravity(const Vector3& g);
+    /// Whether colliders on layers a and b may meet, from the collision matrix.
+    bool LayersCollide(int a, int b) const { return (matrix_[a & 31] >> (b & 31)) & 1u; }
+    btDiscreteDynamicsWorld& bullet();
+    ContactTracker& contacts() { return contacts_; }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    /// Physics steps taken so far.
+    std::uint64_t stepCount() const { return steps_; }
+
+private:
+    /// Brings colliders switched on since the last sync up to date: they are most often set
+    /// up right after AddComponent, and a query in the same frame should see that.
+    void SyncRecent();
+    void SyncCollider(Collider& c);
+    void Rebuild(Collider& c);
+    /// Records which Rigidbody governs `c` now, so the next steps can tell a change cheaply.
+    void Remember(Collider& c);
+    /// Asks every collider on `g` and below to check its kind at the next sync.
+    void MarkDirty(GameObject& g);
+    void Insert(ColliderBody& b);
+    void Extract(ColliderBody& b);
+    void PushPose(ColliderBody& b, const Vector3& position, const Quaternion& rotation);
+    void PullDynamic(ColliderBody& b);
+    Rigidbody* CarrierFor(Collider& c) const;
+    static BodyKind KindFor(const Collider& c, const Rigidbody* carrier);
+    float Reach(const Vector3& origin) const;
+
+    std::unique_ptr<PhysicsBackend> backend_;
+    std::array<std::uint32_t, 32> matrix_{};
+    std::vector<Collider*> colliders_;  // in the order they were switched on
+    std::vector<ObjectId> recent_;
+    std::vector<ColliderBody*> carriers_;  // dynamic bodies of this step, in collider order
+    std::vector<Rigidbody*> bodies_;
+    std::vector<FixedJoint*> joints_;
+    ContactTracker contacts_;
+    std::uint64_t steps_ = 0;
+
+    static inline World* cachedWorld_ = nullptr;
+    static inline PhysicsWorld* cached_ = nullptr;
+};
+
+}  // namespace arena
