@@ -1,13 +1,23 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/ai/RegisterAiTypes.h"
+#include "game/characters/RegisterCharactersTypes.h"
+#include "game/health/RegisterHealthTypes.h"
+#include "game/pickups/RegisterPickupsTypes.h"
 #include "game/record/RegisterRecordTypes.h"
+#include "game/run/RegisterRunTypes.h"
 
 namespace arena::game {
 
 // One line per subsystem of the game.
 void RegisterGameTypes(TypeRegistry& r) {
     RegisterRecordTypes(r);
+    RegisterCharactersTypes(r);
+    RegisterHealthTypes(r);
+    RegisterRunTypes(r);
+    RegisterPickupsTypes(r);
+    RegisterAiTypes(r);
 }
 
 }  // namespace arena::game

@@ -1,0 +1,165 @@
+#include "game/health/CharacterHealth.h"
+
+#include "game/characters/Character.h"
+#include "game/run/GUIManager.h"
+#include "game/run/UIManager.h"
+#include "game/run/UIProgressBar.h"
+
+#include <algorithm>
+
+namespace arena::game {
+namespace {
+
+void Show(const Ref<GameObject>& object, bool visible) {
+    if (object) object->SetActive(visible);
+}
+
+}  // namespace
+
+void CharacterHealth::Awake() {
+    Initialization();
+}
+
+void CharacterHealth::Initialization() {
+    _character = Ref<Character>(GetComponent<Character>());
+    _controller = Ref<CharacterController>(GetComponent<CharacterController>());
+    _characterAI = Ref<Component>(FindComponentNamed(gameObject(), "CharacterAI"));
+    currentHealth = initialHealth;
+    if (autoHideHealthBar && healthBar) healthBar->gameObject().SetActive(false);
+}
+
+void CharacterHealth::Update() {
+    UpdateAnimator();
+}
+
+void CharacterHealth::UpdateAnimator() {
+    if (Character* c = _character.Get())
+        c->UpdateAnimatorBool("Die", c->characterState == CharacterConditions::Dead);
+}
+
+void CharacterHealth::OnDamage(int damage) {
+    const int amount = invulnerable ? 0 : std::max(0, damage);
+    currentHealth -= amount;
+    UpdateHealthBar();
+    if (currentHealth <= 0) {
+        _Collisionweapon =
+            Ref<Component>(FindComponentNamed(gameObject(), "CharacterCollisionWeapon"));
+        Kill();
+        if (_controller) _controller->SetEnabled(false);
+        if (_Collisionweapon) _Collisionweapon->SetEnabled(false);
+    }
+    UpdateHealth();
+}
+
+void CharacterHealth::UpdateHealth() {
+    Character* c = _character.Get();
+    if (!c || c->characterType != CharacterTypes::Player) return;
+    if (DefenseAcount > 0) --DefenseAcount;
+    if (DefenseAcount == 0) {
+        invulnerable = false;
+        Show(Barrier, false);
+    }
+    ShowHealthIcon(currentHealth);
+}
+
+void CharacterHealth::ShowHealthIcon(int health) const {
+    if (!UIManager::uIManager) return;
+    const UIManager& hud = *UIManager::uIManager.get();
+    const AssetRef& bg = health >= 5 ? HighBG : health >= 3 ? HelfBG : LowBG;
+    const AssetRef& fg = health >= 5 ? High : health >= 3 ? Helf : Low;
+    if (hud.HealthBG) hud.HealthBG->sprite = bg;
+    if (hud.Health) hud.Health->sprite = fg;
+}
+
+void CharacterHealth::UpdateHealthBar() {
+    Character* c = _character.Get();
+    if (!c) return;
+    if (UIProgressBar* bar = healthBar.Get()) {
+        bar->gameObject().SetActive(true);
+        bar->SetProgressBar(currentHealth, 0, maximunHealth);
+    } else if (c->characterType == CharacterTypes::Player && GUIManager::Instance) {
+        GUIManager::Instance->UpdateHealthBar(currentHealth, 0, maximunHealth);
+    }
+}
+
+void CharacterHealth::Kill() {
+    Character* c = _character.Get();
+    if (c) c->characterState = CharacterConditions::Dead;
+    if (hitBox) hitBox->SetEnabled(false);
+    currentHealth = 0;
+    UpdateHealthBar();
+    OnDeath.Invoke(c);
+    if (c && c->characterType == CharacterTypes::AI) {
+        OnDeath.RemoveAllListeners();
+        Destroy(&gameObject(), kEnemyRemovalDelay);
+    } else {
+        gameObject().SetActive(false);
+    }
+}
+
+void CharacterHealth::AddHealth(int value) {
+    currentHealth += value;
+    ShowHealthIcon(currentHealth);
+    currentHealth = std::min(currentHealth, kHealCap);
+    UpdateHealthBar();
+}
+
+void CharacterHealth::HealthRecovery(int value) {
+    AddHealth(value);
+}
+
+void CharacterHealth::SetShield(int hits) {
+    DefenseAcount = hits;
+    invulnerable = hits > 0;
+    Show(Barrier, hits > 0);
+}
+
+void CharacterHealth::DefenseBuff() {
+    if (Aa) StopRoutine(Aa);
+    Aa = StartRoutine(DefenseBuffTime());
+}
+
+void CharacterHealth::DefenseBuffStop() {
+    if (Aa) StopRoutine(Aa);
+}
+
+Routine CharacterHealth::DefenseBuffTime() {
+    SetShield(kShieldHits);
+    co_await WaitForSeconds(kBuffSeconds);
+    SetShield(0);
+}
+
+void CharacterHealth::Hell() {
+    if (AwAa) StopRoutine(AwAa);
+    AwAa = StartRoutine(SlowHell());
+}
+
+void CharacterHealth::HellStop() {
+    if (AwAa) StopRoutine(AwAa);
+}
+
+Routine CharacterHealth::SlowHell() {
+    Show(HealthEffect, true);
+    for (int step = 0; step < kHealSteps; ++step) {
+        AddHealth(1);
+        co_await WaitForSeconds(kHealStepSeconds);
+    }
+    Show(HealthEffect, false);
+}
+
+void CharacterHealth::OnResurrection() {
+    currentHealth = initialHealth;
+    if (_controller) _controller->SetEnabled(true);
+    if (_Collisionweapon) _Collisionweapon->SetEnabled(true);
+    if (hitBox) hitBox->SetEnabled(true);
+    UpdateHealthBar();
+    UpdateHealth();
+    if (Aa) StopRoutine(Aa);
+    Aa = {};
+    SetShield(0);
+    if (AwAa) StopRoutine(AwAa);
+    AwAa = {};
+    Show(HealthEffect, false);
+}
+
+}  // namespace arena::game

@@ -1,0 +1,20 @@
+#pragma once
+// CharacterPause: the Escape key on the player figure toggles the pause, except while the upgrade
+// screen is open (it closes on Escape itself) or after the figure has died.
+
+#include "engine/core/Core.h"
+#include "game/characters/Character.h"
+
+namespace arena::game {
+
+/// Escape → GameManager.Pause(), unless the figure is choosing an upgrade or dead.
+class CharacterPause : public Component {
+public:
+    /// The Character of this figure, found at creation.
+    Ref<Character> character;
+
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace arena::game

@@ -1,0 +1,55 @@
+#pragma once
+// GameManager: the state of one run in a level scene: the run clock (game time since the run
+// started, so it stands still while a screen holds the time scale at 0), the points (kills), the
+// round counter, the pause toggle and the end of the run.
+
+#include "engine/core/Core.h"
+
+namespace arena::game {
+
+/// The run's clock, points and rounds; starts the run and ends it with the results screen.
+class GameManager : public Component {
+public:
+    /// The scene's run state; the first one created wins.
+    static inline ClassWide<Ref<GameManager>> Instance;
+
+    /// Frames per second asked of the engine at creation, 1 and up.
+    int targetFrameRate = 300;
+    /// Kills of this run, 0 and up.
+    int points = 0;
+    /// Run clock in seconds of game time, 0 and up.
+    float time = 0;
+    /// Rounds: +1 whenever a death leaves the enemy list empty; starts at 1.
+    int round = 1;
+    /// Game time (s) at which the run started.
+    float gameStartTime = 0;
+    /// Game time (s) at which the run ended; 0 while it runs.
+    float gameOverTime = 0;
+    /// The pause toggle, flipped only by Pause().
+    bool isPause = false;
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("targetFrameRate", targetFrameRate);
+        v.Field("points", points);
+        v.Field("time", time);
+        v.Field("round", round);
+        v.Field("gameStartTime", gameStartTime);
+        v.Field("gameOverTime", gameOverTime);
+        v.Field("isPause", isPause);
+        v.Op("NewGame", &GameManager::NewGame);
+        v.Op("Pause", &GameManager::Pause);
+        v.Op("Settlement", &GameManager::Settlement);
+    }
+
+    void Awake() override;
+    virtual void Initialization();
+    void Start() override;
+    virtual void NewGame();
+    virtual void Pause();
+    virtual void Settlement();
+
+    void Update() override;
+};
+
+}  // namespace arena::game

@@ -1,0 +1,155 @@
+#pragma once
+// LevelManager: the level scene's manager of figures. It makes the player figure from the
+// template of the gender chosen in the menu, arms it with the menu's weapon, and keeps
+// `playerCharacter`, through which every other component finds the player. It listens to the
+// player's death: the first opens the revival offer, the second the results screen. The enemy
+// waves and the boss timer are its routines too.
+
+#include "engine/core/Core.h"
+#include "game/characters/Character.h"
+
+#include <vector>
+
+namespace arena::game {
+
+/// The player's life cycle in a level, the towers, and the wave and boss settings.
+class LevelManager : public Component {
+public:
+    /// The scene's level manager; the first one created wins.
+    static inline ClassWide<Ref<LevelManager>> Instance;
+
+    /// The male player figure template.
+    Ref<Character> male;
+    /// The female player figure template.
+    Ref<Character> female;
+    /// The template the player is made from; replaced at creation by male or female when the
+    /// menu's gender holder exists.
+    Ref<Character> playerPrefab;
+    /// Where the player is placed at the start and on resurrection.
+    Ref<GameObject> playerSpawnPoint;
+    /// The player figure of this run (run time).
+    Ref<Character> playerCharacter;
+    /// The level's towers.
+    std::vector<Ref<Character>> towerList;
+    /// Whether the enemy wave and boss routines run.
+    bool Spawn = false;
+    /// Wave mode: each group shares one spawn position.
+    bool Together = false;
+    /// Wave mode: each group uses one template.
+    bool SameType = false;
+    /// Band 1 (run clock up to 60 s): templates, enemies per group, seconds between groups.
+    std::vector<Ref<Character>> enenyPrefab_0_3;
+    int EnemyAcount_0_3 = 0;
+    float BornSecond_0_3 = 0;
+    /// Band 2 (60 to 120 s).
+    std::vector<Ref<Character>> enenyPrefab_3_8;
+    int EnemyAcount_3_8 = 0;
+    float BornSecond_3_8 = 0;
+    /// Band 3 (120 to 180 s).
+    std::vector<Ref<Character>> enenyPrefab_8_15;
+    int EnemyAcount_8_15 = 0;
+    float BornSecond_8_15 = 0;
+    /// Band 4 (beyond 180 s).
+    std::vector<Ref<Character>> enenyPrefab_15_end;
+    int EnemyAcount_15_end = 0;
+    float BornSecond_15_end = 0;
+    /// Boss templates, one per boss band (must hold 4 when Spawn is on).
+    std::vector<Ref<Character>> BossPrefab;
+    /// Enemy spawn points.
+    std::vector<Ref<GameObject>> spawnPoints;
+    /// Bosses alive (run time), 0 and up.
+    int BossLive = 0;
+    /// Largest random offset per axis around a spawn point, world units.
+    Vector3 spawnPointOffset{0};
+    /// Kept for the level files; nothing reads it.
+    int maxAmount = 12;
+    /// Kept for the level files; nothing reads it.
+    int startAmount = 2;
+    /// Wave enemies alive (run time).
+    std::vector<Ref<Character>> enemyList;
+    /// Kept for the level files; nothing reads it.
+    int amount = 0;
+    /// Kept for the level files; nothing reads them.
+    Ref<GameObject> NormalSpecialEffect;
+    Ref<GameObject> BossSpecialEffect;
+    /// The handgun template the weapons fall back to when their shots run out.
+    Ref<GameObject> Handgun;
+    /// Player deaths handled in this run, 0 and up; never lowered.
+    int DeathAcount = 0;
+    /// Positions drawn for the next scattered group (run time).
+    std::vector<Vector3> tran;
+    /// Template index last drawn for a group (run time).
+    int a = 0;
+
+    template <class V>
+    void Reflect(V& v);
+
+    void Awake() override;
+    void Start() override;
+    virtual void Initialization();
+    virtual void NewLevel();
+    virtual void SpawnPlayer();
+    virtual void SetupSetllementEvent();
+    virtual void PlayerDeathEvent(Character* character);
+    virtual void ResurrectPlayer();
+    virtual void SetTowerAIActivation(bool active);
+    // The wave routine, one boss arrival and the boss timer belong to the wave scheduler; until
+    // it is in, these end at once with a warning (a level with Spawn on brings no enemies).
+    virtual Routine SpawnEnemy();
+    virtual Routine BossEnemy();
+    virtual Routine BossTime();
+    virtual Vector3 GetSpawnPosition();
+    virtual void EnemyDeathEvent(Character* character);
+    virtual void BossDeathEvent(Character* character);
+    /// The death listener of a figure brought in by the revival: its death ends the run.
+    void PLayerRevivalDeath(Character* character);
+};
+
+template <class V>
+void LevelManager::Reflect(V& v) {
+    v.Field("male", male);
+    v.Field("female", female);
+    v.Field("playerPrefab", playerPrefab);
+    v.Field("playerSpawnPoint", playerSpawnPoint);
+    v.Field("playerCharacter", playerCharacter);
+    v.Field("towerList", towerList);
+    v.Field("Spawn", Spawn);
+    v.Field("Together", Together);
+    v.Field("SameType", SameType);
+    v.Field("enenyPrefab_0_3", enenyPrefab_0_3);
+    v.Field("EnemyAcount_0_3", EnemyAcount_0_3);
+    v.Field("BornSecond_0_3", BornSecond_0_3);
+    v.Field("enenyPrefab_3_8", enenyPrefab_3_8);
+    v.Field("EnemyAcount_3_8", EnemyAcount_3_8);
+    v.Field("BornSecond_3_8", BornSecond_3_8);
+    v.Field("enenyPrefab_8_15", enenyPrefab_8_15);
+    v.Field("EnemyAcount_8_15", EnemyAcount_8_15);
+    v.Field("BornSecond_8_15", BornSecond_8_15);
+    v.Field("enenyPrefab_15_end", enenyPrefab_15_end);
+    v.Field("EnemyAcount_15_end", EnemyAcount_15_end);
+    v.Field("BornSecond_15_end", BornSecond_15_end);
+    v.Field("BossPrefab", BossPrefab);
+    v.Field("spawnPoints", spawnPoints);
+    v.Field("BossLive", BossLive);
+    v.Field("spawnPointOffset", spawnPointOffset);
+    v.Field("maxAmount", maxAmount);
+    v.Field("startAmount", startAmount);
+    v.Field("enemyList", enemyList);
+    v.Field("amount", amount);
+    v.Field("NormalSpecialEffect", NormalSpecialEffect);
+    v.Field("BossSpecialEffect", BossSpecialEffect);
+    v.Field("Handgun", Handgun);
+    v.Field("DeathAcount", DeathAcount);
+    v.Field("tran", tran);
+    v.Field("a", a);
+    v.Op("NewLevel", &LevelManager::NewLevel);
+    v.Op("SpawnPlayer", &LevelManager::SpawnPlayer);
+    v.Op("PlayerDeathEvent", &LevelManager::PlayerDeathEvent);
+    v.Op("PLayerRevivalDeath", &LevelManager::PLayerRevivalDeath);
+    v.Op("ResurrectPlayer", &LevelManager::ResurrectPlayer);
+    v.Op("SetTowerAIActivation", &LevelManager::SetTowerAIActivation);
+    v.Op("EnemyDeathEvent", &LevelManager::EnemyDeathEvent);
+    v.Op("BossDeathEvent", &LevelManager::BossDeathEvent);
+}
+
+}  // namespace arena::game

@@ -1,0 +1,53 @@
+#include "game/run/Settlement.h"
+
+#include "engine/content/SceneManager.h"
+#include "game/record/PlayerStats.h"
+#include "game/run/GameManager.h"
+#include "game/run/UIProgressBar.h"
+
+#include <cmath>
+
+namespace arena::game {
+
+std::string Settlement::FormatRunTime(float seconds) {
+    const double t = std::max(0.0, double(seconds));
+    const auto minutes = static_cast<long long>(std::floor(t / 60));
+    const auto rest = static_cast<long long>(std::floor(std::fmod(t, 60.0)));
+    return UIProgressBar::TwoDigits(minutes) + ":" + UIProgressBar::TwoDigits(rest);
+}
+
+void Settlement::Awake() {
+    if (PlayerStats::Instance) PlayerStats::Instance->Save();
+}
+
+void Settlement::SetupSettlement(GameManager* manager) {
+    if (!manager) return;
+    if (textTime) textTime->text = FormatRunTime(manager->time);
+    if (textEnemy) textEnemy->text = std::to_string(manager->points);
+    if (textMoney)
+        textMoney->text = std::to_string(static_cast<long long>(manager->points) * kCoinsPerKill);
+}
+
+void Settlement::ChangeScore() {
+    if (!PlayerStats::Instance || !GameManager::Instance) return;
+    PlayerData& record = PlayerStats::Instance->GetPlayerData();
+    const GameManager& run = *GameManager::Instance.get();
+    if (run.time <= record.bestscore) return;
+    record.bestscore = run.time;
+    record.bestKill = float(run.points);
+}
+
+void Settlement::TotalKill() {
+    if (!PlayerStats::Instance || !GameManager::Instance) return;
+    PlayerStats::Instance->GetPlayerData().TotalKill += float(GameManager::Instance->points);
+}
+
+void Settlement::OnRestart() {
+    SceneManager::LoadScene(SceneManager::GetActiveSceneName());
+}
+
+void Settlement::OnBack() {
+    SceneManager::LoadScene(SceneManager::GetActiveSceneName());
+}
+
+}  // namespace arena::game

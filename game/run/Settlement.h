@@ -1,0 +1,60 @@
+#pragma once
+// Settlement: the results screen. It shows the run's time, kills and coin reward, saves the
+// player record when it is first shown, and offers the operations that fold the run into the
+// record (bound to its controls in the scene) and restart and back.
+
+#include "engine/core/Core.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace arena::game {
+
+class GameManager;
+
+/// The results panel: time, kills, coins; best run and kill total.
+class Settlement : public Component {
+public:
+    /// Coins a kill is worth.
+    static constexpr int kCoinsPerKill = 100;
+
+    /// The restart button (bound in the scene).
+    Ref<Button> buttonRestart;
+    /// The back button (bound in the scene).
+    Ref<Button> buttonBack;
+    /// Run time, "mm:ss".
+    Ref<Text> textTime;
+    /// Kills.
+    Ref<Text> textEnemy;
+    /// Coin reward.
+    Ref<Text> textMoney;
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("buttonRestart", buttonRestart);
+        v.Field("buttonBack", buttonBack);
+        v.Field("textTime", textTime);
+        v.Field("textEnemy", textEnemy);
+        v.Field("textMoney", textMoney);
+        v.Op("ChangeScore", &Settlement::ChangeScore);
+        v.Op("TotalKill", &Settlement::TotalKill);
+        v.Op("OnRestart", &Settlement::OnRestart);
+        v.Op("OnBack", &Settlement::OnBack);
+    }
+
+    /// First shown: the record is saved.
+    void Awake() override;
+    void SetupSettlement(GameManager* manager);
+    /// A strictly longer run than the best becomes the best, with its kills.
+    void ChangeScore();
+    /// Adds this run's kills to the record's total.
+    void TotalKill();
+    void OnRestart();
+    void OnBack();
+
+    /// A run time as minutes and whole seconds, "00:00" and up ("62:05" past an hour).
+    static std::string FormatRunTime(float seconds);
+};
+
+}  // namespace arena::game
