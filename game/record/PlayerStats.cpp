@@ -5,9 +5,7 @@
 
 namespace arena::game {
 
-std::filesystem::path PlayerStats::RecordFolder() {
-    return DataDirectory::Path() / "saves" / "player";
-}
+std::filesystem::path PlayerStats::RecordFolder() { return DataDirectory::Path() / "saves" / "player"; }
 
 void PlayerStats::Awake() {
     if (Instance.get() && Instance.get().Get() != this) {
@@ -39,16 +37,14 @@ void PlayerStats::Save() {
 void PlayerStats::ShowPurchasRecord() {
     if (!loaded_) return;
     Log::Info("Show Purchas Record ===============");
-    for (auto& [name, count] : playerData.GetPurchaseRecord().Pairs())
-        Log::Info("ID:{} Num Of Purchases:{}", name, count);
+    for (auto& [name, count] : playerData.GetPurchaseRecord().Pairs()) Log::Info("ID:{} Num Of Purchases:{}", name, count);
     Log::Info("End ===============");
 }
 
 void PlayerStats::ShowLevelsRecord() {
     if (!loaded_) return;
     Log::Info("Show Levels Record ===============");
-    for (auto& [name, stock] : playerData.GetProjectileRecord().Pairs())
-        Log::Info("Level:{} Points:{}", name, stock);
+    for (auto& [name, stock] : playerData.GetProjectileRecord().Pairs()) Log::Info("Level:{} Points:{}", name, stock);
     Log::Info("End ===============");
 }
 
