@@ -91,8 +91,10 @@ private:
     void TakeSome(std::vector<Item>& slot, double limit, std::vector<Entry>& out) {
         std::size_t kept = 0;
         for (Item& it : slot) {
-            if (it.wake <= limit) out.push_back(it.entry);
-            else slot[kept++] = it;
+            if (it.wake <= limit)
+                out.push_back(it.entry);
+            else
+                slot[kept++] = it;
         }
         size_ -= slot.size() - kept;
         slot.resize(kept);

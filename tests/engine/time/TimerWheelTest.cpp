@@ -33,7 +33,8 @@ TEST_P(TimerWheelLongWaits, ComeDueAtTheirOwnTime) {
 
 INSTANTIATE_TEST_SUITE_P(TimerWheel, TimerWheelLongWaits,
                          ::testing::Values(LongWaitCase{"ThirtySecondsFromRest", 0, 30, 1.0 / 300},
-                                           LongWaitCase{"ThirtySecondsAfterTwenty", 20, 30, 1.0 / 300},
+                                           LongWaitCase{"ThirtySecondsAfterTwenty", 20, 30,
+                                                        1.0 / 300},
                                            LongWaitCase{"NineSecondsInLongFrames", 3, 9, 0.25},
                                            LongWaitCase{"ALongWaitInOneHugeFrame", 0, 20, 30}),
                          [](const auto& info) { return std::string(info.param.name); });

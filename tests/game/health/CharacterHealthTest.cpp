@@ -182,11 +182,12 @@ TEST_P(HealthIcon, ShowsThePairForTheHealth) {
     EXPECT_EQ(hud->Health->sprite.name, GetParam().foreground);
 }
 
-INSTANTIATE_TEST_SUITE_P(CharacterHealth, HealthIcon,
-                         ::testing::Values(IconCase{8, "HighBG", "High"}, IconCase{5, "HighBG", "High"},
-                                           IconCase{4, "HelfBG", "Helf"}, IconCase{3, "HelfBG", "Helf"},
-                                           IconCase{2, "LowBG", "Low"}, IconCase{0, "LowBG", "Low"}),
-                         [](const auto& info) { return "Health" + std::to_string(info.param.health); });
+INSTANTIATE_TEST_SUITE_P(
+    CharacterHealth, HealthIcon,
+    ::testing::Values(IconCase{8, "HighBG", "High"}, IconCase{5, "HighBG", "High"},
+                      IconCase{4, "HelfBG", "Helf"}, IconCase{3, "HelfBG", "Helf"},
+                      IconCase{2, "LowBG", "Low"}, IconCase{0, "LowBG", "Low"}),
+    [](const auto& info) { return "Health" + std::to_string(info.param.health); });
 
 }  // namespace
 }  // namespace arena::test
