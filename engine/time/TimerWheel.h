@@ -36,7 +36,16 @@ public:
     void TakeDue(double now, double epsilon, std::vector<Entry>& out) {
         const std::int64_t last = Bucket(now + epsilon);
         // A jump past the whole wheel is taken one turn at a time, so a slot never holds two.
-        while (last - processed_ > kSlots) TakeWhole(processed_ + kSlots, out);
+        while (last - processed_ > kSlots) {
+            if (size_ == far_.size()) {
+                // Nothing on the wheel (the clock ran on with no waits): skip the empty turns.
+                const std::int64_t next =
+                    far_.empty() ? last : std::min(last, Bucket(far_.front().item.wake));
+                processed_ = std::max(processed_, next - 1);
+                if (last - processed_ <= kSlots) break;
+            }
+            TakeWhole(processed_ + kSlots, out);
+        }
         Migrate();
         for (std::int64_t b = processed_ + 1; b < last; ++b) TakeAll(slots_[Slot(b)], out);
         TakeSome(slots_[Slot(last)], now + epsilon, out);
