@@ -153,6 +153,22 @@ TEST_F(TriggerTest, ACallbackThatSwitchesTheOtherColliderOffStopsItsLaterEvents)
     EXPECT_THAT(Events(), ElementsAre("Shot.Exit(Zone)"));
 }
 
+TEST_F(TriggerTest, ACallbackMayDestroyItsOwnObjectAtOnce) {
+    struct SelfDestruct : Component {
+        void OnTriggerEnter(Collider&) override {
+            World::Current().DestroyImmediate(&gameObject());
+        }
+    };
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    zone->AddComponent<SelfDestruct>();
+    Projectile("Shot", {0, 0, 0}, {0, 0, 0})->AddComponent<ContactSpy>();
+    Projectile("Shot2", {0.5f, 0, 0}, {0, 0, 0})->AddComponent<ContactSpy>();
+    Steps(3);
+    // The zone went in its first callback: the shots hear only that their overlap ended.
+    EXPECT_THAT(Events("Zone"), ElementsAre("Shot.Exit(Zone)", "Shot2.Exit(Zone)"));
+}
+
 TEST_F(TriggerTest, ATriggerOnAChildTellsTheBodyOnItsParent) {
     GameObject* body = Make("Body");
     body->AddComponent<Rigidbody>()->isKinematic = true;
