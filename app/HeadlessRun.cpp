@@ -36,8 +36,9 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out) {
     for (int f = 1; f <= frames; ++f) {
         world.Frame(dt);
         if (f % o.fps == 0)
-            out << fmt::format("t={:.0f}s frame={} game time={:.2f}s objects={}\n", world.time().realTime,
-                               world.time().frameCount, world.time().gameTime, CountObjects(world));
+            out << fmt::format("t={:.0f}s frame={} game time={:.2f}s objects={}\n",
+                               world.time().realTime, world.time().frameCount,
+                               world.time().gameTime, CountObjects(world));
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     out << fmt::format("ran {:.1f} simulated seconds in {:.3f} s of wall time\n", o.seconds, wall);
