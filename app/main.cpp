@@ -1,9 +1,11 @@
-// arena: the game. Today it runs headless (the window arrives with the renderer); the
-// scenario runner is its `scenario` subcommand.
+// arena: the game. Windowed by default (headless when there is no display or with
+// --headless), offscreen screenshots with --screenshot; the scenario runner is its `scenario`
+// subcommand.
 
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/Setup.h"
+#include "app/window/WindowedRun.h"
 #include "engine/content/AssetPaths.h"
 #include "engine/content/ScenarioRunner.h"
 #include "engine/core/Log.h"
@@ -79,6 +81,10 @@ int main(int argc, char** argv) {
         shot.seed = headless.seed;
         return arena::app::RunScreenshot(shot, std::cout);
     }
-    if (!headlessFlag) arena::Log::Info("no window yet: running headless");
+    if (!headlessFlag) {
+        int status = arena::app::RunWindowed({headless.scene, headless.seed});
+        if (status >= 0) return status;
+        std::cout << "no display: running headless instead\n";
+    }
     return arena::app::RunHeadless(headless, std::cout);
 }
