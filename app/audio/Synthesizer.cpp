@@ -78,7 +78,7 @@ std::vector<float> Synthesizer::Generate(const std::string& generator, float sec
     std::vector<float> out(std::size_t(std::max(seconds, 0.0f) * kRate));
     Noise noise;
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = shape(float(i) / kRate, seconds, pitch, noise);
+        out[i] = std::clamp(shape(float(i) / kRate, seconds, pitch, noise), -1.0f, 1.0f);
     // A few milliseconds of fade at the end so that a cut never clicks.
     std::size_t fade = std::min<std::size_t>(out.size(), kRate / 200);
     for (std::size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= float(i) / float(fade);

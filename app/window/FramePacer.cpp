@@ -11,7 +11,7 @@ double FramePacer::WaitBeforeNextFrame(int fps) {
         return 0;
     }
     double period = 1.0 / fps;
-    next_ = std::max(next_ + period, now - period);
+    next_ = std::max(next_ + period, now);
     return std::max(next_ - now, 0.0);
 }
 
