@@ -45,6 +45,17 @@ protected:
         }
         return b;
     }
+    /// The area the list's triangles cover (they never overlap for one image).
+    float PaintedArea() {
+        ImDrawList& l = painter.list();
+        float area = 0;
+        for (int i = 0; i + 2 < l.IdxBuffer.Size; i += 3) {
+            ImVec2 a = l.VtxBuffer[l.IdxBuffer[i]].pos, b = l.VtxBuffer[l.IdxBuffer[i + 1]].pos,
+                   c = l.VtxBuffer[l.IdxBuffer[i + 2]].pos;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        return area;
+    }
     ImU32 FirstColour() { return painter.list().VtxBuffer[0].col; }
     void PointerDown(Vector2 at) {
         input.SetPointer(at);
@@ -73,6 +84,18 @@ TEST_F(Painting, AHorizontalFillCoversOnlyItsShare) {
     bar->fillAmount = 0.25f;
     Paint();
     EXPECT_NEAR(Covered().hi.x - Covered().lo.x, 50, 0.01f);
+}
+
+TEST_F(Painting, ARadialFillCoversItsShareOfTheArea) {
+    auto* dial = MakeWidget<Image>("Cooldown", {0, 0}, {100, 100});
+    dial->type = ImageType::Filled;
+    dial->fillMethod = FillMethod::Radial360;
+    // Whole quarter turns: the fill goes by angle, so only they cover that share of a square.
+    for (float amount : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        dial->fillAmount = amount;
+        Paint();
+        EXPECT_NEAR(PaintedArea(), 10000 * amount, 30) << amount;
+    }
 }
 
 TEST_F(Painting, AButtonIsDrawnDarkerWhilePressedAndFadedWhenNotInteractable) {
