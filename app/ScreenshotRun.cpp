@@ -4,6 +4,7 @@
 #include "app/render/OffscreenContext.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"
+#include "app/ui/PauseMenu.h"
 #include "app/ui/UiPainter.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
@@ -42,8 +43,13 @@ int RunScreenshot(const ScreenshotOptions& o, std::ostream& out) {
     Screen::SetSize(o.width, o.height);
     Random::InitState(o.seed);
     try {
+        PauseMenu& menu = PauseMenu::Create(world);
         SceneManager::LoadSceneNow(o.scene);
         Simulate(world, o);
+        if (o.pauseMenu) {
+            menu.Open();
+            world.Frame(1.0 / o.fps);
+        }
         Draw(o, out);
     } catch (const ContentError& e) {
         out << "cannot start: " << e.what() << '\n';

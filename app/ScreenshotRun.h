@@ -16,6 +16,8 @@ struct ScreenshotOptions {
     int width = 1280;
     int height = 720;
     std::uint64_t seed = 1;
+    /// Opens the window's pause menu before the picture is taken.
+    bool pauseMenu = false;
     /// Frames per simulated second.
     int fps = 60;
 };

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     auto* screenshot =
         cli.add_option("--screenshot", shot.file, "draw one frame offscreen into a PNG");
     cli.add_option("--at", shot.at, "simulated seconds before the screenshot is taken");
+    cli.add_flag("--pause-menu", shot.pauseMenu, "screenshot with the pause menu open");
     cli.add_option("--width", shot.width, "screenshot width in pixels")
         ->check(CLI::Range(16, 8192));
     cli.add_option("--height", shot.height, "screenshot height in pixels")

@@ -1,5 +1,9 @@
 #include "app/audio/SdlAudioBackend.h"
 
+#include "app/ui/AppSettings.h"
+
+#include <vector>
+
 namespace arena::app {
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -22,7 +26,12 @@ bool SdlAudioBackend::open() {
 }
 
 void SdlAudioBackend::Render(std::span<const AudioVoice> voices) {
-    if (mixer_) mixer_->SetVoices(voices);
+    if (!mixer_) return;
+    // The menu's volumes scale each bus after the game's own switches and mixer groups.
+    std::vector<AudioVoice> scaled(voices.begin(), voices.end());
+    float music = AppSettings::MusicGain(), effects = AppSettings::EffectGain();
+    for (AudioVoice& v : scaled) v.gain *= v.bus == AudioBus::Music ? music : effects;
+    mixer_->SetVoices(scaled);
 }
 
 void SdlAudioBackend::Pull(void* self, Uint8* stream, int bytes) {

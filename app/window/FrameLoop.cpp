@@ -1,5 +1,6 @@
 #include "app/window/FrameLoop.h"
 
+#include "app/ui/AppSettings.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Core.h"
 #include "engine/input/Screen.h"
@@ -20,8 +21,10 @@ void FrameLoop::Run() {
         double now = clock_.Now();
         Frame(now - last);
         last = now;
-        if (!window_.vsync() || Time::TargetFrameRate() > 0) {
-            double wait = pacer_.WaitBeforeNextFrame(Time::TargetFrameRate());
+        int fps =
+            AppSettings::EffectiveFrameRate(Time::TargetFrameRate(), AppSettings::FrameRateCap());
+        if (!window_.vsync() || fps > 0) {
+            double wait = pacer_.WaitBeforeNextFrame(fps);
             if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
     }

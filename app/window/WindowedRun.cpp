@@ -3,6 +3,7 @@
 #include "app/Setup.h"
 #include "app/audio/SdlAudioBackend.h"
 #include "app/input/SdlInputSource.h"
+#include "app/ui/PauseMenu.h"
 #include "app/window/FrameLoop.h"
 #include "app/window/GameWindow.h"
 #include "engine/audio/AudioEngine.h"
@@ -40,6 +41,7 @@ int RunWindowed(const WindowOptions& o) {
         auto& input = Input::Of(world).AddSource<SdlInputSource>();
         InstallSound();
         SDL_StartTextInput();
+        PauseMenu::Create(world);
         SceneManager::LoadSceneNow(o.scene);
         FrameLoop(world, window, input).Run();
     } catch (const std::exception& e) {
