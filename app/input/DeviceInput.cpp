@@ -124,7 +124,20 @@ void DeviceInput::ApplyStick(const SDL_ControllerAxisEvent& a, InputState& state
     }
 }
 
+/// SDL also reports every finger as a mouse; the engine makes its own pointer from touches, so
+/// those copies would press twice.
+namespace {
+bool FromTouch(const SDL_Event& e) {
+    if (e.type == SDL_MOUSEMOTION) return e.motion.which == SDL_TOUCH_MOUSEID;
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+        return e.button.which == SDL_TOUCH_MOUSEID;
+    return false;
+}
+
+}  // namespace
+
 void DeviceInput::Apply(const SDL_Event& e, InputState& state, int width, int height) {
+    if (FromTouch(e)) return;
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:

@@ -91,6 +91,15 @@ TEST_F(Devices, MouseYIsFlippedToTheBottomLeftOriginAndButtonsRenumbered) {
     EXPECT_FALSE(Held(KeyCode::Mouse2));
 }
 
+TEST_F(Devices, MouseCopiesOfFingersAreIgnored) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    e.button.button = SDL_BUTTON_LEFT;
+    Apply(e);
+    EXPECT_FALSE(Held(KeyCode::Mouse0)) << "the finger itself is the touch; no second press";
+}
+
 TEST_F(Devices, TwoFingersAreTwoTouchesWithStableIdsThatAreReused) {
     Apply(Finger(SDL_FINGERDOWN, 9001, 0.25f, 0.5f));
     Apply(Finger(SDL_FINGERDOWN, 42, 0.75f, 0.25f));

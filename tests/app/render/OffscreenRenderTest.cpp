@@ -6,6 +6,10 @@
 #include "engine/content/AssetPaths.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Screen.h"
+#include "engine/render/AssetLibrary.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/WorldTestContext.h"
 
 #include <filesystem>
@@ -75,6 +79,40 @@ TEST_F(OffscreenRender, TheImageChangesWhereTheSceneChanges) {
     ASSERT_NE(floor, nullptr);
     floor->SetActive(false);
     EXPECT_GT(Difference(before, Draw()), 5) << "the floor's disappearance must show";
+}
+
+struct EffectCase {
+    const char* shader;
+    const char* property;
+    float visible, hidden;
+};
+
+// Each effect value must reach the picture: a fully dissolved or fully faded glow leaves
+// the background as it was, a visible one does not.
+TEST_F(OffscreenRender, EffectValuesShowInThePicture) {
+    const EffectCase cases[] = {{"Dissolve", "_Level", 0, 1.1f}, {"Glow", "_Intensity", 1, 0}};
+    GameObject* cam = Make("Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    cam->transform().SetPosition({0, 0, -4});
+    std::vector<std::uint8_t> empty = Draw();
+    for (const EffectCase& c : cases) {
+        SCOPED_TRACE(c.shader);
+        GameObject* g = Make(c.shader);
+        g->AddComponent<MeshFilter>()->mesh = AssetLibrary<Mesh>::Get().Require("Cube");
+        auto* r = g->AddComponent<MeshRenderer>();
+        auto m = std::make_shared<Material>();
+        m->shader = c.shader;
+        r->SetSharedMaterial(m);
+        MaterialPropertyBlock block;
+        block.SetFloat(c.property, c.visible);
+        r->SetPropertyBlock(block);
+        EXPECT_GT(Difference(empty, Draw()), 1);
+        block.SetFloat(c.property, c.hidden);
+        r->SetPropertyBlock(block);
+        EXPECT_EQ(Difference(empty, Draw()), 0);
+        DestroyImmediate(g);
+    }
 }
 
 TEST_F(OffscreenRender, RepeatedPropsAreDrawnInFewCalls) {
