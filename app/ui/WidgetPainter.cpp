@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <vector>
 
 namespace arena::app {
@@ -46,8 +47,34 @@ void WidgetPainter::PaintTree(GameObject& object, float scale) {
     for (int i = 0; i < t.childCount(); ++i) PaintTree(t.GetChild(i)->gameObject(), scale);
 }
 
+namespace {
+
+/// Sprites are drawn as flat shapes; a round one (a joystick's ring and knob, a dot) by name.
+bool IsRound(const AssetRef& sprite) {
+    for (const char* word : {"Circle", "circle", "Knob", "knob", "Round", "round", "Joystick"})
+        if (sprite.name.find(word) != std::string::npos) return true;
+    return false;
+}
+
+/// The rectangle as an ellipse of many points, in the same local space as VisiblePolygon.
+std::vector<Vector2> Ellipse(Image& image) {
+    std::vector<Vector2> corners = image.VisiblePolygon();
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2& p : corners) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    Vector2 centre = (lo + hi) * 0.5f, radius = (hi - lo) * 0.5f;
+    std::vector<Vector2> out;
+    for (int i = 0; i < 48; ++i) {
+        float a = float(i) / 48 * 6.2831853f;
+        out.push_back(centre + radius * Vector2(std::cos(a), std::sin(a)));
+    }
+    return out;
+}
+
+}  // namespace
+
 void WidgetPainter::PaintImage(Image& image, float scale) {
-    std::vector<Vector2> polygon = image.VisiblePolygon();
+    bool round = image.type == ImageType::Simple && IsRound(image.sprite);
+    std::vector<Vector2> polygon = round ? Ellipse(image) : image.VisiblePolygon();
     if (polygon.size() < 3) return;
     std::vector<ImVec2> points;
     for (const Vector2& p : polygon)

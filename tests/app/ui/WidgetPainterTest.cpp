@@ -98,6 +98,13 @@ TEST_F(Painting, ARadialFillCoversItsShareOfTheArea) {
     }
 }
 
+TEST_F(Painting, ARoundSpriteSuchAsAJoystickKnobIsDrawnAsADisc) {
+    auto* knob = MakeWidget<Image>("Knob", {0, 0}, {100, 100});
+    knob->sprite = AssetRef{"sprites", "JoystickKnob"};
+    Paint();
+    EXPECT_NEAR(PaintedArea(), 3.14159f * 50 * 50, 60);
+}
+
 TEST_F(Painting, AButtonIsDrawnDarkerWhilePressedAndFadedWhenNotInteractable) {
     auto* image = MakeWidget<Image>("Buy", {0, 0}, {200, 60});
     image->color = {0.8f, 0.8f, 0.8f, 1};
