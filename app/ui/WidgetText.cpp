@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <imgui/imgui_internal.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -51,15 +53,43 @@ void Measure(std::vector<Line>& lines, ImFont* font, float scale) {
     }
 }
 
+/// Breaks lines wider than `width` between characters (Chinese has no spaces to break at),
+/// at the last space when the line has one.
+std::vector<Line> Wrap(const std::vector<Line>& lines, ImFont* font, float scale, float width) {
+    std::vector<Line> out;
+    for (const Line& line : lines) {
+        out.emplace_back();
+        float x = 0;
+        for (const Piece& p : line.pieces) {
+            float size = float(p.style.size) * scale;
+            out.back().pieces.push_back({"", p.style});
+            for (const char* c = p.text.c_str(); *c;) {
+                unsigned code = 0;
+                int n = ImTextCharFromUtf8(&code, c, nullptr);
+                float w = font->CalcTextSizeA(size, 1e9f, 0, c, c + n).x;
+                if (x + w > width && x > 0) {
+                    out.emplace_back();
+                    out.back().pieces.push_back({"", p.style});
+                    x = 0;
+                }
+                out.back().pieces.back().text.append(c, std::size_t(n));
+                x += w;
+                c += n;
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void WidgetPainter::PaintText(Text& text, float scale) {
     std::vector<TextRun> runs = text.runs();
     for (const TextRun& r : runs) atlas_.Require(r.text);
-    std::vector<Line> lines = Lines(runs);
-    Measure(lines, atlas_.font(), scale);
     auto corners = text.rectTransform().GetWorldCorners();
     ImVec2 lo = ToScreen(corners[1]), hi = ToScreen(corners[3]);
+    std::vector<Line> lines = Wrap(Lines(runs), atlas_.font(), scale, hi.x - lo.x);
+    Measure(lines, atlas_.font(), scale);
     float total = 0;
     for (const Line& l : lines) total += l.height;
     int anchor = int(text.alignment);

@@ -146,6 +146,18 @@ TEST_F(Painting, ChineseTextGrowsTheAtlasAndIsAlignedInItsRectangle) {
     EXPECT_FALSE(atlas.Update()) << "nothing new: no rebuild";
 }
 
+TEST_F(Painting, ALongTextWrapsInsideItsRectangle) {
+    auto* text = MakeWidget<Text>("Story", {0, 0}, {200, 300});
+    text->text = "一二三四五六七八九十一二三四五六七八九十";
+    text->fontSize = 20;
+    Paint();
+    atlas.Update();
+    Paint();
+    Bounds b = Covered();
+    EXPECT_LE(b.hi.x - b.lo.x, 200.5f);
+    EXPECT_GT(b.hi.y - b.lo.y, 30) << "one line of 20-unit glyphs is under 20 high";
+}
+
 TEST_F(Painting, HiddenCanvasesAndInactiveWidgetsAreNotDrawn) {
     MakeWidget<Image>("Panel", {0, 0}, {100, 100})->gameObject().SetActive(false);
     Paint();
