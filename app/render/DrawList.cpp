@@ -1,5 +1,7 @@
 #include "app/render/DrawList.h"
 
+#include "app/render/ProceduralPose.h"
+
 #include "engine/core/Core.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,7 +24,7 @@ glm::mat4 ModelMatrix(Transform& t) {
 
 Instance InstanceOf(MeshRenderer& r) {
     Instance in;
-    in.model = ModelMatrix(r.transform());
+    in.model = ProceduralPose::Of(r.transform()) * ModelMatrix(r.transform());
     in.color = ToVec(r.ResolvedColor("_Color"));
     auto material = r.sharedMaterial();
     if (material && material->IsKeywordEnabled("_EMISSION"))

@@ -1,5 +1,7 @@
 #include "app/render/DrawList.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/render/AssetLibrary.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -65,6 +67,21 @@ TEST_F(DrawListing, ARendererWithoutAMeshIsSkipped) {
     Make("Bare")->AddComponent<MeshRenderer>();
     list.Build();
     EXPECT_EQ(list.instanceCount(), 0u);
+}
+
+TEST_F(DrawListing, AnAnimatorPosesTheModelsUnderItWithoutMovingTheScene) {
+    GameObject* enemy = Make("Enemy");
+    auto* animator = enemy->AddComponent<Animator>();
+    animator->controller = AssetLibrary<AnimatorController>::Get().Require("Character");
+    MeshRenderer* body = Prop("Capsule", "Toon", {0, 1, 0});
+    body->transform().SetParent(&enemy->transform());
+    animator->SetBool("Die", true);
+    RunFor(2);
+    list.Build();
+    glm::vec3 up = glm::normalize(glm::vec3(list.opaque[0].instances[0].model[1]));
+    EXPECT_LT(up.y, 0.2f) << "a dead character lies down";
+    EXPECT_LT(up.z, -0.9f) << "toppled backwards";
+    EXPECT_EQ(body->transform().up(), Vector3(0, 1, 0)) << "the scene itself is untouched";
 }
 
 struct KindCase {
