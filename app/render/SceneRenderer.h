@@ -50,7 +50,7 @@ private:
 
     ShaderProgram lit_{"lit"}, shadow_{"shadow"}, sprite_{"sprite"};
     MeshCache meshes_;
-    ShadowMap shadowMap_{2048};
+    ShadowMap shadowMap_{1536};
     DrawList drawList_;
     SpriteBatch sprites_;
     GLuint spriteVao_ = 0, spriteVbo_ = 0;

@@ -47,11 +47,13 @@ float Shadow(vec3 n) {
     if (p.z > 1.0 || p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0) return 1.0;
     float bias = max(0.0025 * (1.0 - dot(n, uLightDir)), 0.0008);
     vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    // Four taps half a texel apart: soft enough edges at a third of a 3x3 kernel's cost.
     float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += p.z - bias > texture(uShadowMap, p.xy + vec2(x, y) * texel).r ? 0.0 : 1.0;
-    return lit / 9.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = (vec2(i & 1, i >> 1) - 0.5) * texel;
+        lit += p.z - bias > texture(uShadowMap, p.xy + o).r ? 0.0 : 1.0;
+    }
+    return lit * 0.25;
 }
 
 vec3 Toon(vec3 base, vec3 n) {

@@ -80,12 +80,25 @@ void BM_PeakFrame1280x720(benchmark::State& state) {
     target.Bind();
     app::SceneRenderer scene;
     app::UiPainter ui;
+    double tw = 0, ts = 0, tu = 0;
+    using C = std::chrono::steady_clock;
     for (auto _ : state) {
+        auto a = C::now();
         world.Frame(1.0 / 60);
+        auto b = C::now();
         scene.Render(1280, 720);
+        glFinish();
+        auto c = C::now();
         ui.Paint(1280, 720);
         glFinish();
+        auto d = C::now();
+        tw += std::chrono::duration<double>(b - a).count();
+        ts += std::chrono::duration<double>(c - b).count();
+        tu += std::chrono::duration<double>(d - c).count();
     }
+    state.counters["world_ms"] = tw * 1000 / double(state.iterations());
+    state.counters["scene_ms"] = ts * 1000 / double(state.iterations());
+    state.counters["ui_ms"] = tu * 1000 / double(state.iterations());
     state.counters["draw_calls"] = scene.stats().drawCalls + ui.drawCalls();
     state.counters["instances"] = scene.stats().instances;
     state.counters["particles"] = scene.stats().particles;
