@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     arena::app::ScreenshotOptions shot;
     auto* screenshot =
         cli.add_option("--screenshot", shot.file, "draw one frame offscreen into a PNG");
-    cli.add_option("--at", shot.at, "simulated seconds before the screenshot is taken");
+    cli.add_option("--at", shot.at, "simulated seconds before the screenshot is taken")
+        ->check(CLI::NonNegativeNumber);
     cli.add_flag("--pause-menu", shot.pauseMenu, "screenshot with the pause menu open");
     cli.add_option("--width", shot.width, "screenshot width in pixels")
         ->check(CLI::Range(16, 8192));

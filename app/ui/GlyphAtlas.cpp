@@ -32,19 +32,17 @@ bool GlyphAtlas::Update() {
 }
 
 void GlyphAtlas::Build() {
-    // ImGui reads the range list while building, so it must outlive the Build call.
-    static thread_local std::vector<ImWchar> ranges;
-    ranges.clear();
+    ranges_.clear();
     for (unsigned c : wanted_) {
-        ranges.push_back(ImWchar(c));
-        ranges.push_back(ImWchar(c));
+        ranges_.push_back(ImWchar(c));
+        ranges_.push_back(ImWchar(c));
     }
-    ranges.push_back(0);
+    ranges_.push_back(0);
     atlas_.Clear();
     ImFontConfig config;
     config.FontNo = face_.index;
     config.OversampleH = 1;
-    font_ = atlas_.AddFontFromFileTTF(face_.file.c_str(), kBaseSize, &config, ranges.data());
+    font_ = atlas_.AddFontFromFileTTF(face_.file.c_str(), kBaseSize, &config, ranges_.data());
     if (!font_ || !atlas_.Build()) throw std::runtime_error("cannot read the font " + face_.file);
     built_ = wanted_;
 }

@@ -10,6 +10,7 @@
 
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace arena::app {
 
@@ -38,6 +39,8 @@ private:
     ImFontAtlas atlas_;
     ImFont* font_ = nullptr;
     std::set<unsigned> wanted_, built_;
+    /// The atlas keeps pointing at the range list it was built from, so it lives here.
+    std::vector<ImWchar> ranges_;
 };
 
 }  // namespace arena::app
