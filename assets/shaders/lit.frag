@@ -70,10 +70,10 @@ vec4 Water(vec3 n) {
     vec3 v = normalize(uCameraPos - vWorld);
     float fresnel = pow(1.0 - max(dot(wn, v), 0.0), 4.0);
     vec3 h = normalize(uLightDir + v);
-    float spec = pow(max(dot(wn, h), 0.0), 80.0);
+    float specular = pow(max(dot(wn, h), 0.0), 80.0);
     vec3 deep = vColor.rgb * 0.55, shallow = vColor.rgb * 1.2 + vec3(0.05, 0.12, 0.12);
     vec3 c = mix(deep, shallow, ripple) * (uAmbient + uLightColor * 0.6 * Shadow(n));
-    return vec4(c + fresnel * 0.35 + spec * uLightColor, 1.0);
+    return vec4(c + fresnel * 0.35 + specular * uLightColor, 1.0);
 }
 
 void main() {
