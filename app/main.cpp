@@ -1,8 +1,11 @@
-// arena: the game. Today it runs headless (the window arrives with the renderer); the
-// scenario runner is its `scenario` subcommand.
+// arena: the game. Windowed by default (headless when there is no display or with
+// --headless), offscreen screenshots with --screenshot; the scenario runner is its `scenario`
+// subcommand.
 
 #include "app/HeadlessRun.h"
+#include "app/ScreenshotRun.h"
 #include "app/Setup.h"
+#include "app/window/WindowedRun.h"
 #include "engine/content/AssetPaths.h"
 #include "engine/content/ScenarioRunner.h"
 #include "engine/core/Log.h"
@@ -10,27 +13,30 @@
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
 /// A private data folder for a scenario, so that its saves never touch the player's record.
 std::filesystem::path TemporaryDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "arena-scenario-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "arena-scenario-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return {};
     return pattern;
 }
 
 int RunScenario(const std::string& file, bool quiet, const std::string& dataDir) {
-    std::filesystem::path folder = dataDir.empty() ? TemporaryDataDir() : std::filesystem::path(dataDir);
+    std::filesystem::path folder =
+        dataDir.empty() ? TemporaryDataDir() : std::filesystem::path(dataDir);
     arena::DataDirectory::SetOverride(folder);
     if (quiet) arena::Log::SetMinimumLevel(arena::LogLevel::Warning);
     std::ostringstream lines;
-    int status = arena::ScenarioRunner::RunFile(file, quiet ? lines : std::cout, arena::app::SetupWorld);
+    int status =
+        arena::ScenarioRunner::RunFile(file, quiet ? lines : std::cout, arena::app::SetupWorld);
     if (quiet && status != 0) std::cout << lines.str();
     if (dataDir.empty()) std::filesystem::remove_all(folder);
     return status;
@@ -50,6 +56,17 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "folder for the player's record and preferences");
     cli.add_option("--assets", assets, "folder of the game's data files");
 
+    arena::app::ScreenshotOptions shot;
+    auto* screenshot =
+        cli.add_option("--screenshot", shot.file, "draw one frame offscreen into a PNG");
+    cli.add_option("--at", shot.at, "simulated seconds before the screenshot is taken")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--pause-menu", shot.pauseMenu, "screenshot with the pause menu open");
+    cli.add_option("--width", shot.width, "screenshot width in pixels")
+        ->check(CLI::Range(16, 8192));
+    cli.add_option("--height", shot.height, "screenshot height in pixels")
+        ->check(CLI::Range(16, 8192));
+
     auto* scenario = cli.add_subcommand("scenario", "run a scenario file and print its events");
     std::string scenarioFile;
     bool quiet = false;
@@ -61,6 +78,15 @@ int main(int argc, char** argv) {
     if (!dataDir.empty() && !scenario->parsed()) arena::DataDirectory::SetOverride(dataDir);
     arena::app::RegisterTypes();
     if (scenario->parsed()) return RunScenario(scenarioFile, quiet, dataDir);
-    if (!headlessFlag) arena::Log::Info("no window yet: running headless");
+    if (*screenshot) {
+        shot.scene = headless.scene;
+        shot.seed = headless.seed;
+        return arena::app::RunScreenshot(shot, std::cout);
+    }
+    if (!headlessFlag) {
+        int status = arena::app::RunWindowed({headless.scene, headless.seed});
+        if (status >= 0) return status;
+        std::cout << "no display: running headless instead\n";
+    }
     return arena::app::RunHeadless(headless, std::cout);
 }

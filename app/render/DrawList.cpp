@@ -1,0 +1,89 @@
+#include "app/render/DrawList.h"
+
+#include "app/render/ProceduralPose.h"
+
+#include "engine/core/Core.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace arena::app {
+namespace {
+
+glm::vec4 ToVec(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+glm::mat4 ModelMatrix(Transform& t) {
+    glm::mat4 m = glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(t.rotation());
+    return glm::scale(m, t.lossyScale());
+}
+
+Instance InstanceOf(MeshRenderer& r) {
+    Instance in;
+    in.model = ProceduralPose::Of(r.transform()) * ModelMatrix(r.transform());
+    in.color = ToVec(r.ResolvedColor("_Color"));
+    auto material = r.sharedMaterial();
+    if (material && material->IsKeywordEnabled("_EMISSION"))
+        in.emission = ToVec(r.ResolvedColor("_EmissionColor"));
+    in.params = {r.ResolvedFloat("_Level"), r.ResolvedFloat("_Intensity"),
+                 r.ResolvedFloat("_ScanningOffsetY"), 0};
+    return in;
+}
+
+}  // namespace
+
+ShadeKind DrawList::KindOf(const std::string& shader) {
+    if (shader == "Unlit" || shader == "Line" || shader == "Particles") return ShadeKind::Unlit;
+    if (shader == "Transparent") return ShadeKind::Transparent;
+    if (shader == "Dissolve") return ShadeKind::Dissolve;
+    if (shader == "Glow") return ShadeKind::Glow;
+    if (shader == "Shield") return ShadeKind::Shield;
+    if (shader == "Water") return ShadeKind::Water;
+    return ShadeKind::Toon;
+}
+
+bool DrawList::IsBlended(ShadeKind kind) {
+    return kind == ShadeKind::Transparent || kind == ShadeKind::Glow || kind == ShadeKind::Shield;
+}
+
+void DrawList::Clear() {
+    opaque.clear();
+    transparent.clear();
+}
+
+void DrawList::Build() {
+    Clear();
+    for (Renderer* r : RenderWorld::Get().renderers().Live()) {
+        auto* mesh = dynamic_cast<MeshRenderer*>(r);
+        if (mesh && mesh->enabled() && mesh->gameObject().activeInHierarchy()) Add(*mesh);
+    }
+}
+
+void DrawList::Add(MeshRenderer& renderer) {
+    auto* filter = renderer.gameObject().GetComponent<MeshFilter>();
+    if (!filter || !filter->mesh || filter->mesh->triangles.empty()) return;
+    auto material = renderer.sharedMaterial();
+    ShadeKind kind = KindOf(material ? material->shader : "Standard");
+    BatchFor(filter->mesh, kind, renderer.castShadows).instances.push_back(InstanceOf(renderer));
+}
+
+Batch& DrawList::BatchFor(const std::shared_ptr<const Mesh>& mesh, ShadeKind kind, bool shadows) {
+    auto& list = IsBlended(kind) ? transparent : opaque;
+    for (Batch& b : list)
+        if (b.mesh == mesh && b.kind == kind && b.castShadows == shadows) return b;
+    list.push_back(Batch{mesh, kind, shadows, {}});
+    return list.back();
+}
+
+std::size_t DrawList::instanceCount() const {
+    std::size_t n = 0;
+    for (const Batch& b : opaque) n += b.instances.size();
+    for (const Batch& b : transparent) n += b.instances.size();
+    return n;
+}
+
+}  // namespace arena::app

@@ -1,0 +1,63 @@
+#pragma once
+// DrawList: one frame's opaque and transparent geometry, gathered from the RenderWorld and
+// grouped into instanced batches. Every mesh renderer sharing a mesh and a shader kind becomes
+// one instance of one batch, so a hundred identical enemies cost one draw call. Built on the
+// CPU only, so the grouping is tested headless without a GL context.
+
+#include "engine/core/Math.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace arena {
+class Mesh;
+class MeshRenderer;
+}  // namespace arena
+
+namespace arena::app {
+
+/// How a surface is shaded; picked from the material's shader name.
+enum class ShadeKind { Toon, Unlit, Transparent, Dissolve, Glow, Shield, Water };
+
+/// The per-instance values the shaders read (one vertex-attribute record per instance).
+struct Instance {
+    glm::mat4 model{1};
+    /// "_Color", RGBA.
+    glm::vec4 color{1};
+    /// "_EmissionColor" when the "_EMISSION" keyword is on, else black.
+    glm::vec4 emission{0, 0, 0, 0};
+    /// x "_Level" (dissolve), y "_Intensity" (afterimage glow), z "_ScanningOffsetY" (shield).
+    glm::vec4 params{0};
+};
+
+/// Instances of one mesh drawn with one shade kind, in one draw call.
+struct Batch {
+    std::shared_ptr<const Mesh> mesh;
+    ShadeKind kind = ShadeKind::Toon;
+    bool castShadows = true;
+    std::vector<Instance> instances;
+};
+
+class DrawList {
+public:
+    /// Opaque batches first (toon, unlit, dissolve, water), then blended ones.
+    std::vector<Batch> opaque;
+    std::vector<Batch> transparent;
+
+    /// Gathers every live mesh renderer of the current world.
+    void Build();
+    void Clear();
+    std::size_t instanceCount() const;
+
+    static ShadeKind KindOf(const std::string& shader);
+    static bool IsBlended(ShadeKind kind);
+
+private:
+    void Add(MeshRenderer& renderer);
+    Batch& BatchFor(const std::shared_ptr<const Mesh>& mesh, ShadeKind kind, bool shadows);
+};
+
+}  // namespace arena::app

@@ -1,0 +1,44 @@
+#include "app/render/ProceduralPose.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Core.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+
+namespace arena::app {
+namespace {
+
+constexpr float kTau = 6.2831853f;
+
+/// Turns by `degrees` about the animator's own right axis through its feet, then lifts.
+glm::mat4 About(const Transform& root, float degrees, float lift) {
+    Vector3 feet = root.position();
+    glm::mat4 m = glm::translate(glm::mat4(1), feet + Vector3(0, lift, 0));
+    m = glm::rotate(m, glm::radians(degrees), root.right());
+    return glm::translate(m, -feet);
+}
+
+}  // namespace
+
+glm::mat4 ProceduralPose::OfAnimator(const Animator& a) {
+    AnimatorStateInfo s = a.GetCurrentAnimatorStateInfo(0);
+    Transform& root = a.transform();
+    float t = s.normalizedTime;
+    if (s.IsName("Walk"))
+        return About(root, 4 * std::sin(t * kTau), 0.1f * std::abs(std::sin(t * kTau)));
+    if (s.IsName("Dash")) return About(root, 18, 0.05f);
+    // Toppling backwards: a negative turn about the right axis tips the head away from +Z.
+    if (s.IsName("Die")) return About(root, -85 * std::min(t, 1.0f), -0.3f * std::min(t, 1.0f));
+    if (s.IsName("Idle")) return About(root, 0, 0.02f * std::sin(t * kTau));
+    return glm::mat4(1);
+}
+
+glm::mat4 ProceduralPose::Of(Transform& renderer) {
+    auto* animator = renderer.gameObject().GetComponentInParent<Animator>();
+    if (!animator || !animator->enabled() || !animator->controller) return glm::mat4(1);
+    return OfAnimator(*animator);
+}
+
+}  // namespace arena::app

@@ -1,0 +1,26 @@
+#pragma once
+// ProceduralPose: how an animated model is posed without skeletal clips. The game's models
+// are assembled from primitives, so the nearest Animator at or above a renderer poses its
+// whole tree as one: walking bobs and sways, dashing leans into the run, dying topples over
+// backwards and sinks, idling breathes. Applied at draw time only: the scene's transforms
+// (and so physics and game logic) never see it.
+
+#include <glm/mat4x4.hpp>
+
+namespace arena {
+class Animator;
+class Transform;
+}  // namespace arena
+
+namespace arena::app {
+
+class ProceduralPose {
+public:
+    /// The world-space matrix to put in front of the renderer's model matrix (identity when
+    /// nothing animates it).
+    static glm::mat4 Of(Transform& renderer);
+    /// The pose of an animator's current state.
+    static glm::mat4 OfAnimator(const Animator& animator);
+};
+
+}  // namespace arena::app

@@ -1,0 +1,183 @@
+#include "app/render/SceneRenderer.h"
+
+#include "engine/core/Core.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/time/Time.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace arena::app {
+namespace {
+
+constexpr Vector3 kAmbient{0.34f, 0.36f, 0.46f};
+
+/// Where the camera's gaze meets the ground, or a point ahead when it looks at the sky.
+Vector3 Focus(const Vector3& eye, const Vector3& forward) {
+    if (forward.y > -0.05f) return eye + forward * 20.0f;
+    return eye + forward * (-eye.y / forward.y);
+}
+
+void ApplySun(View& v) {
+    for (Light* light : RenderWorld::Get().lights().Live()) {
+        if (light->lightType != LightType::Directional || !light->enabled()) continue;
+        v.toLight = -light->transform().forward();
+        v.lightColor = Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
+        v.shadows = light->shadows != LightShadows::None;
+        return;
+    }
+}
+
+void SortBackToFront(Batch& b, const Vector3& eye) {
+    auto distance = [&](const Instance& i) {
+        Vector3 d = Vector3(i.model[3]) - eye;
+        return glm::dot(d, d);
+    };
+    std::sort(b.instances.begin(), b.instances.end(),
+              [&](const Instance& a, const Instance& c) { return distance(a) > distance(c); });
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() {
+    glGenVertexArrays(1, &spriteVao_);
+    glGenBuffers(1, &spriteVbo_);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    auto attribute = [](GLuint i, int n, std::size_t offset) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, n, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(SpriteVertex, position));
+    attribute(1, 2, offsetof(SpriteVertex, uv));
+    attribute(2, 4, offsetof(SpriteVertex, color));
+    glBindVertexArray(0);
+}
+
+View SceneRenderer::ViewOf(int width, int height) {
+    View v;
+    if (Camera* cam = Camera::main()) {
+        Transform& t = cam->transform();
+        v.view = cam->worldToCameraMatrix();
+        v.projection = cam->projectionMatrix();
+        v.eye = t.position();
+        v.right = t.right();
+        v.up = t.up();
+        v.background = cam->backgroundColor;
+    } else {
+        v.eye = {0, 18, -12};
+        v.view = glm::lookAt(v.eye, Vector3(0), Vector3(0, 1, 0));
+        v.projection =
+            glm::perspective(glm::radians(60.0f), float(width) / float(height), 0.3f, 500.0f);
+        v.right = {-1, 0, 0};
+        v.up = glm::normalize(glm::cross(Vector3(0) - v.eye, v.right));
+    }
+    ApplySun(v);
+    return v;
+}
+
+void SceneRenderer::Render(int width, int height) {
+    stats_ = {};
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    View v = ViewOf(width, height);
+    drawList_.Build();
+    for (Batch& b : drawList_.transparent) SortBackToFront(b, v.eye);
+    Vector3 forward = glm::normalize(glm::cross(v.right, v.up));
+    glm::mat4 lightViewProj = ShadowMap::LightViewProj(Focus(v.eye, forward), v.toLight, 28.0f);
+    if (v.shadows) ShadowPass(v, lightViewProj);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    glViewport(0, 0, width, height);
+    glClearColor(v.background.r, v.background.g, v.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SurfacePass(v, lightViewProj);
+    SpritePass(v);
+    meshes_.Collect();
+    stats_.instances = int(drawList_.instanceCount());
+}
+
+void SceneRenderer::ShadowPass(const View&, const glm::mat4& lightViewProj) {
+    shadowMap_.BeginPass();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glDisable(GL_CULL_FACE);
+    shadow_.Use();
+    shadow_.Set("uLightViewProj", lightViewProj);
+    DrawBatches(drawList_.opaque, shadow_, true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::SurfacePass(const View& v, const glm::mat4& lightViewProj) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    lit_.Use();
+    lit_.Set("uViewProj", v.projection * v.view);
+    lit_.Set("uLightViewProj", lightViewProj);
+    lit_.Set("uLightDir", glm::normalize(v.toLight));
+    lit_.Set("uLightColor", v.lightColor);
+    lit_.Set("uAmbient", kAmbient);
+    lit_.Set("uCameraPos", v.eye);
+    lit_.Set("uTime", Time::RealTime());
+    lit_.Set("uShadows", v.shadows ? 1 : 0);
+    lit_.Set("uShadowMap", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    DrawBatches(drawList_.opaque, lit_, false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawBatches(drawList_.transparent, lit_, false);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawBatches(std::vector<Batch>& batches, ShaderProgram& program,
+                                bool shadowPass) {
+    for (Batch& b : batches) {
+        if (shadowPass && (!b.castShadows || b.kind == ShadeKind::Water)) continue;
+        if (!shadowPass) program.Set("uKind", int(b.kind));
+        GpuMesh& gpu = meshes_.Get(b.mesh);
+        MeshCache::UploadInstances(gpu, b.instances);
+        glBindVertexArray(gpu.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                GLsizei(b.instances.size()));
+        ++stats_.drawCalls;
+    }
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::SpritePass(const View& v) {
+    sprites_.Build(v.eye, v.right, v.up);
+    stats_.particles = int(sprites_.particles.size() / 6);
+    sprite_.Use();
+    sprite_.Set("uViewProj", v.projection * v.view);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawSprites(sprites_.lines, false);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    DrawSprites(sprites_.particles, true);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices, bool round) {
+    if (vertices.empty()) return;
+    sprite_.Set("uRound", round ? 1 : 0);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(SpriteVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+}
+
+}  // namespace arena::app

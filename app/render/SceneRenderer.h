@@ -1,0 +1,60 @@
+#pragma once
+// SceneRenderer: the forward renderer. Each frame: gather the draw list, render the depth of
+// the shadow-casting batches from the sun (the first directional light), draw the opaque
+// batches toon-lit with that shadow map, then particles and lines, then the blended batches
+// back to front. Draws into whatever framebuffer is bound; needs a current GL 3.3 context.
+
+#include "app/render/DrawList.h"
+#include "app/render/MeshCache.h"
+#include "app/render/ShaderProgram.h"
+#include "app/render/ShadowMap.h"
+#include "app/render/SpriteBatch.h"
+
+#include <memory>
+
+namespace arena::app {
+
+/// What the last frame cost the GPU side.
+struct RenderStats {
+    int drawCalls = 0;
+    int instances = 0;
+    int particles = 0;
+};
+
+/// Where the scene is seen from and lit from, for one frame.
+struct View {
+    glm::mat4 view{1}, projection{1};
+    Vector3 eye{0}, right{1, 0, 0}, up{0, 1, 0};
+    Color background{0.19f, 0.3f, 0.47f, 1};
+    Vector3 toLight = glm::normalize(Vector3(0.4f, 1, -0.3f));
+    Vector3 lightColor{1};
+    bool shadows = true;
+};
+
+class SceneRenderer {
+public:
+    SceneRenderer();
+    /// Draws the current world into a `width` x `height` viewport.
+    void Render(int width, int height);
+    const RenderStats& stats() const { return stats_; }
+
+    /// The main camera's view, or a top-down default when the scene has none.
+    static View ViewOf(int width, int height);
+
+private:
+    void ShadowPass(const View& v, const glm::mat4& lightViewProj);
+    void SurfacePass(const View& v, const glm::mat4& lightViewProj);
+    void DrawBatches(std::vector<Batch>& batches, ShaderProgram& program, bool shadowPass);
+    void SpritePass(const View& v);
+    void DrawSprites(const std::vector<SpriteVertex>& vertices, bool round);
+
+    ShaderProgram lit_{"lit"}, shadow_{"shadow"}, sprite_{"sprite"};
+    MeshCache meshes_;
+    ShadowMap shadowMap_{1536};
+    DrawList drawList_;
+    SpriteBatch sprites_;
+    GLuint spriteVao_ = 0, spriteVbo_ = 0;
+    RenderStats stats_;
+};
+
+}  // namespace arena::app

@@ -1,0 +1,50 @@
+#include "app/ui/GlyphAtlas.h"
+
+#include <imgui/imgui_internal.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace arena::app {
+
+GlyphAtlas::GlyphAtlas(FontFace face) : face_(std::move(face)) {
+    for (unsigned c = 0x20; c < 0x7F; ++c) wanted_.insert(c);
+    for (unsigned c : {0x3001u, 0x3002u, 0xFF0Cu, 0xFF01u, 0xFF1Fu, 0xFF1Au}) wanted_.insert(c);
+    Build();
+}
+
+GlyphAtlas::~GlyphAtlas() = default;
+
+void GlyphAtlas::Require(std::string_view utf8) {
+    const char* p = utf8.data();
+    const char* end = p + utf8.size();
+    while (p < end) {
+        unsigned c = 0;
+        p += ImTextCharFromUtf8(&c, p, end);
+        if (c >= 0x20 && c <= 0xFFFF && !built_.count(c)) wanted_.insert(c);
+    }
+}
+
+bool GlyphAtlas::Update() {
+    if (wanted_.size() == built_.size()) return false;
+    Build();
+    return true;
+}
+
+void GlyphAtlas::Build() {
+    ranges_.clear();
+    for (unsigned c : wanted_) {
+        ranges_.push_back(ImWchar(c));
+        ranges_.push_back(ImWchar(c));
+    }
+    ranges_.push_back(0);
+    atlas_.Clear();
+    ImFontConfig config;
+    config.FontNo = face_.index;
+    config.OversampleH = 1;
+    font_ = atlas_.AddFontFromFileTTF(face_.file.c_str(), kBaseSize, &config, ranges_.data());
+    if (!font_ || !atlas_.Build()) throw std::runtime_error("cannot read the font " + face_.file);
+    built_ = wanted_;
+}
+
+}  // namespace arena::app

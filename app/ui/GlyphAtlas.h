@@ -1,0 +1,46 @@
+#pragma once
+// GlyphAtlas: the font atlas of the widget text, rasterised for the characters the game has
+// actually shown. A full CJK range is tens of thousands of glyphs (seconds to build, tens of
+// megabytes); instead the atlas grows: Require() notes characters it lacks and the next
+// Update() rebuilds it with them, so each character costs one rebuild, once.
+
+#include "app/ui/CjkFont.h"
+
+#include <imgui/imgui.h>
+
+#include <set>
+#include <string_view>
+#include <vector>
+
+namespace arena::app {
+
+class GlyphAtlas {
+public:
+    /// Base size of the rasterised glyphs in pixels; drawn text is scaled from it.
+    static constexpr float kBaseSize = 32;
+
+    explicit GlyphAtlas(FontFace face);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    /// Notes every character of `utf8`.
+    void Require(std::string_view utf8);
+    /// Rebuilds when characters were added; true when the pixels changed.
+    bool Update();
+    ImFont* font() const { return font_; }
+    ImFontAtlas& atlas() { return atlas_; }
+    bool Has(unsigned codepoint) const { return built_.count(codepoint) != 0; }
+
+private:
+    void Build();
+
+    FontFace face_;
+    ImFontAtlas atlas_;
+    ImFont* font_ = nullptr;
+    std::set<unsigned> wanted_, built_;
+    /// The atlas keeps pointing at the range list it was built from, so it lives here.
+    std::vector<ImWchar> ranges_;
+};
+
+}  // namespace arena::app

@@ -1,0 +1,47 @@
+#pragma once
+// PauseMenu: the window's own menu, reachable at any moment with Escape or a controller's
+// Start: music and effects volume sliders, a frame-rate cap, the screen shake and flash
+// switch, and a button to carry on. Opening it stops game time (time scale 0) and closing it
+// gives the time scale back, unless the game changed it meanwhile. Built from the engine's
+// widgets on a persistent canvas above every other, so the engine handles the pointer, the
+// controller focus and the clicks, and the widget painter draws it like any other widget.
+
+#include "engine/core/Core.h"
+
+#include <optional>
+
+namespace arena {
+class Slider;
+class Text;
+}  // namespace arena
+
+namespace arena::app {
+
+class PauseMenu : public Component {
+public:
+    /// Creates the menu's object (closed) in `world`, kept across scene loads.
+    static PauseMenu& Create(World& world);
+
+    bool isOpen() const { return open_; }
+    void Open();
+    void Close();
+    void Update() override;
+
+    Slider* musicSlider() const;
+    Slider* effectSlider() const;
+    void CycleFrameRateCap();
+    void ToggleScreenEffects();
+
+private:
+    void Build();
+    void Refresh();
+
+    bool open_ = false;
+    std::optional<float> resumeScale_;
+    Ref<GameObject> panel_;
+    /// The sliders' objects (widgets with several bases are reached through their object).
+    Ref<GameObject> music_, effects_;
+    Ref<Text> capLabel_, effectsLabel_;
+};
+
+}  // namespace arena::app

@@ -1,0 +1,37 @@
+#pragma once
+// UiPainter: draws the widget draw list over the scene with GL. Owns the glyph atlas and its
+// texture (re-uploaded when the atlas grows) and the widget painter. Needs a current GL 3.3
+// context.
+
+#include "app/render/ShaderProgram.h"
+#include "app/ui/GlyphAtlas.h"
+#include "app/ui/WidgetPainter.h"
+
+#include <memory>
+#include <string>
+
+namespace arena::app {
+
+class UiPainter {
+public:
+    UiPainter();
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    /// Paints every canvas (and `overlay`, if any, at the top left) into the bound framebuffer.
+    void Paint(int width, int height, const std::string& overlay = "");
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    void UploadAtlas();
+    void Submit(int width, int height);
+
+    GlyphAtlas atlas_;
+    WidgetPainter painter_{atlas_};
+    ShaderProgram shader_{"ui"};
+    GLuint texture_ = 0, vao_ = 0, vertices_ = 0, indices_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace arena::app

@@ -1,0 +1,113 @@
+#include "app/ui/WidgetPainter.h"
+
+#include "app/ui/WidgetTint.h"
+#include "engine/core/Core.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <cmath>
+#include <vector>
+
+namespace arena::app {
+
+WidgetPainter::WidgetPainter(GlyphAtlas& atlas) : atlas_(atlas) {
+    shared_.SetCircleTessellationMaxError(0.3f);
+}
+
+ImVec2 WidgetPainter::ToScreen(const Vector3& world) const {
+    return {world.x, height_ - world.y};
+}
+
+void WidgetPainter::Paint(int width, int height) {
+    height_ = float(height);
+    shared_.Font = atlas_.font();
+    shared_.FontSize = GlyphAtlas::kBaseSize;
+    shared_.TexUvWhitePixel = atlas_.atlas().TexUvWhitePixel;
+    shared_.ClipRectFullscreen = ImVec4(0, 0, float(width), float(height));
+    list_._ResetForNewFrame();
+    // Plain fills: anti-aliased fringes would show as seams between fan triangles.
+    list_.Flags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AllowVtxOffset;
+    list_.PushTextureID(atlas_.atlas().TexID);
+    list_.PushClipRectFullScreen();
+    for (Canvas* canvas : Canvas::RootCanvases())
+        PaintTree(canvas->gameObject(), canvas->effectiveScaleFactor());
+}
+
+void WidgetPainter::PaintTree(GameObject& object, float scale) {
+    if (!object.activeInHierarchy()) return;
+    for (Graphic* g : object.GetComponents<Graphic>()) {
+        if (!g->enabled()) continue;
+        if (auto* image = dynamic_cast<Image*>(g)) PaintImage(*image, scale);
+        if (auto* text = dynamic_cast<Text*>(g)) PaintText(*text, scale);
+    }
+    Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) PaintTree(t.GetChild(i)->gameObject(), scale);
+}
+
+namespace {
+
+/// Sprites are drawn as flat shapes; a round one (a joystick's ring and knob, a dot) by name.
+bool IsRound(const AssetRef& sprite) {
+    for (const char* word : {"Circle", "circle", "Knob", "knob", "Round", "round", "Joystick"})
+        if (sprite.name.find(word) != std::string::npos) return true;
+    return false;
+}
+
+/// The rectangle as an ellipse of many points, in the same local space as VisiblePolygon.
+std::vector<Vector2> Ellipse(Image& image) {
+    std::vector<Vector2> corners = image.VisiblePolygon();
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2& p : corners) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    Vector2 centre = (lo + hi) * 0.5f, radius = (hi - lo) * 0.5f;
+    std::vector<Vector2> out;
+    for (int i = 0; i < 48; ++i) {
+        float a = float(i) / 48 * 6.2831853f;
+        out.push_back(centre + radius * Vector2(std::cos(a), std::sin(a)));
+    }
+    return out;
+}
+
+}  // namespace
+
+void WidgetPainter::PaintImage(Image& image, float scale) {
+    bool round = image.type == ImageType::Simple && IsRound(image.sprite);
+    std::vector<Vector2> polygon = round ? Ellipse(image) : image.VisiblePolygon();
+    if (polygon.size() < 3) return;
+    std::vector<ImVec2> points;
+    for (const Vector2& p : polygon)
+        points.push_back(ToScreen(image.transform().TransformPoint(Vector3(p, 0))));
+    PaintOutline(image, points.data(), int(points.size()), scale);
+    FillPolygon(points.data(), int(points.size()), WidgetTint::Packed(image));
+}
+
+void WidgetPainter::PaintOutline(Graphic& graphic, const ImVec2* points, int count, float scale) {
+    auto* outline = graphic.gameObject().GetComponent<Outline>();
+    if (!outline || !outline->enabled()) return;
+    ImU32 color = WidgetTint::OutlineColor(*outline, graphic.color.a);
+    Vector2 d = outline->effectDistance * scale;
+    std::vector<ImVec2> moved(static_cast<std::size_t>(count));
+    for (Vector2 offset :
+         {Vector2(d.x, d.y), Vector2(-d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, -d.y)}) {
+        for (int i = 0; i < count; ++i)
+            moved[std::size_t(i)] = ImVec2(points[i].x + offset.x, points[i].y - offset.y);
+        FillPolygon(moved.data(), count, color);
+    }
+}
+
+void WidgetPainter::FillPolygon(const ImVec2* points, int count, ImU32 color) {
+    // A fan from the first point: fills start at their pivot, so radial fills stay whole.
+    for (int i = 1; i + 1 < count; ++i)
+        list_.AddTriangleFilled(points[0], points[i], points[i + 1], color);
+}
+
+void WidgetPainter::Overlay(const std::string& text) {
+    atlas_.Require(text);
+    ImVec2 size = atlas_.font()->CalcTextSizeA(18, 1e9f, 0, text.c_str());
+    list_.AddRectFilled(ImVec2(4, 4), ImVec2(size.x + 16, size.y + 12), IM_COL32(0, 0, 0, 160));
+    list_.AddText(atlas_.font(), 18, ImVec2(10, 8), IM_COL32(255, 255, 120, 255), text.c_str());
+}
+
+}  // namespace arena::app

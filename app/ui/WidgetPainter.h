@@ -1,0 +1,50 @@
+#pragma once
+// WidgetPainter: turns the engine's widget trees into one Dear ImGui draw list. Canvases are
+// painted in sorting order, each tree in hierarchy order (later siblings on top): images as
+// their visible polygon (so radial and linear fills show), texts run by run in their rich-text
+// styles, outlines as offset copies behind their graphic, and operable widgets tinted by their
+// state (hovered, pressed, disabled). ImGui is only the drawing backend: no ImGui widget logic
+// runs. CPU only, so the painting is tested headless.
+
+#include "app/ui/GlyphAtlas.h"
+#include "engine/core/Math.h"
+
+#include <imgui/imgui.h>
+#include <imgui/imgui_internal.h>
+
+#include <string>
+
+namespace arena {
+class GameObject;
+class Graphic;
+class Image;
+class Text;
+}  // namespace arena
+
+namespace arena::app {
+
+class WidgetPainter {
+public:
+    explicit WidgetPainter(GlyphAtlas& atlas);
+
+    /// Clears the list and paints every canvas for a `width` x `height` screen.
+    void Paint(int width, int height);
+    /// Adds lines of plain text at the top left (the frame-rate display).
+    void Overlay(const std::string& text);
+    ImDrawList& list() { return list_; }
+
+private:
+    void PaintTree(GameObject& object, float scale);
+    void PaintImage(Image& image, float scale);
+    void PaintText(Text& text, float scale);
+    void PaintOutline(Graphic& graphic, const ImVec2* points, int count, float scale);
+    void FillPolygon(const ImVec2* points, int count, ImU32 color);
+    ImVec2 ToScreen(const Vector3& world) const;
+
+    GlyphAtlas& atlas_;
+    ImDrawListSharedData shared_;
+    ImDrawList list_{&shared_};
+    float height_ = 0;
+};
+
+}  // namespace arena::app

@@ -1,0 +1,86 @@
+#include "app/window/FrameLoop.h"
+
+#include "app/ui/AppSettings.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Core.h"
+#include "engine/input/Screen.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+namespace arena::app {
+
+FrameLoop::FrameLoop(World& world, GameWindow& window, SdlInputSource& input)
+    : world_(world), window_(window), input_(input) {}
+
+void FrameLoop::Run() {
+    double last = clock_.Now();
+    while (PollEvents()) {
+        double now = clock_.Now();
+        Frame(now - last);
+        last = now;
+        int fps =
+            AppSettings::EffectiveFrameRate(Time::TargetFrameRate(), AppSettings::FrameRateCap());
+        if (!window_.vsync() || fps > 0) {
+            double wait = pacer_.WaitBeforeNextFrame(fps);
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+    }
+}
+
+bool FrameLoop::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) return false;
+        if (e.type == SDL_WINDOWEVENT) OnWindowEvent(e.window);
+        if (e.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(e.cdevice.which);
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11) window_.ToggleFullscreen();
+            if (e.key.keysym.scancode == SDL_SCANCODE_F3) showStats_ = !showStats_;
+        }
+        input_.Queue(e);
+    }
+    return true;
+}
+
+void FrameLoop::OnWindowEvent(const SDL_WindowEvent& e) {
+    if (e.event == SDL_WINDOWEVENT_FOCUS_LOST && !focusPause_) {
+        focusPause_ = Time::TimeScale();
+        Time::SetTimeScale(0);
+        input_.ReleaseAll();
+    }
+    if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED && focusPause_) {
+        // Only undo our own pause: if the game changed the scale meanwhile, it has the say.
+        if (Time::TimeScale() == 0) Time::SetTimeScale(*focusPause_);
+        focusPause_.reset();
+    }
+}
+
+void FrameLoop::Frame(double dt) {
+    auto start = std::chrono::steady_clock::now();
+    int width = 0, height = 0;
+    window_.DrawableSize(width, height);
+    Screen::SetSize(width, height);
+    world_.Frame(dt);
+    AudioEngine::Get().Mix();
+    auto simulated = std::chrono::steady_clock::now();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    scene_.Render(width, height);
+    ui_.Paint(width, height, showStats_ ? StatsLine() : "");
+    window_.Swap();
+    auto end = std::chrono::steady_clock::now();
+    frameSeconds_ = std::chrono::duration<double>(end - start).count();
+    simulationSeconds_ = std::chrono::duration<double>(simulated - start).count();
+}
+
+std::string FrameLoop::StatsLine() const {
+    double share = frameSeconds_ > 0 ? simulationSeconds_ / frameSeconds_ * 100 : 0;
+    return fmt::format("{:.0f} fps  {:.2f} ms/frame  simulation {:.2f} ms ({:.0f}%)  draws {}",
+                       frameSeconds_ > 0 ? 1 / frameSeconds_ : 0, frameSeconds_ * 1000,
+                       simulationSeconds_ * 1000, share,
+                       scene_.stats().drawCalls + ui_.drawCalls());
+}
+
+}  // namespace arena::app

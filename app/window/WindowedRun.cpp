@@ -1,0 +1,55 @@
+#include "app/window/WindowedRun.h"
+
+#include "app/Setup.h"
+#include "app/audio/SdlAudioBackend.h"
+#include "app/input/SdlInputSource.h"
+#include "app/ui/PauseMenu.h"
+#include "app/window/FrameLoop.h"
+#include "app/window/GameWindow.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/SceneManager.h"
+#include "engine/core/Core.h"
+#include "engine/input/Input.h"
+
+#include <iostream>
+
+namespace arena::app {
+namespace {
+
+/// The game's name as its players know it.
+constexpr const char* kTitle = "荒島大亂鬥";
+
+void InstallSound() {
+    auto device = std::make_unique<SdlAudioBackend>();
+    if (device->open())
+        AudioEngine::Get().SetBackend(std::move(device));
+    else
+        Log::Warning("no sound device: playing silent");
+}
+
+}  // namespace
+
+int RunWindowed(const WindowOptions& o) {
+    if (!GameWindow::DisplayAvailable()) return -1;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+    try {
+        GameWindow window(kTitle, 1280, 720);
+        World world;
+        SetupWorld(world);
+        Random::InitState(o.seed);
+        auto& input = Input::Of(world).AddSource<SdlInputSource>();
+        InstallSound();
+        SDL_StartTextInput();
+        PauseMenu::Create(world);
+        SceneManager::LoadSceneNow(o.scene);
+        FrameLoop(world, window, input).Run();
+    } catch (const std::exception& e) {
+        std::cerr << "cannot run the game: " << e.what() << '\n';
+        return 2;
+    }
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace arena::app

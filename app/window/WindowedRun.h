@@ -1,0 +1,18 @@
+#pragma once
+// The windowed main job: the game in a window with sound, driven by the real clock.
+
+#include <cstdint>
+#include <string>
+
+namespace arena::app {
+
+struct WindowOptions {
+    std::string scene = "Sandbox";
+    std::uint64_t seed = 1;
+};
+
+/// Runs until the window is closed; returns the exit status. Returns -1 at once, having
+/// changed nothing, when there is no display to open a window on.
+int RunWindowed(const WindowOptions& options);
+
+}  // namespace arena::app

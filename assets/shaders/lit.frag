@@ -1,0 +1,101 @@
+#version 330 core
+// Every surface shade of the game in one program, chosen by uKind: toon-lit with a shadow map,
+// unlit, transparent (the blink), dissolve ("_Level" burns the surface away along a noise),
+// glow (the afterimage, "_Intensity"), shield (a band sweeping up at "_ScanningOffsetY") and
+// water (moving ripples with a fresnel sheen).
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vLocal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vEmission;
+in vec4 vParams;
+in vec4 vLightSpace;
+
+uniform int uKind;
+uniform vec3 uLightDir;     // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform float uTime;
+uniform sampler2D uShadowMap;
+uniform int uShadows;
+
+out vec4 fragColor;
+
+const int kToon = 0, kUnlit = 1, kTransparent = 2, kDissolve = 3, kGlow = 4, kShield = 5,
+          kWater = 6;
+
+float Hash(vec3 p) {
+    p = fract(p * 0.3183099 + 0.1);
+    p *= 17.0;
+    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+float Noise(vec3 x) {
+    vec3 i = floor(x), f = fract(x);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x),
+                   mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
+               mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x),
+                   mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+
+float Shadow(vec3 n) {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+    if (p.z > 1.0 || p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0) return 1.0;
+    float bias = max(0.0025 * (1.0 - dot(n, uLightDir)), 0.0008);
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    // Four taps half a texel apart: soft enough edges at a third of a 3x3 kernel's cost.
+    float lit = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = (vec2(i & 1, i >> 1) - 0.5) * texel;
+        lit += p.z - bias > texture(uShadowMap, p.xy + o).r ? 0.0 : 1.0;
+    }
+    return lit * 0.25;
+}
+
+vec3 Toon(vec3 base, vec3 n) {
+    float d = max(dot(n, uLightDir), 0.0) * Shadow(n);
+    float band = d > 0.5 ? 0.8 : (d > 0.12 ? 0.45 : 0.1);
+    vec3 v = normalize(uCameraPos - vWorld);
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.35;
+    return base * (uAmbient + uLightColor * band) + rim * uLightColor;
+}
+
+vec4 Water(vec3 n) {
+    float ripple = Noise(vWorld * 1.5 + vec3(uTime * 0.6, 0, uTime * 0.4));
+    vec3 wn = normalize(n + vec3(ripple - 0.5, 0, Noise(vWorld * 1.7 - uTime * 0.5) - 0.5));
+    vec3 v = normalize(uCameraPos - vWorld);
+    float fresnel = pow(1.0 - max(dot(wn, v), 0.0), 4.0);
+    vec3 h = normalize(uLightDir + v);
+    float specular = pow(max(dot(wn, h), 0.0), 80.0);
+    vec3 deep = vColor.rgb * 0.55, shallow = vColor.rgb * 1.2 + vec3(0.05, 0.12, 0.12);
+    vec3 c = mix(deep, shallow, ripple) * (uAmbient + uLightColor * 0.6 * Shadow(n));
+    return vec4(c + fresnel * 0.35 + specular * uLightColor, 1.0);
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec4 c = vColor;
+    if (uKind == kDissolve) {
+        float edge = Noise(vLocal * 6.0) - vParams.x;
+        if (edge < 0.0) discard;
+        c.rgb = Toon(c.rgb, n) + (edge < 0.06 ? vec3(1.0, 0.45, 0.1) * 2.0 : vec3(0));
+    } else if (uKind == kUnlit) {
+        c.rgb = c.rgb;
+    } else if (uKind == kGlow) {
+        vec3 v = normalize(uCameraPos - vWorld);
+        float rim = pow(1.0 - abs(dot(n, v)), 2.0);
+        c = vec4(c.rgb * (0.6 + rim), c.a * clamp(vParams.y, 0.0, 1.0) * (0.4 + rim));
+    } else if (uKind == kShield) {
+        float band = smoothstep(0.12, 0.0, abs(vLocal.y - (vParams.z - 0.5)));
+        c = vec4(c.rgb + band * 0.8, clamp(c.a + band * 0.5, 0.0, 1.0));
+    } else if (uKind == kWater) {
+        c = Water(n);
+    } else {
+        c.rgb = Toon(c.rgb, n);
+    }
+    fragColor = vec4(c.rgb + vEmission.rgb, c.a);
+}

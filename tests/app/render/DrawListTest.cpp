@@ -1,0 +1,111 @@
+#include "app/render/DrawList.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/render/AssetLibrary.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/WorldTestContext.h"
+
+namespace arena::app {
+namespace {
+
+class DrawListing : public test::WorldTestContext {
+protected:
+    MeshRenderer* Prop(const std::string& mesh, const std::string& shader, Vector3 at = {}) {
+        GameObject* g = Make("Prop");
+        g->transform().SetPosition(at);
+        g->AddComponent<MeshFilter>()->mesh = AssetLibrary<Mesh>::Get().Require(mesh);
+        auto* r = g->AddComponent<MeshRenderer>();
+        auto m = std::make_shared<Material>();
+        m->shader = shader;
+        r->SetSharedMaterial(m);
+        return r;
+    }
+    DrawList list;
+};
+
+TEST_F(DrawListing, RepeatedMeshesOfOneShadeShareOneBatch) {
+    for (int i = 0; i < 50; ++i) Prop("Cube", "Toon", {float(i), 0, 0});
+    for (int i = 0; i < 3; ++i) Prop("Sphere", "Toon");
+    Prop("Cube", "Dissolve");
+    list.Build();
+    ASSERT_EQ(list.opaque.size(), 3u);
+    EXPECT_EQ(list.opaque[0].instances.size(), 50u);
+    EXPECT_EQ(list.opaque[0].instances[49].model[3], glm::vec4(49, 0, 0, 1));
+    EXPECT_EQ(list.instanceCount(), 54u);
+}
+
+TEST_F(DrawListing, BlendedShadesGoLastAndHiddenRenderersNotAtAll) {
+    Prop("Cube", "Toon");
+    Prop("Cube", "Shield");
+    Prop("Cube", "Toon")->SetEnabled(false);
+    Prop("Cube", "Toon")->gameObject().SetActive(false);
+    list.Build();
+    ASSERT_EQ(list.opaque.size(), 1u);
+    EXPECT_EQ(list.opaque[0].instances.size(), 1u);
+    ASSERT_EQ(list.transparent.size(), 1u);
+    EXPECT_EQ(list.transparent[0].kind, ShadeKind::Shield);
+}
+
+TEST_F(DrawListing, PropertyBlocksAndKeywordsReachTheInstance) {
+    MeshRenderer* r = Prop("Cube", "Dissolve");
+    MaterialPropertyBlock block;
+    block.SetFloat("_Level", 0.4f);
+    block.SetColor("_EmissionColor", {1, 0, 0, 1});
+    r->SetPropertyBlock(block);
+    list.Build();
+    const Instance& plain = list.opaque[0].instances[0];
+    EXPECT_FLOAT_EQ(plain.params.x, 0.4f);
+    EXPECT_EQ(plain.emission, glm::vec4(0)) << "emission shows only with the _EMISSION keyword";
+    r->material()->EnableKeyword("_EMISSION");
+    list.Build();
+    EXPECT_EQ(list.opaque[0].instances[0].emission, glm::vec4(1, 0, 0, 1));
+}
+
+TEST_F(DrawListing, ARendererWithoutAMeshIsSkipped) {
+    Make("Bare")->AddComponent<MeshRenderer>();
+    list.Build();
+    EXPECT_EQ(list.instanceCount(), 0u);
+}
+
+TEST_F(DrawListing, AnAnimatorPosesTheModelsUnderItWithoutMovingTheScene) {
+    GameObject* enemy = Make("Enemy");
+    auto* animator = enemy->AddComponent<Animator>();
+    animator->controller = AssetLibrary<AnimatorController>::Get().Require("Character");
+    MeshRenderer* body = Prop("Capsule", "Toon", {0, 1, 0});
+    body->transform().SetParent(&enemy->transform());
+    animator->SetBool("Die", true);
+    RunFor(2);
+    list.Build();
+    glm::vec3 up = glm::normalize(glm::vec3(list.opaque[0].instances[0].model[1]));
+    EXPECT_LT(up.y, 0.2f) << "a dead character lies down";
+    EXPECT_LT(up.z, -0.9f) << "toppled backwards";
+    EXPECT_EQ(body->transform().up(), Vector3(0, 1, 0)) << "the scene itself is untouched";
+}
+
+struct KindCase {
+    const char* shader;
+    ShadeKind kind;
+    bool blended;
+};
+
+TEST(ShadeKinds, FollowTheMaterialsShaderName) {
+    const KindCase cases[] = {
+        {"Standard", ShadeKind::Toon, false},
+        {"Toon", ShadeKind::Toon, false},
+        {"Dissolve", ShadeKind::Dissolve, false},
+        {"Glow", ShadeKind::Glow, true},
+        {"Transparent", ShadeKind::Transparent, true},
+        {"Shield", ShadeKind::Shield, true},
+        {"Water", ShadeKind::Water, false},
+        {"Unlit", ShadeKind::Unlit, false},
+    };
+    for (const KindCase& c : cases) {
+        EXPECT_EQ(DrawList::KindOf(c.shader), c.kind) << c.shader;
+        EXPECT_EQ(DrawList::IsBlended(c.kind), c.blended) << c.shader;
+    }
+}
+
+}  // namespace
+}  // namespace arena::app
