@@ -4,6 +4,8 @@
 // run starts with. It also swaps the weapon in the player's hand during a run.
 
 #include "engine/core/Core.h"
+#include "game/record/GetItem.h"
+#include "game/record/Item.h"
 
 namespace arena::game {
 
@@ -21,6 +23,10 @@ public:
     Ref<GameObject> WeaponRotation;
     /// The display model hangs under it.
     Ref<GameObject> WeaponPosition;
+    /// The catalogue.
+    Ref<Item> _item;
+    /// The link naming this weapon's catalogue entry.
+    Ref<GetItem> _getitem;
 
     template <class V>
     void Reflect(V& v) {
@@ -28,12 +34,17 @@ public:
         v.Field("WeaponType", WeaponType);
         v.Field("WeaponRotation", WeaponRotation);
         v.Field("WeaponPosition", WeaponPosition);
+        v.Field("_item", _item);
+        v.Field("_getitem", _getitem);
         v.Op("ChangeWeapon", &ModelPartChange::ChangeWeapon);
+        v.Op("ChangeModelWeapon", &ModelPartChange::ChangeModelWeapon);
     }
 
     /// Replaces the player's held weapon by a copy of WeaponType, placed by the template's local
     /// position and rotation.
     void ChangeWeapon();
+    /// Shows this weapon on the menu model and chooses it for the next run, if it is owned.
+    void ChangeModelWeapon();
 };
 
 }  // namespace arena::game
