@@ -3,9 +3,10 @@
 //
 // A listener is identified by (receiving object, operation), so removing a freshly made pair
 // equal to an added one removes the added one, and removing a pair never added does nothing.
-// Raising calls the listeners in the order added. While a raise is under way, a listener removed
-// before its turn is not called, and a listener added is called from the next raise on.
-// Listeners whose receiving object has been destroyed are skipped.
+// Raising calls the listeners in the order added. A raise works on the listeners as they were
+// when it began, as a multicast delegate does: one removed while the raise is under way is still
+// called this time (a button that hides its own panel still resumes the game), and one added is
+// called from the next raise on. Listeners whose receiving object has been destroyed are skipped.
 //
 // Listeners bound in data files ("onClick": [{"target": "/Canvas/Pause:Pause", "op": "OnResume"}])
 // are persistent: they are copied when the object is cloned, with their target remapped.
@@ -48,22 +49,24 @@ public:
     bool AddPersistentObjectListener(GameObject& target, const std::string& op, const Json& args);
 
     void RemoveAllListeners() {
-        for (auto& l : listeners_) l.removed = true;
+        for (auto& l : listeners_) MarkRemoved(l);
         Compact();
     }
     /// Listeners not removed, persistent ones included.
     std::size_t ListenerCount() const {
         std::size_t n = 0;
-        for (auto& l : listeners_) n += !l.removed;
+        for (auto& l : listeners_) n += l.removedAt == 0;
         return n;
     }
 
     void Invoke(Args... args) {
         ++raising_;
+        const std::uint64_t began = removals_;
         const std::size_t n = listeners_.size();  // added during the raise: next raise
         for (std::size_t i = 0; i < n; ++i) {
             Listener& l = listeners_[i];
-            if (l.removed || (l.target && !ResolveObject(l.target))) continue;
+            bool removedBefore = l.removedAt != 0 && l.removedAt <= began;
+            if (removedBefore || (l.target && !ResolveObject(l.target))) continue;
             l.call(args...);
         }
         --raising_;
@@ -79,7 +82,7 @@ public:
     std::vector<Persistent> PersistentListeners() const {
         std::vector<Persistent> out;
         for (auto& l : listeners_)
-            if (!l.removed && l.persistent) out.push_back({l.target, l.opName, l.args});
+            if (l.removedAt == 0 && l.persistent) out.push_back({l.target, l.opName, l.args});
         return out;
     }
 
@@ -91,24 +94,29 @@ private:
         bool persistent = false;
         std::string opName;
         Json args;
-        bool removed = false;
+        /// When it was removed (a count of removals), 0 while it is still listening.
+        std::uint64_t removedAt = 0;
     };
+    void MarkRemoved(Listener& l) {
+        if (l.removedAt == 0) l.removedAt = ++removals_;
+    }
     void Add(Listener l) { listeners_.push_back(std::move(l)); }
     void Remove(ObjectId target, const OpKey& key) {
         for (auto& l : listeners_)
-            if (!l.removed && l.target == target && l.key == key) {
-                l.removed = true;
+            if (l.removedAt == 0 && l.target == target && l.key == key) {
+                MarkRemoved(l);
                 break;
             }
         Compact();
     }
     void Compact() {
         // Entries stay put while a raise walks the list; a deque keeps them in place on append.
-        if (raising_ == 0) std::erase_if(listeners_, [](const Listener& l) { return l.removed; });
+        if (raising_ == 0) std::erase_if(listeners_, [](const Listener& l) { return l.removedAt != 0; });
     }
 
     std::deque<Listener> listeners_;
     int raising_ = 0;
+    std::uint64_t removals_ = 0;
 };
 
 template <class... Args>

@@ -54,18 +54,45 @@ TEST_F(Events, RaisesInOrderAddedAndRemovesByObjectAndOperation) {
     EXPECT_EQ(log.size(), 3u);
 }
 
-TEST_F(Events, RemovalDuringRaise) {
+TEST_F(Events, RemovalDuringRaiseTakesEffectFromTheNextRaise) {
     Listener* a = Make("a");
     Listener* b = Make("b");
     Listener* c = Make("c");
     a->victim = c;
     event.AddListener(b, &Listener::RemoveSelf);  // removes itself: called this time, not next
-    event.AddListener(a, &Listener::RemoveOther);  // removes c before its turn: c is skipped
+    event.AddListener(a, &Listener::RemoveOther);  // removes c before its turn: c still hears this raise
     event.AddListener(c, &Listener::OnHit);
     event.Invoke(1);
     event.Invoke(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"b:1", "a:1", "a:2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"b:1", "a:1", "c:1", "a:2"}));
     EXPECT_EQ(event.ListenerCount(), 1u);
+}
+
+/// Raises the event again from inside a listener.
+class Reentrant : public Listener {
+public:
+    bool again = true;
+    void RaiseAgain(int v) {
+        OnHit(v);
+        if (!again) return;
+        again = false;
+        event->RemoveListener(victim, &Listener::OnHit);
+        event->Invoke(v + 10);  // the inner raise no longer sees the removed listener
+    }
+};
+
+TEST_F(Events, NestedRaiseSeesRemovalsMadeBeforeIt) {
+    auto* r = WorldTestContext::Make("r")->AddComponent<Reentrant>();
+    r->log = &log;
+    r->event = &event;
+    Listener* c = Make("c");
+    r->victim = c;
+    event.AddListener(r, &Reentrant::RaiseAgain);
+    event.AddListener(c, &Listener::OnHit);
+    event.Invoke(1);
+    // The outer raise began with c listening and still calls it; the inner one began after
+    // c was removed and does not.
+    EXPECT_EQ(log, (std::vector<std::string>{"r:1", "r:11", "c:1"}));
 }
 
 TEST_F(Events, ListenerAddedDuringRaiseWaitsForTheNextRaise) {
