@@ -35,27 +35,27 @@ std::string ObjectReader::Where(const GameObject& g) const {
     return path;
 }
 
-GameObject* ObjectReader::Build(const Json& spec, Transform* parent, GameObject* base) {
-    if (!spec.is_object()) {
+GameObject* ObjectReader::Build(const Json& desc, Transform* parent, GameObject* base) {
+    if (!desc.is_object()) {
         AddProblem(parent ? Where(parent->gameObject()) : "objects", "an object must be a JSON object");
         return nullptr;
     }
-    GameObject* g = spec.contains("prefab") ? BuildInstance(spec, parent) : BuildPlain(spec, parent);
+    GameObject* g = desc.contains("prefab") ? BuildInstance(desc, parent) : BuildPlain(desc, parent);
     if (!g) return nullptr;
-    GameObject* myBase = spec.contains("prefab") || !base ? g : base;
-    ReadObjectKeys(spec, *g, spec.contains("prefab"));
+    GameObject* myBase = desc.contains("prefab") || !base ? g : base;
+    ReadObjectKeys(desc, *g, desc.contains("prefab"));
     GameObject* savedBase = base_;
     base_ = myBase;
-    if (spec.contains("components")) {
-        const Json& list = spec["components"];
+    if (desc.contains("components")) {
+        const Json& list = desc["components"];
         if (!list.is_array()) AddProblem(Where(*g), "components: expected a list");
         else
             for (std::size_t i = 0; i < list.size(); ++i) ReadComponent(list[i], *g, i);
     }
-    if (spec.contains("overrides")) ReadOverrides(spec["overrides"], *g);
+    if (desc.contains("overrides")) ReadOverrides(desc["overrides"], *g);
     base_ = savedBase;
-    if (spec.contains("children")) {
-        const Json& kids = spec["children"];
+    if (desc.contains("children")) {
+        const Json& kids = desc["children"];
         if (!kids.is_array()) AddProblem(Where(*g), "children: expected a list");
         else
             for (const Json& k : kids) Build(k, &g->transform(), myBase);
@@ -63,16 +63,16 @@ GameObject* ObjectReader::Build(const Json& spec, Transform* parent, GameObject*
     return g;
 }
 
-GameObject* ObjectReader::BuildPlain(const Json& spec, Transform* parent) {
-    std::string name = spec.value("name", std::string("GameObject"));
+GameObject* ObjectReader::BuildPlain(const Json& desc, Transform* parent) {
+    std::string name = desc.value("name", std::string("GameObject"));
     return world_.CreateStaged(name, parent);
 }
 
-GameObject* ObjectReader::BuildInstance(const Json& spec, Transform* parent) {
-    const Json& p = spec["prefab"];
+GameObject* ObjectReader::BuildInstance(const Json& desc, Transform* parent) {
+    const Json& p = desc["prefab"];
     std::string where = parent ? Where(parent->gameObject()) + "/" : "/";
     if (!p.is_string()) {
-        AddProblem(where + spec.value("name", "?"), "prefab: expected a template name");
+        AddProblem(where + desc.value("name", "?"), "prefab: expected a template name");
         return nullptr;
     }
     GameObject* tpl = nullptr;
@@ -80,7 +80,7 @@ GameObject* ObjectReader::BuildInstance(const Json& spec, Transform* parent) {
         tpl = &templates_.Get(p.get<std::string>());
     } catch (const ContentError& e) {
         for (auto& line : e.problems()) problems_.push_back(line);
-        AddProblem(where + spec.value("name", p.get<std::string>()), "prefab \"" + p.get<std::string>() + "\" cannot be used");
+        AddProblem(where + desc.value("name", p.get<std::string>()), "prefab \"" + p.get<std::string>() + "\" cannot be used");
         return nullptr;
     }
     GameObject* g = world_.CloneStaged(*tpl, false);
@@ -88,69 +88,69 @@ GameObject* ObjectReader::BuildInstance(const Json& spec, Transform* parent) {
     return g;
 }
 
-void ObjectReader::ReadObjectKeys(const Json& spec, GameObject& g, bool instance) {
-    for (auto it = spec.begin(); it != spec.end(); ++it)
+void ObjectReader::ReadObjectKeys(const Json& desc, GameObject& g, bool instance) {
+    for (auto it = desc.begin(); it != desc.end(); ++it)
         if (!KnownKey(it.key(), instance)) AddProblem(Where(g), "unknown key \"" + it.key() + "\"");
-    if (spec.contains("name")) {
-        if (spec["name"].is_string()) g.name = spec["name"].get<std::string>();
+    if (desc.contains("name")) {
+        if (desc["name"].is_string()) g.name = desc["name"].get<std::string>();
         else AddProblem(Where(g), "name: expected a string");
     }
-    if (spec.contains("tag")) {
-        const Json& t = spec["tag"];
+    if (desc.contains("tag")) {
+        const Json& t = desc["tag"];
         if (!t.is_string() || !ProjectSettings::Current().HasTag(t.get<std::string>()))
             AddProblem(Where(g), "tag: not a tag of the project settings: " + t.dump());
         else g.tag = t.get<std::string>();
     }
-    if (spec.contains("layer")) {
-        const Json& l = spec["layer"];
+    if (desc.contains("layer")) {
+        const Json& l = desc["layer"];
         int layer = l.is_string() ? LayerIndex(l.get<std::string>()) : l.is_number_integer() ? l.get<int>() : -1;
         if (layer < 0 || layer > 31) AddProblem(Where(g), "layer: not a layer of the project settings: " + l.dump());
         else g.layer = layer;
     }
-    if (spec.contains("active")) {
-        if (spec["active"].is_boolean()) g.SetActive(spec["active"].get<bool>());
+    if (desc.contains("active")) {
+        if (desc["active"].is_boolean()) g.SetActive(desc["active"].get<bool>());
         else AddProblem(Where(g), "active: expected a boolean");
     }
-    ReadPose(spec, g);
+    ReadPose(desc, g);
 }
 
-void ObjectReader::ReadPose(const Json& spec, GameObject& g) {
+void ObjectReader::ReadPose(const Json& desc, GameObject& g) {
     Transform& t = g.transform();
     auto read = [&](const char* key, auto& value) {
-        if (!spec.contains(key)) return;
+        if (!desc.contains(key)) return;
         try {
-            FieldTraits<std::remove_reference_t<decltype(value)>>::Read(value, spec[key], *this);
+            FieldTraits<std::remove_reference_t<decltype(value)>>::Read(value, desc[key], *this);
         } catch (const FieldError& e) {
             AddProblem(Where(g), std::string(key) + ": " + e.what());
         }
     };
     read("position", t.localPosition);
     read("rotation", t.localRotation);
-    if (spec.contains("scale") && spec["scale"].is_number()) t.localScale = Vector3(spec["scale"].get<float>());
+    if (desc.contains("scale") && desc["scale"].is_number()) t.localScale = Vector3(desc["scale"].get<float>());
     else read("scale", t.localScale);
 }
 
-void ObjectReader::ReadComponent(const Json& spec, GameObject& g, std::size_t index) {
+void ObjectReader::ReadComponent(const Json& desc, GameObject& g, std::size_t index) {
     std::string where = Where(g) + ": components[" + std::to_string(index) + "]";
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+    if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
         AddProblem(where, "a component needs a \"type\"");
         return;
     }
-    std::string typeName = spec["type"].get<std::string>();
+    std::string typeName = desc["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Global().Find(typeName);
     if (!type) {
         AddProblem(where, "unknown component type \"" + typeName + "\"");
         return;
     }
-    for (auto it = spec.begin(); it != spec.end(); ++it)
+    for (auto it = desc.begin(); it != desc.end(); ++it)
         if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields")
             AddProblem(where, "unknown key \"" + it.key() + "\"");
     Component* c = type == &TypeOf<Transform>() ? &g.transform() : world_.AddComponent(g, *type);
-    if (spec.contains("enabled")) {
-        if (spec["enabled"].is_boolean()) c->SetEnabled(spec["enabled"].get<bool>());
+    if (desc.contains("enabled")) {
+        if (desc["enabled"].is_boolean()) c->SetEnabled(desc["enabled"].get<bool>());
         else AddProblem(where, "enabled: expected a boolean");
     }
-    if (spec.contains("fields")) ReadFields(spec["fields"], *c, Where(g) + ": " + typeName);
+    if (desc.contains("fields")) ReadFields(desc["fields"], *c, Where(g) + ": " + typeName);
 }
 
 void ObjectReader::ReadFields(const Json& fields, Component& c, const std::string& where) {

@@ -29,9 +29,9 @@ class ObjectReader final : public ReadContext {
 public:
     ObjectReader(World& world, TemplateStore& templates, std::string file);
 
-    /// Builds `spec` (and its children) under `parent`. `base` is the object "./" paths start
+    /// Builds `desc` (and its children) under `parent`. `base` is the object "./" paths start
     /// from; null makes the new object its own base (a top-level scene object).
-    GameObject* Build(const Json& spec, Transform* parent, GameObject* base);
+    GameObject* Build(const Json& desc, Transform* parent, GameObject* base);
     /// Resolves every reference read so far; absolute paths look among `roots`.
     void ResolveReferences(const std::vector<Transform*>& roots);
 
@@ -51,11 +51,11 @@ private:
         GameObject* base;
         std::string where;
     };
-    GameObject* BuildInstance(const Json& spec, Transform* parent);
-    GameObject* BuildPlain(const Json& spec, Transform* parent);
-    void ReadObjectKeys(const Json& spec, GameObject& g, bool instance);
-    void ReadPose(const Json& spec, GameObject& g);
-    void ReadComponent(const Json& spec, GameObject& g, std::size_t index);
+    GameObject* BuildInstance(const Json& desc, Transform* parent);
+    GameObject* BuildPlain(const Json& desc, Transform* parent);
+    void ReadObjectKeys(const Json& desc, GameObject& g, bool instance);
+    void ReadPose(const Json& desc, GameObject& g);
+    void ReadComponent(const Json& desc, GameObject& g, std::size_t index);
     void ReadFields(const Json& fields, Component& c, const std::string& where);
     void ReadOverrides(const Json& overrides, GameObject& instance);
     void Resolve(const Pending& p, const std::vector<Transform*>& roots);

@@ -191,7 +191,7 @@ private:
 };
 
 struct Step {
-    const Json* spec;
+    const Json* desc;
     double at = -1, atGame = -1;
     bool done = false;
 };
@@ -259,7 +259,7 @@ int ScenarioRunner::Run(const Json& scenario, const std::string& name, std::ostr
                                          : world.time().realTime + 1e-9 >= s.at;
                 if (!due) continue;
                 s.done = true;
-                run.Execute(*s.spec);
+                run.Execute(*s.desc);
             }
         };
         runDue();
@@ -268,8 +268,8 @@ int ScenarioRunner::Run(const Json& scenario, const std::string& name, std::ostr
             runDue();
         }
         for (const Step& s : steps)
-            if (!s.done && s.spec->value("do", "") == "expect") {
-                run.Print({{"do", "expect"}, {"path", s.spec->value("path", "")}, {"ok", false}, {"error", "never ran"}});
+            if (!s.done && s.desc->value("do", "") == "expect") {
+                run.Print({{"do", "expect"}, {"path", s.desc->value("path", "")}, {"ok", false}, {"error", "never ran"}});
                 ++run.failures;
             }
         int status = run.failures ? 1 : 0;

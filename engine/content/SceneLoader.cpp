@@ -48,8 +48,8 @@ std::vector<GameObject*> SceneLoader::Build(World& world, const nlohmann::json& 
             throw ContentError(file + ": unknown key \"" + it.key() + "\"");
     ObjectReader reader(world, TemplateStore::Current(), file);
     std::vector<GameObject*> roots;
-    for (const auto& spec : doc["objects"])
-        if (GameObject* g = reader.Build(spec, nullptr, nullptr)) roots.push_back(g);
+    for (const auto& desc : doc["objects"])
+        if (GameObject* g = reader.Build(desc, nullptr, nullptr)) roots.push_back(g);
     std::vector<Transform*> rootTransforms;
     for (GameObject* g : roots) rootTransforms.push_back(&g->transform());
     reader.ResolveReferences(rootTransforms);
