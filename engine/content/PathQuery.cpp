@@ -1,5 +1,6 @@
 #include "engine/content/PathQuery.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/content/ObjectPath.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/TemplateStore.h"
@@ -94,7 +95,7 @@ PathQuery::Cursor PathQuery::Head(const std::string& path, std::size_t& i, std::
         return c;
     }
     std::string head = Ident(path, i, end);
-    if (head == "Time" || head == "Scene") {
+    if (head == "Time" || head == "Scene" || head == "Mixer") {
         if (i >= end || path[i] != '.') throw PathError("\"" + path + "\": " + head + " needs a property");
         ++i;
         c.kind = Cursor::Kind::Special;
@@ -148,6 +149,11 @@ void PathQuery::Member(Cursor& c, const std::string& name, const std::string& pa
             c.special = name;
             return;
         }
+        if (const OpInfo* op = type.FindOp(name); op && op->arity == 0) {
+            // A parameterless operation reads like a property: ParticleSystem.IsPlaying.
+            c = Cursor{K::Value, nullptr, nullptr, nullptr, nullptr, "", op->invoke(c.component, Json::array(), LiveContext())};
+            return;
+        }
         if (name == "gameObject" || IsObjectProperty(name)) {
             c = Cursor{K::Object, &c.component->gameObject()};
             if (name == "gameObject") return;
@@ -163,6 +169,40 @@ void PathQuery::Member(Cursor& c, const std::string& name, const std::string& pa
     throw PathError("\"" + path + "\": nothing called \"" + name + "\" there");
 }
 
+Json PathQuery::ParseArguments(const std::string& path, std::size_t& i, std::size_t end) {
+    std::size_t close = path.find(')', i);
+    if (close == std::string::npos || close >= end) throw PathError("\"" + path + "\": a \"(\" without \")\"");
+    std::string inside = path.substr(i + 1, close - i - 1);
+    i = close + 1;
+    Json args = Json::array();
+    std::size_t start = 0;
+    while (start < inside.size()) {
+        std::size_t comma = inside.find(',', start);
+        std::string arg = inside.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        while (!arg.empty() && arg.front() == ' ') arg.erase(arg.begin());
+        while (!arg.empty() && arg.back() == ' ') arg.pop_back();
+        Json value = Json::parse(arg, nullptr, false);
+        args.push_back(value.is_discarded() ? Json(arg) : value);  // bare words are strings
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return args;
+}
+
+void PathQuery::CallMember(Cursor& c, const std::string& name, const Json& args, const std::string& path) {
+    Component* target = c.component;
+    if (c.kind == Cursor::Kind::Field && c.ops->target) target = dynamic_cast<Component*>(c.ops->target(c.addr));
+    if (!target || (c.kind != Cursor::Kind::Component && c.kind != Cursor::Kind::Field))
+        throw PathError("\"" + path + "\": " + name + "(...) needs a component before it");
+    const OpInfo* op = target->type().FindOp(name);
+    if (!op) throw PathError("\"" + path + "\": " + target->type().name + " has no operation \"" + name + "\"");
+    try {
+        c = Cursor{Cursor::Kind::Value, nullptr, nullptr, nullptr, nullptr, "", op->invoke(target, args, LiveContext())};
+    } catch (const FieldError& e) {
+        throw PathError("\"" + path + "\": " + e.what());
+    }
+}
+
 PathQuery::Cursor PathQuery::Walk(const std::string& path, std::size_t end) {
     if (path.empty()) throw PathError("empty path");
     std::size_t i = 0;
@@ -172,7 +212,9 @@ PathQuery::Cursor PathQuery::Walk(const std::string& path, std::size_t end) {
         if (sep == ':') {
             AsComponent(c, Ident(path, i, end), path);
         } else if (sep == '.') {
-            Member(c, Ident(path, i, end), path);
+            std::string name = Ident(path, i, end);
+            if (i < end && path[i] == '(') CallMember(c, name, ParseArguments(path, i, end), path);
+            else Member(c, name, path);
         } else if (sep == '[') {
             std::size_t close = path.find(']', i);
             if (close == std::string::npos || c.kind != Cursor::Kind::Field || !c.ops->count)
@@ -209,6 +251,11 @@ Json PathQuery::Value(const Cursor& c) {
     if (s == "Time.fixedDeltaTime") return t.fixedDeltaTime;
     if (s == "Time.targetFrameRate") return t.targetFrameRate;
     if (s == "Scene.name") return world_.activeScene().name;
+    if (s.starts_with("Mixer.")) {
+        float db = 0;
+        if (!AudioEngine::Get().mixer().GetFloat(s.substr(6), db)) throw PathError("the mixer has no parameter \"" + s.substr(6) + "\"");
+        return db;
+    }
     if (s == "enabled") return c.component->enabled();
     GameObject& g = *c.object;
     if (s == "active") return g.activeInHierarchy();
@@ -233,6 +280,10 @@ void PathQuery::Set(const std::string& path, const Json& value) {
         const std::string& s = c.special;
         Vector3 v;
         if (s == "Time.timeScale") Time::SetTimeScale(value.get<float>());
+        else if (s.starts_with("Mixer.")) {
+            if (!AudioEngine::Get().mixer().SetFloat(s.substr(6), value.get<float>()))
+                throw PathError("the mixer has no parameter \"" + s.substr(6) + "\"");
+        }
         else if (s == "enabled") c.component->SetEnabled(value.get<bool>());
         else if (s == "active" || s == "activeSelf") c.object->SetActive(value.get<bool>());
         else if (s == "name") c.object->name = value.get<std::string>();

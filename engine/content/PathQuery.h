@@ -10,8 +10,11 @@
 //   GUIManager.RevivalScreen.active             active in hierarchy (also activeSelf, enabled,
 //                                               name, tag, layer, position, eulerAngles)
 //   LevelManager.enemyList.count, LevelManager.enemyList[0]:CharacterAI.AIState
+//   /Hero:Animator.Parameter(Walking), ParticleSystem.IsPlaying
+//                                               an operation's result: with arguments in
+//                                               parentheses, or bare when it takes none
 //   Time.timeScale, Time.time, Time.realtimeSinceStartup, Time.frameCount, Time.deltaTime
-//   Scene.name
+//   Scene.name, Mixer.BGMSound                  the clock, the scene, the audio mixer (dB)
 
 #include "engine/core/Reflection.h"
 
@@ -50,6 +53,8 @@ private:
     Cursor Head(const std::string& path, std::size_t& i, std::size_t end);
     void Member(Cursor& c, const std::string& name, const std::string& path);
     void AsComponent(Cursor& c, const std::string& type, const std::string& path);
+    void CallMember(Cursor& c, const std::string& name, const Json& args, const std::string& path);
+    static Json ParseArguments(const std::string& path, std::size_t& i, std::size_t end);
     Json Value(const Cursor& c);
 
     World& world_;

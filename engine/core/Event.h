@@ -43,6 +43,10 @@ public:
     /// operation given `args` of the right count.
     bool AddPersistentListener(Component& target, const OpInfo& op, const Json& args = Json::array());
 
+    /// Binds an operation of a game object itself (only "SetActive", with one boolean), so that
+    /// data files can show and hide panels from a button.
+    bool AddPersistentObjectListener(GameObject& target, const std::string& op, const Json& args);
+
     void RemoveAllListeners() {
         for (auto& l : listeners_) l.removed = true;
         Compact();
@@ -142,6 +146,23 @@ bool Event<Args...>::AddPersistentListener(Component& target, const OpInfo& op, 
     return true;
 }
 
+template <class... Args>
+bool Event<Args...>::AddPersistentObjectListener(GameObject& target, const std::string& op, const Json& args) {
+    if (op != "SetActive" || !args.is_array() || args.size() != 1 || !args[0].is_boolean()) return false;
+    Listener l;
+    l.target = target.Id();
+    l.persistent = true;
+    l.opName = op;
+    l.args = args;
+    ObjectId id = l.target;
+    bool active = args[0].get<bool>();
+    l.call = [id, active](Args...) {
+        if (auto* g = dynamic_cast<GameObject*>(ResolveObject(id))) g->SetActive(active);
+    };
+    Add(std::move(l));
+    return true;
+}
+
 /// Events in data files: a list of {"target": path, "op": name, "args": [...]}.
 template <class... Args>
 struct FieldTraits<Event<Args...>> {
@@ -164,6 +185,10 @@ Component* FindOperationHolder(Object* target, const std::string& op);
 /// Binds a persistent listener by operation name; throws FieldError when it cannot.
 template <class... Args>
 void Bind(Event<Args...>& e, Object* target, const std::string& op, const Json& args) {
+    if (auto* g = dynamic_cast<GameObject*>(target); g && op == "SetActive") {
+        if (!e.AddPersistentObjectListener(*g, op, args)) throw FieldError("SetActive takes one boolean");
+        return;
+    }
     Component* c = FindOperationHolder(target, op);
     if (!e.AddPersistentListener(*c, *c->type().FindOp(op), args))
         throw FieldError("operation \"" + op + "\" does not fit this event's arguments");

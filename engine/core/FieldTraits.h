@@ -325,4 +325,76 @@ const FieldOps& OpsOf() {
     return ops;
 }
 
+// ---- Plain value records -------------------------------------------------------------------
+// A struct that is not an object but lists its fields with Reflect, like a component does
+// (catalogue entries, say), is read from a JSON object field by field, copied field by field
+// (remapping references inside) and written back as an object.
+
+namespace field_detail {
+struct StructProbe {
+    template <class F>
+    void Field(const char*, F&) {}
+    template <class M>
+    void Op(const char*, M) {}
+};
+
+template <class T>
+struct StructDescriber {
+    std::vector<FieldInfo>& fields;
+    const T& base;
+    template <class F>
+    void Field(const char* name, F& f) {
+        auto offset = reinterpret_cast<const char*>(&f) - reinterpret_cast<const char*>(&base);
+        fields.push_back({name, offset, &OpsOf<F>()});
+    }
+    template <class M>
+    void Op(const char*, M) {}
+};
+}  // namespace field_detail
+
+template <class T>
+concept ReflectedStruct = !std::is_base_of_v<Object, T> && requires(T& t, field_detail::StructProbe& v) { t.Reflect(v); };
+
+template <class T>
+const std::vector<FieldInfo>& StructFields() {
+    static const std::vector<FieldInfo> fields = [] {
+        std::vector<FieldInfo> out;
+        T prototype{};
+        field_detail::StructDescriber<T> d{out, prototype};
+        prototype.Reflect(d);
+        return out;
+    }();
+    return fields;
+}
+
+template <ReflectedStruct T>
+struct FieldTraits<T> {
+    static constexpr const char* kName = "record";
+    static char* At(T& v, const FieldInfo& f) { return reinterpret_cast<char*>(&v) + f.offset; }
+    static const char* At(const T& v, const FieldInfo& f) { return reinterpret_cast<const char*>(&v) + f.offset; }
+
+    static void Copy(T& dst, const T& src, const CloneMap& map) {
+        for (const FieldInfo& f : StructFields<T>()) f.ops->copy(At(dst, f), At(src, f), map);
+    }
+    static void Read(T& v, const Json& j, ReadContext& ctx) {
+        if (!j.is_object()) field_detail::Mismatch("an object of fields", j);
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const FieldInfo* field = nullptr;
+            for (const FieldInfo& f : StructFields<T>())
+                if (f.name == it.key()) field = &f;
+            if (!field) throw FieldError("unknown field \"" + it.key() + "\"");
+            try {
+                field->ops->read(At(v, *field), it.value(), ctx);
+            } catch (const FieldError& e) {
+                throw FieldError(it.key() + ": " + e.what());
+            }
+        }
+    }
+    static Json Write(const T& v) {
+        Json out = Json::object();
+        for (const FieldInfo& f : StructFields<T>()) out[f.name] = f.ops->write(At(v, f));
+        return out;
+    }
+};
+
 }  // namespace arena

@@ -38,8 +38,8 @@ void ReadArgs(Tuple& values, const Json& args, ReadContext& ctx, std::index_sequ
     (FieldTraits<std::tuple_element_t<I, Tuple>>::Read(std::get<I>(values), args[I], ctx), ...);
 }
 
-template <class T, class R, class C, class... A>
-OpInfo MakeOp(const char* name, R (C::*fn)(A...)) {
+template <class T, class M, class R, class C, class... A>
+OpInfo MakeOpOf(const char* name, M fn) {
     OpInfo op;
     op.name = name;
     op.arity = sizeof...(A);
@@ -64,6 +64,15 @@ OpInfo MakeOp(const char* name, R (C::*fn)(A...)) {
             [fn](Component* c, A... a) { (static_cast<C*>(static_cast<T*>(c))->*fn)(a...); });
     }
     return op;
+}
+
+template <class T, class R, class C, class... A>
+OpInfo MakeOp(const char* name, R (C::*fn)(A...)) {
+    return MakeOpOf<T, decltype(fn), R, C, A...>(name, fn);
+}
+template <class T, class R, class C, class... A>
+OpInfo MakeOp(const char* name, R (C::*fn)(A...) const) {
+    return MakeOpOf<T, decltype(fn), R, C, A...>(name, fn);
 }
 
 /// Walks a Reflect list once and records offsets from the most derived type.

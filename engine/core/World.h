@@ -159,6 +159,7 @@ private:
         Guarded(c, hook, std::forward<F>(f));
     }
     void RunPhase(const char* hook, void (Component::*fn)());
+    void ForEachSystem(void (WorldSystem::*hook)());
     void RunStarts();
     void RunFixedSteps();
     void RunDestruction();

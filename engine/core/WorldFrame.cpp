@@ -12,6 +12,12 @@ void World::ReportHookError(Component& c, const char* hook, const char* what) {
     Log::Error("{} in {} of {}: {}", hook, c.type().name, c.gameObject_->Path(), what);
 }
 
+void World::ForEachSystem(void (WorldSystem::*hook)()) {
+    // By index: a hook may add a system (one found lazily during a scene load, say), which
+    // grows the list under us. The new system takes part from its next hook on.
+    for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)();
+}
+
 void World::RunPhase(const char* hook, void (Component::*fn)()) {
     const std::size_t n = components_.size();  // components added now wait for their Start
     for (std::size_t i = 0; i < n; ++i) {
@@ -44,7 +50,7 @@ void World::RunFixedSteps() {
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
         RunPhase("FixedUpdate", &Component::FixedUpdate);
-        for (auto& s : systems_) s->FixedStep();
+        ForEachSystem(&WorldSystem::FixedStep);
         routines_->ResumeFixedStep();
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
@@ -60,16 +66,16 @@ void World::Frame(double realSeconds) {
     time_.gameTime += dt;
     ++time_.frameCount;
 
-    for (auto& s : systems_) s->BeginFrame();
+    ForEachSystem(&WorldSystem::BeginFrame);
     RunStarts();
     RunFixedSteps();
     RunPhase("Update", &Component::Update);
     routines_->ResumeFrame();
     RunPhase("LateUpdate", &Component::LateUpdate);
-    for (auto& s : systems_) s->Draw();
+    ForEachSystem(&WorldSystem::Draw);
     routines_->ResumeEndOfFrame();
     RunDestruction();
-    for (auto& s : systems_) s->EndFrame();
+    ForEachSystem(&WorldSystem::EndFrame);
     Compact();
     inFrame_ = false;
 }

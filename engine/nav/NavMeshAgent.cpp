@@ -83,6 +83,10 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     return true;
 }
 
+bool NavMeshAgent::isOnNavMesh() const {
+    return index_ >= 0 && nav_->crowd()->getAgent(index_)->state != DT_CROWDAGENT_STATE_INVALID;
+}
+
 bool NavMeshAgent::pathPending() const {
     if (index_ < 0 || !hasDestination_) return false;
     if (requestDue_) return true;

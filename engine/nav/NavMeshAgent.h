@@ -64,7 +64,7 @@ public:
     bool hasPath() const { return hasDestination_; }
     bool pathPending() const;
     /// On the mesh and taking part in the crowd.
-    bool isOnNavMesh() const { return index_ >= 0; }
+    bool isOnNavMesh() const;
 
     void OnEnable() override;
     void OnDisable() override;

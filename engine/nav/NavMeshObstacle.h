@@ -24,8 +24,9 @@ public:
     Vector3 center{0};
     /// Box edge lengths, world units.
     Vector3 size{1};
-    /// Cylinder radius and height, world units.
+    /// Cylinder radius, world units, above 0.
     float radius = 0.5f;
+    /// Cylinder height, world units, above 0.
     float height = 2;
     /// Whether it cuts the mesh. Without carving it does nothing (agents avoid each other, not
     /// obstacles).

@@ -131,8 +131,10 @@ void ContactTracker::DeliverTriggers(const std::vector<Pair>& now) {
 }
 
 void ContactTracker::Trigger(Phase phase, Collider& a, Collider& b) {
+    Ref<Collider> ra(&a), rb(&b);
     TriggerOne(phase, a, b);
-    TriggerOne(phase, b, a);
+    // The first side's callbacks may have destroyed either collider.
+    if (ra && rb) TriggerOne(phase, b, a);
 }
 
 void ContactTracker::TriggerOne(Phase phase, Collider& self, Collider& other) {
@@ -184,19 +186,22 @@ void ContactTracker::DeliverCollisions(const std::vector<Touch>& touches) {
     for (const Touch& t : touches) touching_.push_back(t.pair.key);
     touching_.erase(std::unique(touching_.begin(), touching_.end()), touching_.end());
     // Describe every new contact before any callback can change the world.
-    std::vector<std::pair<Ref<Collider>, Collision>> news;
+    struct News {
+        Ref<Collider> self, other;
+        Collision collision;
+    };
+    std::vector<News> news;
     for (const Touch& t : touches) {
         if (std::binary_search(before.begin(), before.end(), t.pair.key)) continue;
         ColliderBody* a = t.pair.a->body();
         ColliderBody* b = t.pair.b->body();
-        news.push_back({t.pair.a, Describe(*t.manifold, *a, *b)});
-        news.push_back({t.pair.b, Describe(*t.manifold, *b, *a)});
+        news.push_back({t.pair.a, t.pair.b, Describe(*t.manifold, *a, *b)});
+        news.push_back({t.pair.b, t.pair.a, Describe(*t.manifold, *b, *a)});
     }
-    for (auto& entry : news) {
-        const Collision& collision = entry.second;
-        Ref<Collider> other(collision.collider);
-        if (!entry.first || !other) continue;
-        Tell(*entry.first.Get(), other, "OnCollisionEnter",
+    for (const News& n : news) {
+        if (!n.self || !n.other) continue;  // an earlier callback destroyed one of them
+        const Collision& collision = n.collision;
+        Tell(*n.self.Get(), n.other, "OnCollisionEnter",
              [&collision](Component& c, Collider&) { c.OnCollisionEnter(collision); });
     }
 }

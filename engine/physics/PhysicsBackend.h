@@ -29,6 +29,9 @@ struct PhysicsBackend {
     btSequentialImpulseConstraintSolver solver;
     LayerPairFilter filter;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    /// The sphere overlap queries test with, kept rather than built for every query.
+    btSphereShape probeShape{1};
+    btCollisionObject probe;
 };
 
 }  // namespace arena

@@ -150,9 +150,9 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
                                                    const QueryFilter& filter) {
     if (colliders_.empty() || !(radius >= 0)) return {};
     SyncRecent();
-    btSphereShape shape(std::max(radius, 1e-4f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&shape);
+    btCollisionObject& probe = backend_->probe;
+    backend_->probeShape.setUnscaledRadius(std::max(radius, 1e-4f));
+    probe.setCollisionShape(&backend_->probeShape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
     OverlapCallback cb(*this, filter, &probe);
     backend_->world.contactTest(&probe, cb);

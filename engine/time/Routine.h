@@ -108,8 +108,8 @@ inline std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) no
 
 namespace routine_detail {
 enum class WaitKind { NextFrame, GameTime, RealTime, EndOfFrame, FixedStep, Until };
-void Schedule(RoutineScheduler* scheduler, RoutineHandle root, std::coroutine_handle<> leaf,
-              WaitKind kind, double seconds);
+inline void Schedule(RoutineScheduler* scheduler, RoutineHandle root, std::coroutine_handle<> leaf,
+                     WaitKind kind, double seconds);  // inline, in RoutineScheduler.h
 void ScheduleUntil(RoutineScheduler* scheduler, RoutineHandle root, std::coroutine_handle<> leaf,
                    std::function<bool()> predicate);
 
@@ -156,3 +156,6 @@ inline auto WaitWhile(std::function<bool()> predicate) {
 }
 
 }  // namespace arena
+
+// The scheduler defines the waits' inline hand-over (every suspension passes through it).
+#include "engine/time/RoutineScheduler.h"

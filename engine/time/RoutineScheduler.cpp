@@ -12,9 +12,6 @@ constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 namespace routine_detail {
-void Schedule(RoutineScheduler* s, RoutineHandle root, std::coroutine_handle<> leaf, WaitKind kind, double seconds) {
-    s->Schedule(root, leaf, kind, seconds);
-}
 void ScheduleUntil(RoutineScheduler* s, RoutineHandle root, std::coroutine_handle<> leaf,
                    std::function<bool()> predicate) {
     s->ScheduleUntil(root, leaf, std::move(predicate));
@@ -115,19 +112,6 @@ void RoutineScheduler::ScheduleUntil(RoutineHandle root, std::coroutine_handle<>
     until_.push_back({{root, leaf, time_.frameCount}, std::move(predicate)});
 }
 
-void RoutineScheduler::Schedule(RoutineHandle root, std::coroutine_handle<> leaf,
-                                routine_detail::WaitKind kind, double seconds) {
-    using routine_detail::WaitKind;
-    Entry e{root, leaf, time_.frameCount};
-    switch (kind) {
-        case WaitKind::NextFrame: nextFrame_.push_back(e); break;
-        case WaitKind::EndOfFrame: endOfFrame_.push_back(e); break;
-        case WaitKind::FixedStep: fixedStep_.push_back(e); break;
-        case WaitKind::GameTime: gameTimers_.Add(time_.gameTime + seconds, e); break;
-        case WaitKind::RealTime: realTimers_.Add(time_.realTime + seconds, e); break;
-        case WaitKind::Until: break;  // see ScheduleUntil
-    }
-}
 
 void RoutineScheduler::ResumeList(std::vector<Entry>& list, bool onlyEarlierFrames) {
     if (list.empty()) return;

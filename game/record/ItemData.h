@@ -1,14 +1,15 @@
 #pragma once
 // One entry of the item catalogue: a plain value record, copied by value.
 
+#include "engine/render/AssetRef.h"
+
 #include <cstdint>
 #include <string>
 
 namespace arena::game {
 
 /// A catalogue item (weapon or clothing). The empty entry (all defaults) stands for "not found".
-/// The pictures of an entry (name image, shop picture, weapon picture, lottery picture) join
-/// this record once the engine has a sprite type.
+/// Pictures are sprites by asset reference ("asset:sprites/Name").
 struct ItemData {
     /// Item name, the key used everywhere (also in the player record's dictionaries).
     std::string Name;
@@ -20,12 +21,36 @@ struct ItemData {
     std::int32_t AttackDistance = 0;
     /// Description text of the weapon details view.
     std::string WeaponDescribe;
+    /// The name drawn as a picture (details view, lottery result).
+    AssetRef WeaponNameImage;
     /// Coin price in the shop, >= 0.
     std::int32_t Price = 0;
+    /// Shop picture (shop entry, weapon-swap slots).
+    AssetRef Commodity;
+    /// Weapon picture without background.
+    AssetRef NoBGWeaponImage;
     /// Weight of the item in the lottery draw, >= 0.
     float Probability = 0;
     /// Shots the weapon carries into a run.
     std::int32_t WeaponProjectileUpperLimit = 0;
+    /// Picture on the lottery wheel.
+    AssetRef LotteryWeaponImage;
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("Name", Name);
+        v.Field("Attack", Attack);
+        v.Field("Recoil", Recoil);
+        v.Field("AttackDistance", AttackDistance);
+        v.Field("WeaponDescribe", WeaponDescribe);
+        v.Field("WeaponNameImage", WeaponNameImage);
+        v.Field("Price", Price);
+        v.Field("Commodity", Commodity);
+        v.Field("NoBGWeaponImage", NoBGWeaponImage);
+        v.Field("Probability", Probability);
+        v.Field("WeaponProjectileUpperLimit", WeaponProjectileUpperLimit);
+        v.Field("LotteryWeaponImage", LotteryWeaponImage);
+    }
 };
 
 }  // namespace arena::game

@@ -1,5 +1,7 @@
 #include "game/record/RegisterRecordTypes.h"
 
+#include "game/record/ClothItem.h"
+#include "game/record/GetItem.h"
 #include "game/record/ModelPartChange.h"
 #include "game/record/PlayerStats.h"
 
@@ -8,6 +10,9 @@ namespace arena::game {
 void RegisterRecordTypes(TypeRegistry& r) {
     r.Register<PlayerStats>("PlayerStats", [] { return PlayerStats::Instance.get().Get(); });
     r.Register<ModelPartChange>("ModelPartChange");
+    r.Register<Item>("Item", [] { return Item::_item.get().Get(); });
+    r.Register<ClothItem>("ClothItem", [] { return ClothItem::_clothItem.get().Get(); });
+    r.Register<GetItem>("GetItem");
 }
 
 }  // namespace arena::game

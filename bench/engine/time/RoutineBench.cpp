@@ -36,6 +36,25 @@ void BM_ResumeWith100000PendingWaits(benchmark::State& state) {
 }
 BENCHMARK(BM_ResumeWith100000PendingWaits)->Arg(100000)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+/// 100,000 routines with one period (a tenth of a second), started a frame apart in groups so
+/// that a tenth of them is due in every frame: the common case of many timers of one kind.
+void BM_ResumeWith100000PendingWaitsOnePeriod(benchmark::State& state) {
+    World world;
+    Waiter* w = world.CreateGameObject("W")->AddComponent<Waiter>();
+    const double dt = 0.01;
+    for (int group = 0; group < 10; ++group) {
+        for (int i = 0; i < 10000; ++i) w->StartRoutine(w->Loop(0.1f));
+        world.Frame(dt);
+    }
+    world.Frames(1000, dt);
+    std::uint64_t before = w->resumes;
+    for (auto _ : state) world.Frame(dt);
+    std::uint64_t resumed = w->resumes - before;
+    state.counters["resumes/frame"] = double(resumed) / double(state.iterations());
+    state.counters["ns/resume"] = benchmark::Counter(double(resumed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ResumeWith100000PendingWaitsOnePeriod)->Unit(benchmark::kMicrosecond);
+
 struct Bare {
     struct promise_type {
         Bare get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }

@@ -26,6 +26,8 @@ public:
         if (Input::GetKeyDown(KeyCode::Escape)) Time::SetTimeScale(Time::TimeScale() == 0 ? 1.0f : 0.0f);
     }
     void Add(int n) { points += n; }
+    int Total() const { return points * 2; }
+    int Times(int n, std::string) const { return points * n; }
     template <class V>
     void Reflect(V& v) {
         v.Field("points", points);
@@ -33,6 +35,8 @@ public:
         v.Field("panel", panel);
         v.Field("list", list);
         v.Op("Add", &Counter::Add);
+        v.Op("Total", &Counter::Total);
+        v.Op("Times", &Counter::Times);
     }
 };
 
@@ -55,7 +59,7 @@ protected:
 
 TEST_F(Scenarios, StepsRunOnTimeAndExpectationsHold) {
     std::string out;
-    int status = Run(R"({ "scene": "Run", "dt": 0.01, "until": 1.0, "steps": [
+    int status = Run(R"json({ "scene": "Run", "dt": 0.01, "until": 1.0, "steps": [
         { "at": 0, "do": "set", "path": "Counter.points", "value": 5 },
         { "at": 0.2, "do": "key_down", "key": "Escape" },
         { "at": 0.21, "do": "key_up", "key": "Escape" },
@@ -69,7 +73,11 @@ TEST_F(Scenarios, StepsRunOnTimeAndExpectationsHold) {
         { "at": 0.6, "do": "expect", "path": "Counter.list[1]:Counter.points", "less": 8 },
         { "at": 0.6, "do": "expect", "count": { "name": "Game" }, "equals": 1 },
         { "at": 0.7, "do": "set", "path": "Counter.panel.active", "value": true },
-        { "at": 0.7, "do": "snapshot", "paths": ["Counter.points", "Scene.name", "/Panel.active"] } ] })",
+        { "at": 0.6, "do": "expect", "path": "Counter.Total", "equals": 14 },
+        { "at": 0.6, "do": "expect", "path": "/Game:Counter.Times(3, 倍)", "equals": 21 },
+        { "at": 0.6, "do": "set", "path": "Mixer.BGMSound", "value": -80 },
+        { "at": 0.6, "do": "expect", "path": "Mixer.BGMSound", "equals": -80 },
+        { "at": 0.7, "do": "snapshot", "paths": ["Counter.points", "Scene.name", "/Panel.active"] } ] })json",
                      &out);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find(R"("values":{"/Panel.active":true,"Counter.points":7,"Scene.name":"Run"})"), std::string::npos) << out;

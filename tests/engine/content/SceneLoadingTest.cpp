@@ -87,7 +87,8 @@ TEST_F(SceneLoading, ReadsEveryKindOfFieldAndResolvesReferences) {
             "count": 5, "speed": 2.5, "flag": true, "label": "手槍", "offset": [1, 2, 3],
             "tint": "#FF000080", "mood": "Angry", "target": "/Points/A", "spy": "/Gun",
             "bullet": "prefab:Bullet", "points": ["/Points/A", "/Points/B"], "stock": { "手槍": 30 },
-            "onPoke": [ { "target": "/Gun:Probe", "op": "Poke" }, { "target": "/Gun", "op": "Say", "args": ["嗨"] } ] } } ] } ] })");
+            "onPoke": [ { "target": "/Gun:Probe", "op": "Poke" }, { "target": "/Gun", "op": "Say", "args": ["嗨"] },
+                        { "target": "/Points/B", "op": "SetActive", "args": [false] } ] } } ] } ] })");
     ASSERT_EQ(LoadError("Level"), "");
     auto* p = GameObject::Find("Gun")->GetComponent<Probe>();
     ASSERT_NE(p, nullptr);
@@ -108,6 +109,7 @@ TEST_F(SceneLoading, ReadsEveryKindOfFieldAndResolvesReferences) {
     p->onPoke.Invoke();
     EXPECT_EQ(p->poked, 1);
     EXPECT_EQ(p->lastWord, "嗨");
+    EXPECT_FALSE(p->points[1]->activeSelf()) << "a data-bound listener can switch an object off";
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "Level");
 }
 

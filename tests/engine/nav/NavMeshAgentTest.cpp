@@ -65,6 +65,20 @@ TEST_F(NavMeshAgentTest, WalksAroundAWallToItsDestination) {
     EXPECT_FALSE(crossedThroughWall);
 }
 
+TEST_F(NavMeshAgentTest, AnAgentOffTheMeshIsNotOnItAndAgentsBeforeTheBuildJoinIt) {
+    Floor();
+    NavMeshAgent* early = Agent("Early", {2, 0, 2});
+    NavMeshAgent* lost = Agent("Lost", {80, 0, 80});
+    Step();
+    EXPECT_FALSE(early->isOnNavMesh());
+    Nav().BuildFromScene();
+    EXPECT_TRUE(early->isOnNavMesh());
+    EXPECT_FALSE(lost->isOnNavMesh());
+    EXPECT_FALSE(lost->SetDestination({200, 0, 200})) << "no mesh near that point";
+    RunFor(0.5);  // an agent that cannot walk stands still and harms nothing
+    EXPECT_EQ(lost->transform().position(), Vector3(80, 0, 80));
+}
+
 TEST_F(NavMeshAgentTest, StopsAtTheStoppingDistance) {
     Floor();
     Nav().BuildFromScene();
@@ -98,13 +112,17 @@ class NavObstacleTest : public NavMeshAgentTest {
 protected:
     /// A walks from x = -8 to 8 along z = 0; B stands in the middle. With `block`, B's obstacle
     /// switches on after half a second. Returns A's largest sideways step and its path.
-    std::vector<Vector3> Run(bool block, bool* arrived = nullptr) {
+    std::vector<Vector3> Run(bool block, bool* arrived = nullptr,
+                             NavMeshObstacleShape shape = NavMeshObstacleShape::Capsule) {
         Floor();
         Nav().BuildFromScene();
         NavMeshAgent* a = Agent("A", {-8, 0, 0});
         GameObject* b = Make("B");
         auto* obstacle = b->AddComponent<NavMeshObstacle>();
+        obstacle->shape = shape;
         obstacle->radius = 1.5f;
+        obstacle->size = {3, 2, 3};
+        obstacle->center = {0, 1, 0};
         obstacle->SetEnabled(false);
         Step();
         a->SetDestination({8, 0, 0});
@@ -124,17 +142,24 @@ protected:
     }
 };
 
-TEST_F(NavObstacleTest, AnObstacleSwitchedOnMakesAnotherAgentGoRoundIt) {
+class NavObstacleShapeTest : public NavObstacleTest,
+                             public ::testing::WithParamInterface<NavMeshObstacleShape> {};
+
+TEST_P(NavObstacleShapeTest, AnObstacleSwitchedOnMakesAnotherAgentGoRoundIt) {
     bool arrived = false;
     EXPECT_LT(Sideways(Run(false)), 0.1f) << "straight across without it";
     world.reset();
     world = std::make_unique<World>();
-    auto path = Run(true, &arrived);
+    auto path = Run(true, &arrived, GetParam());
     EXPECT_TRUE(arrived);
     EXPECT_GT(Sideways(path), 1.5f);
     for (const Vector3& p : path)
         EXPECT_GT(glm::length(Vector3(p.x, 0, p.z)), 1.5f) << "walked through it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NavObstacleShapeTest,
+                         ::testing::Values(NavMeshObstacleShape::Capsule,
+                                           NavMeshObstacleShape::Box));
 
 TEST_F(NavObstacleTest, TwoRunsMatchBitForBit) {
     auto first = Run(true);

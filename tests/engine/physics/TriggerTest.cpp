@@ -61,6 +61,26 @@ INSTANTIATE_TEST_SUITE_P(Matrix, TriggerLayerTest,
                                            LayerCase{"enemy shot through an enemy", 13, 10,
                                                      false}));
 
+TEST_F(TriggerTest, ALayerChangeTakesEffectAtTheNextStep) {
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, 10);
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    GameObject* shot = Projectile("Shot", {0, 0, 0}, {0, 0, 0}, 9);
+    shot->AddComponent<ContactSpy>();
+    Steps(2);
+    zone->layer = 9;  // PlayerProjectile against PlayerProjectile: the matrix ignores the pair
+    Steps(1);
+    EXPECT_THAT(Events(), ElementsAre("Shot.Enter(Zone)", "Shot.Stay(Zone)", "Shot.Exit(Zone)"));
+}
+
+TEST_F(TriggerTest, SolidsOnLayersTheMatrixSeparatesPassThroughEachOther) {
+    Box("Floor", {0, -0.5f, 0}, {10, 1, 10}, 8)->AddComponent<ContactSpy>();  // Player
+    GameObject* ball = Ball("Ball", {0, 1, 0}, 0.25f, 9);                     // PlayerProjectile
+    Dynamic(ball);
+    RunFor(1.0);
+    EXPECT_LT(ball->transform().position().y, -1);
+    EXPECT_THAT(Events(), IsEmpty());
+}
+
 TEST_F(TriggerTest, TwoStaticCollidersNeverMeet) {
     Box("Zone", {0, 0, 0}, {2, 2, 2})->GetComponent<BoxCollider>()->isTrigger = true;
     Box("Wall", {0, 0, 0}, {1, 1, 1})->AddComponent<ContactSpy>();
@@ -131,6 +151,22 @@ TEST_F(TriggerTest, ACallbackThatSwitchesTheOtherColliderOffStopsItsLaterEvents)
     // The zone hears Enter first (created first) and switches the shot's collider off, which
     // ends the overlap at once; the shot, still active, hears that exit but never the enter.
     EXPECT_THAT(Events(), ElementsAre("Shot.Exit(Zone)"));
+}
+
+TEST_F(TriggerTest, ACallbackMayDestroyItsOwnObjectAtOnce) {
+    struct SelfDestruct : Component {
+        void OnTriggerEnter(Collider&) override {
+            World::Current().DestroyImmediate(&gameObject());
+        }
+    };
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    zone->AddComponent<SelfDestruct>();
+    Projectile("Shot", {0, 0, 0}, {0, 0, 0})->AddComponent<ContactSpy>();
+    Projectile("Shot2", {0.5f, 0, 0}, {0, 0, 0})->AddComponent<ContactSpy>();
+    Steps(3);
+    // The zone went in its first callback: the shots hear only that their overlap ended.
+    EXPECT_THAT(Events("Zone"), ElementsAre("Shot.Exit(Zone)", "Shot2.Exit(Zone)"));
 }
 
 TEST_F(TriggerTest, ATriggerOnAChildTellsTheBodyOnItsParent) {

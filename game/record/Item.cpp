@@ -1,0 +1,85 @@
+#include "game/record/Item.h"
+
+#include "engine/content/AssetPaths.h"
+#include "engine/content/ContentError.h"
+
+namespace arena::game {
+namespace {
+
+const ItemData& Empty() {
+    static const ItemData empty;
+    return empty;
+}
+
+/// Catalogue files hold only values: a reference inside one is an error.
+class ValuesOnly final : public ReadContext {
+public:
+    void Reference(const std::string& text, const RefExpect&, std::function<void(Object*)>) override {
+        throw FieldError("a catalogue file holds no object references (\"" + text + "\")");
+    }
+    int LayerIndex(const std::string&) const override { return -1; }
+};
+
+}  // namespace
+
+void Item::Awake() {
+    if (AllItemData.empty() && !catalogue.empty()) LoadCatalogueFile();
+}
+
+void Item::LoadCatalogueFile() {
+    auto file = AssetPaths::Root() / "data" / "catalogue" / (catalogue + ".json");
+    try {
+        Json doc = ReadJsonFile(file);
+        if (!doc.is_object() || !doc.contains("items")) throw FieldError("expected { \"items\": [...] }");
+        ValuesOnly ctx;
+        FieldTraits<std::vector<ItemData>>::Read(AllItemData, doc["items"], ctx);
+    } catch (const FieldError& e) {
+        AllItemData.clear();
+        Log::Error("{}: items{}", file.string(), e.what());
+    } catch (const ContentError& e) {
+        Log::Error("{}", e.what());
+    }
+}
+
+void Item::Start() {
+    ResetScreenState();
+    Register();
+    // The menu view then refreshes the owned counts from the record.
+}
+
+void Item::ResetScreenState() {
+    // A fresh state each start: a run still holding the previous menu's catalogue keeps it.
+    state_ = std::make_shared<CatalogueState>();
+    state_->AllItemData = AllItemData;
+    for (std::size_t k = 0; k < AllItemData.size(); ++k) {
+        const std::string& name = AllItemData[k].Name;
+        // The starting weapon counts as owned from the start. Duplicate names keep the first.
+        state_->ItemState.Add(name, k == 0 ? 1 : 0);
+        state_->ItemEquip.emplace(name, false);
+        state_->ItemHaveCount.Add(name, k == 0 ? 1 : 0);
+    }
+}
+
+const ItemData& Item::Find(const std::string& name) const {
+    for (const ItemData& d : AllItemData)
+        if (d.Name == name) return d;
+    return Empty();
+}
+
+ItemData Item::GetData(const std::string& Item_Name) {
+    if (auto state = current_.get())
+        for (const ItemData& d : state->AllItemData)
+            if (d.Name == Item_Name) return d;
+    return Empty();
+}
+
+int Item::IndexIn(const CatalogueState& state, const std::string& name) {
+    auto pairs = state.ItemState.Pairs();
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        if (pairs[i].first == name) return int(i);
+    return -1;
+}
+
+int Item::IndexOf(const std::string& name) const { return IndexIn(*state_, name); }
+
+}  // namespace arena::game
