@@ -5,6 +5,7 @@
 #include "game/characters/RegisterCharactersTypes.h"
 #include "game/health/RegisterHealthTypes.h"
 #include "game/pickups/RegisterPickupsTypes.h"
+#include "game/projectiles/RegisterProjectilesTypes.h"
 #include "game/record/RegisterRecordTypes.h"
 #include "game/run/RegisterRunTypes.h"
 
@@ -18,6 +19,7 @@ void RegisterGameTypes(TypeRegistry& r) {
     RegisterRunTypes(r);
     RegisterPickupsTypes(r);
     RegisterAiTypes(r);
+    RegisterProjectilesTypes(r);
 }
 
 }  // namespace arena::game
