@@ -1,19 +1,29 @@
 #pragma once
-// The headless main job: load a scene, run it on a fixed frame time and report what happened.
+// The headless main job: load a scene (the level, unless told otherwise), run it on a fixed
+// frame time and report once a simulated second what a player would see: the run clock, the
+// points, the player's health and the screen shown.
 
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 
+namespace arena {
+class World;
+}
+
 namespace arena::app {
 
 struct HeadlessOptions {
-    std::string scene = "Sandbox";
+    std::string scene = "LevelScene_Phone";
     double seconds = 5;
     std::uint64_t seed = 1;
     /// Frames per simulated second.
     int fps = 300;
 };
+
+/// One line of the report for the world's current state: the run's view in a level, the clock
+/// and object count in any other scene.
+std::string DescribeRun(World& world);
 
 /// Returns the process exit status.
 int RunHeadless(const HeadlessOptions& options, std::ostream& out);

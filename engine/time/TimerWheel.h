@@ -34,12 +34,21 @@ public:
 
     /// Moves every entry due at `now` into `out`, in order.
     void TakeDue(double now, double epsilon, std::vector<Entry>& out) {
-        std::int64_t last = Bucket(now + epsilon);
-        Migrate(last);
-        std::int64_t first = processed_ + 1;
-        std::int64_t fullEnd = std::min(last, first + kSlots);  // slots wholly in the past
-        for (std::int64_t b = first; b < fullEnd; ++b) TakeAll(slots_[Slot(b)], out);
-        if (last >= fullEnd) TakeSome(slots_[Slot(last)], now + epsilon, out);
+        const std::int64_t last = Bucket(now + epsilon);
+        // A jump past the whole wheel is taken one turn at a time, so a slot never holds two.
+        while (last - processed_ > kSlots) {
+            if (size_ == far_.size()) {
+                // Nothing on the wheel (the clock ran on with no waits): skip the empty turns.
+                const std::int64_t next =
+                    far_.empty() ? last : std::min(last, Bucket(far_.front().item.wake));
+                processed_ = std::max(processed_, next - 1);
+                if (last - processed_ <= kSlots) break;
+            }
+            TakeWhole(processed_ + kSlots, out);
+        }
+        Migrate();
+        for (std::int64_t b = processed_ + 1; b < last; ++b) TakeAll(slots_[Slot(b)], out);
+        TakeSome(slots_[Slot(last)], now + epsilon, out);
         processed_ = std::max(processed_, last - 1);
     }
 
@@ -67,14 +76,21 @@ private:
     static std::int64_t Bucket(double t) { return t > 0 ? std::int64_t(t * (1.0 / kQuantum)) : 0; }
     static std::size_t Slot(std::int64_t b) { return std::size_t(b & (kSlots - 1)); }
 
-    void Migrate(std::int64_t last) {
-        std::int64_t horizon = std::max(last, processed_) + kSlots;
+    // Far entries move onto the wheel once they fall within one turn of the first unprocessed
+    // slot. A wider horizon would put a wait due a turn later into a slot that is emptied now.
+    void Migrate() {
+        const std::int64_t horizon = processed_ + 1 + kSlots;
         while (!far_.empty() && Bucket(far_.front().item.wake) < horizon) {
             std::pop_heap(far_.begin(), far_.end());
             Item it = far_.back().item;
             far_.pop_back();
             slots_[Slot(std::max(Bucket(it.wake), processed_ + 1))].push_back(it);
         }
+    }
+    void TakeWhole(std::int64_t end, std::vector<Entry>& out) {
+        Migrate();
+        for (std::int64_t b = processed_ + 1; b <= end; ++b) TakeAll(slots_[Slot(b)], out);
+        processed_ = end;
     }
     void TakeAll(std::vector<Item>& slot, std::vector<Entry>& out) {
         for (Item& it : slot) out.push_back(it.entry);
@@ -84,8 +100,10 @@ private:
     void TakeSome(std::vector<Item>& slot, double limit, std::vector<Entry>& out) {
         std::size_t kept = 0;
         for (Item& it : slot) {
-            if (it.wake <= limit) out.push_back(it.entry);
-            else slot[kept++] = it;
+            if (it.wake <= limit)
+                out.push_back(it.entry);
+            else
+                slot[kept++] = it;
         }
         size_ -= slot.size() - kept;
         slot.resize(kept);

@@ -71,7 +71,9 @@ protected:
     }
 
     game::Character* player() const { return level->playerCharacter.Get(); }
-    game::CharacterHealth* playerHealth() const { return player()->GetComponent<game::CharacterHealth>(); }
+    game::CharacterHealth* playerHealth() const {
+        return player()->GetComponent<game::CharacterHealth>();
+    }
 
     void PressKey(KeyCode key) {
         input.SetKey(key, true);

@@ -109,13 +109,16 @@ TEST_P(GenderChoice, PicksTheTemplate) {
     EXPECT_EQ(player()->name(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LevelManager, GenderChoice,
-    ::testing::Values(GenderCase{"NoHolderKeepsTheSceneTemplate", false, true, false, "Player_Character_New_People(Clone)"},
-                      GenderCase{"Male", true, true, false, "Player_Character_Demo_male(Clone)"},
-                      GenderCase{"FemaleEvenWithoutItsFlag", true, false, false, "Player_Character_New_People(Clone)"},
-                      GenderCase{"Female", true, false, true, "Player_Character_New_People(Clone)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LevelManager, GenderChoice,
+                         ::testing::Values(GenderCase{"NoHolderKeepsTheSceneTemplate", false, true,
+                                                      false, "Player_Character_New_People(Clone)"},
+                                           GenderCase{"Male", true, true, false,
+                                                      "Player_Character_Demo_male(Clone)"},
+                                           GenderCase{"FemaleEvenWithoutItsFlag", true, false,
+                                                      false, "Player_Character_New_People(Clone)"},
+                                           GenderCase{"Female", true, false, true,
+                                                      "Player_Character_New_People(Clone)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace arena::test

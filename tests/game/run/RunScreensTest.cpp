@@ -46,7 +46,8 @@ TEST_F(RunScreens, EscapeTwicePausesAndResumesWithTheClockUnchanged) {
 }
 
 TEST_F(RunScreens, EscapeIsIgnoredWhileChoosingAnUpgradeOrDead) {
-    for (CharacterConditions state : {CharacterConditions::UpgradeAbilities, CharacterConditions::Dead}) {
+    for (CharacterConditions state :
+         {CharacterConditions::UpgradeAbilities, CharacterConditions::Dead}) {
         player()->characterState = state;
         PressKey(KeyCode::Escape);
         EXPECT_FALSE(gameManager->isPause);
