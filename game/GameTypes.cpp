@@ -8,6 +8,7 @@
 #include "game/projectiles/RegisterProjectilesTypes.h"
 #include "game/record/RegisterRecordTypes.h"
 #include "game/run/RegisterRunTypes.h"
+#include "game/weapons/RegisterWeaponsTypes.h"
 
 namespace arena::game {
 
@@ -20,6 +21,7 @@ void RegisterGameTypes(TypeRegistry& r) {
     RegisterPickupsTypes(r);
     RegisterAiTypes(r);
     RegisterProjectilesTypes(r);
+    RegisterWeaponsTypes(r);
 }
 
 }  // namespace arena::game
