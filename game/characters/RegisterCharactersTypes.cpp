@@ -2,6 +2,8 @@
 
 #include "game/characters/AtkBtn.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterDropItems.h"
+#include "game/characters/CharacterInventory.h"
 #include "game/characters/CharacterJump.h"
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/CharacterOrientation.h"
@@ -20,6 +22,8 @@ void RegisterCharactersTypes(TypeRegistry& r) {
     r.Register<CharacterJump>("CharacterJump");
     r.Register<CharacterRotation>("CharacterRotation");
     r.Register<PlayerController>("PlayerController");
+    r.Register<CharacterInventory>("CharacterInventory");
+    r.Register<CharacterDropItems>("CharacterDropItems");
 }
 
 }  // namespace arena::game
