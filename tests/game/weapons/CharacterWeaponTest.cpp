@@ -5,10 +5,15 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/characters/CharacterDropItems.h"
+#include "game/characters/CharacterInventory.h"
 #include "game/characters/CharacterOrientation.h"
+#include "game/pickups/PickableItem.h"
 #include "game/projectiles/Projectile.h"
 #include "game/record/GetItem.h"
 #include "game/record/Item.h"
+#include "game/run/GUIManager.h"
+#include "game/run/GameManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/UIManager.h"
 #include "game/weapons/CharacterGunWeapon.h"
@@ -280,6 +285,68 @@ TEST_F(Weapons, AGunPushesOnEveryTriggerEvenInsideTheCooldown) {
     gun->ShootStart();
     gun->ShootStart();
     EXPECT_NEAR(player->GetComponent<game::CharacterMovement>()->_impactVector.z, -4, 1e-4f);
+}
+
+/// The whole first fight: the held stick fires after the cooldown, the bullet kills an enemy,
+/// the kill scores, the enemy leaves an item, and the player walks over it into the stock bar.
+class FirstFight : public Weapons {
+protected:
+    game::GameManager* run = nullptr;
+    Text* stockBarText = nullptr;
+    game::CharacterHealth* enemyHealth = nullptr;
+
+    void Arrange() {
+        run = Make("Game")->AddComponent<game::GameManager>();
+        auto* gui = Make("GUI")->AddComponent<game::GUIManager>();
+        GameObject* bar = Make("StockBar");
+        gui->stockBar = bar->AddComponent<game::UIProgressBar>();
+        stockBarText = Make("Value", &bar->transform())->AddComponent<Text>();
+        gui->stockBar->textValue = stockBarText;
+        player->gameObject().AddComponent<game::CharacterInventory>();
+        bulletTemplate->layer = 9;
+        bulletTemplate->GetComponent<game::Projectile>()->targetLayerMask = LayerMask::Of({10});
+        bulletTemplate->GetComponent<game::Projectile>()->speed = 20;
+        MakeEnemy();
+    }
+    void MakeEnemy() {
+        GameObject* item = world->CreateStaged("Item");
+        item->layer = 14;
+        auto* s = item->AddComponent<SphereCollider>();
+        s->isTrigger = true;
+        s->radius = 0.5f;
+        item->AddComponent<game::PickableItem>();
+        world->MakeTemplate(*item);
+        game::CharacterMovement* enemy = Figure({0, 0, 6}, game::CharacterTypes::AI);
+        enemy->gameObject().layer = 10;
+        enemyHealth = enemy->GetComponent<game::CharacterHealth>();
+        enemyHealth->currentHealth = 4;
+        auto* drop = enemy->gameObject().AddComponent<game::CharacterDropItems>();
+        drop->itemPrefab = item;
+        drop->DropProbability = 100;
+        enemyHealth->OnDeath.AddListener(level, &game::LevelManager::EnemyDeathEvent);
+        level->enemyList.push_back(Ref<game::Character>(enemy->GetComponent<game::Character>()));
+    }
+};
+
+TEST_F(FirstFight, ShootKillScoreDropPickUp) {
+    Arrange();
+    Held();  // damage 4, fireRate 0.15, muzzle at the player looking along +z
+    Step();
+    EXPECT_EQ(stockBarText->text, "00/30");
+    HoldAttack();
+    RunFor(0.14);
+    EXPECT_TRUE(Shots().empty()) << "not before the cooldown";
+    RunFor(0.5);  // first shot at 0.15 s, 6 units at 20 per second
+    EXPECT_EQ(enemyHealth->currentHealth, 0);
+    EXPECT_EQ(run->points, 1);
+    EXPECT_EQ(run->round, 2) << "the only wave enemy died";
+    EXPECT_EQ(Named("Item(Clone)"), 1);
+    AtkBtn::IfShoot = false;
+    input.SetAxisOverride("Vertical", 1);
+    RunFor(0.7);
+    EXPECT_EQ(Named("Item(Clone)"), 0);
+    EXPECT_EQ(player->GetComponent<game::CharacterInventory>()->currentStock, 1);
+    EXPECT_EQ(stockBarText->text, "01/30");
 }
 
 }  // namespace
