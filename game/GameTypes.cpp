@@ -5,8 +5,10 @@
 #include "game/characters/RegisterCharactersTypes.h"
 #include "game/health/RegisterHealthTypes.h"
 #include "game/pickups/RegisterPickupsTypes.h"
+#include "game/projectiles/RegisterProjectilesTypes.h"
 #include "game/record/RegisterRecordTypes.h"
 #include "game/run/RegisterRunTypes.h"
+#include "game/weapons/RegisterWeaponsTypes.h"
 
 namespace arena::game {
 
@@ -18,6 +20,8 @@ void RegisterGameTypes(TypeRegistry& r) {
     RegisterRunTypes(r);
     RegisterPickupsTypes(r);
     RegisterAiTypes(r);
+    RegisterProjectilesTypes(r);
+    RegisterWeaponsTypes(r);
 }
 
 }  // namespace arena::game

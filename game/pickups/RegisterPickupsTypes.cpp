@@ -1,11 +1,13 @@
 #include "game/pickups/RegisterPickupsTypes.h"
 
 #include "game/pickups/BuffManager.h"
+#include "game/pickups/PickableItem.h"
 
 namespace arena::game {
 
 void RegisterPickupsTypes(TypeRegistry& r) {
     r.Register<BuffManager>("BuffManager", [] { return BuffManager::Instance.get().Get(); });
+    r.Register<PickableItem>("PickableItem");
 }
 
 }  // namespace arena::game

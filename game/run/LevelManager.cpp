@@ -8,6 +8,8 @@
 #include "game/run/GameManager.h"
 #include "game/run/SceneManager1.h"
 
+#include <limits>
+
 namespace arena::game {
 
 void LevelManager::Awake() {
@@ -97,18 +99,110 @@ void LevelManager::SetTowerAIActivation(bool active) {
                 ai->SetEnabled(active);
 }
 
+float LevelManager::RunClock() {
+    return GameManager::Instance ? GameManager::Instance->time : 0;
+}
+
+LevelManager::Band LevelManager::BandOf(int index) const {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    switch (index) {
+        case 0:
+            return {&enenyPrefab_0_3, EnemyAcount_0_3, BornSecond_0_3, -kInf, 60,
+                    "enenyPrefab_0_3"};
+        case 1:
+            return {&enenyPrefab_3_8, EnemyAcount_3_8, BornSecond_3_8, 60, 120, "enenyPrefab_3_8"};
+        case 2:
+            return {&enenyPrefab_8_15, EnemyAcount_8_15, BornSecond_8_15, 120, 180,
+                    "enenyPrefab_8_15"};
+        default:
+            return {&enenyPrefab_15_end, EnemyAcount_15_end, BornSecond_15_end, 180, kInf,
+                    "enenyPrefab_15_end"};
+    }
+}
+
 Routine LevelManager::SpawnEnemy() {
-    Log::Warning("LevelManager: enemy waves are not available in this build");
-    co_return;
+    for (;;) {
+        // Enemies removed without a death (trap damage) read null: they leave the list here,
+        // so they cannot hold the field full for good. They score nothing and add no round.
+        std::erase_if(enemyList, [](const Ref<Character>& e) { return !e; });
+        if (enemyList.size() >= kFieldFull) {
+            co_await WaitForSeconds(1);
+            continue;
+        }
+        Vector3 shared{0};
+        if (Together) {
+            shared = GetSpawnPosition();
+            co_await WaitForSeconds(kGroupWarning);
+        }
+        // Each band is tested at the moment of its own test, not at the start of the cycle.
+        for (int b = 0; b < 4; ++b) {
+            const Band band = BandOf(b);
+            const float t = RunClock();
+            if (t > band.after && t <= band.upTo)
+                co_await SpawnGroup(band, Together ? &shared : nullptr);
+        }
+    }
+}
+
+Routine LevelManager::SpawnGroup(Band band, const Vector3* together) {
+    if (!together) {
+        for (int i = 0; i < band.count; ++i) tran.push_back(GetSpawnPosition());
+        co_await WaitForSeconds(kGroupWarning);
+    }
+    Ref<Character> first = band.count > 0 ? PickTemplate(band) : Ref<Character>();
+    for (int i = 0; i < band.count; ++i) {
+        // SameType: one draw for the whole group; otherwise a new draw per enemy.
+        Ref<Character> prefab = (SameType || i == 0) ? first : PickTemplate(band);
+        const Vector3 at = together ? *together : tran[std::size_t(i)];
+        if (prefab) SpawnWaveEnemy(*prefab, at);
+    }
+    tran.clear();
+    co_await WaitForSeconds(band.bornSecond);
+}
+
+Ref<Character> LevelManager::PickTemplate(const Band& band) {
+    if (band.prefabs->empty()) {
+        Log::Error("LevelManager: {} holds no template", band.field);
+        return {};
+    }
+    a = Random::Range(0, int(band.prefabs->size()));
+    return (*band.prefabs)[std::size_t(a)];
+}
+
+void LevelManager::SpawnWaveEnemy(Character& prefab, const Vector3& at) {
+    Character* enemy = Instantiate(prefab, at, prefab.transform().rotation());
+    if (!enemy) return;
+    if (auto* health = enemy->GetComponent<CharacterHealth>())
+        health->OnDeath.AddListener(this, &LevelManager::EnemyDeathEvent);
+    enemyList.push_back(Ref<Character>(enemy));
 }
 
 Routine LevelManager::BossEnemy() {
-    co_return;
+    const Vector3 at = GetSpawnPosition();
+    co_await WaitForSeconds(kGroupWarning);
+    const float t = RunClock();
+    const std::size_t index = t <= 120 ? 0 : t <= 240 ? 1 : t <= 360 ? 2 : 3;
+    if (index >= BossPrefab.size() || !BossPrefab[index]) {
+        Log::Error("LevelManager: BossPrefab needs 4 templates, has {}", BossPrefab.size());
+        co_return;
+    }
+    Character& prefab = *BossPrefab[index];
+    Character* boss = Instantiate(prefab, at, prefab.transform().rotation());
+    if (boss)
+        if (auto* health = boss->GetComponent<CharacterHealth>())
+            health->OnDeath.AddListener(this, &LevelManager::BossDeathEvent);
+    BossLive += 1;
 }
 
 Routine LevelManager::BossTime() {
-    Log::Warning("LevelManager: the boss timer is not available in this build");
-    co_return;
+    for (;;) {
+        if (BossLive == 0) {
+            co_await WaitForSeconds(60);
+            co_await BossEnemy();
+        }
+        if (BossLive == 1) co_await WaitForSeconds(30);
+        co_await NextFrame();
+    }
 }
 
 Vector3 LevelManager::GetSpawnPosition() {

@@ -93,8 +93,7 @@ public:
     virtual void PlayerDeathEvent(Character* character);
     virtual void ResurrectPlayer();
     virtual void SetTowerAIActivation(bool active);
-    // The wave routine, one boss arrival and the boss timer belong to the wave scheduler; until
-    // it is in, these end at once with a warning (a level with Spawn on brings no enemies).
+    // The wave routine, one boss arrival and the boss timer; all waits count game time.
     virtual Routine SpawnEnemy();
     virtual Routine BossEnemy();
     virtual Routine BossTime();
@@ -103,6 +102,29 @@ public:
     virtual void BossDeathEvent(Character* character);
     /// The death listener of a figure brought in by the revival: its death ends the run.
     void PLayerRevivalDeath(Character* character);
+
+    /// Wave enemies alive at which no new cycle starts.
+    static constexpr std::size_t kFieldFull = 21;
+    /// Game seconds between drawing a group's positions and its arrival.
+    static constexpr float kGroupWarning = 1.5f;
+
+protected:
+    /// One band of the wave table: its templates, group size, pause and run-clock range.
+    struct Band {
+        const std::vector<Ref<Character>>* prefabs;
+        int count;
+        float bornSecond;
+        float after;  ///< the band holds run clocks above this, seconds
+        float upTo;   ///< and up to this, seconds
+        const char* field;
+    };
+    Band BandOf(int index) const;
+    /// The run clock, seconds; 0 without a run.
+    static float RunClock();
+    Routine SpawnGroup(Band band, const Vector3* together);
+    /// Draws a template index of the band into `a`; empty when the band has none.
+    Ref<Character> PickTemplate(const Band& band);
+    void SpawnWaveEnemy(Character& prefab, const Vector3& at);
 };
 
 template <class V>

@@ -1,5 +1,6 @@
 #include "game/run/RegisterRunTypes.h"
 
+#include "game/run/BossManager.h"
 #include "game/run/CharacterPause.h"
 #include "game/run/CountDown.h"
 #include "game/run/DefaultWeapon.h"
@@ -7,6 +8,7 @@
 #include "game/run/GUIManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/LevelManager.h"
+#include "game/run/NewLevelManager.h"
 #include "game/run/Pause.h"
 #include "game/run/Revival.h"
 #include "game/run/SceneManager1.h"
@@ -22,6 +24,8 @@ void RegisterRunTypes(TypeRegistry& r) {
     r.Register<GUIManager>("GUIManager", [] { return GUIManager::Instance.get().Get(); });
     r.Register<UIManager>("UIManager", [] { return UIManager::uIManager.get().Get(); });
     r.Register<LevelManager>("LevelManager", [] { return LevelManager::Instance.get().Get(); });
+    r.Register<BossManager>("BossManager");
+    r.Register<NewLevelManager>("NewLevelManager");
     r.Register<SceneManager1>("SceneManager1", [] { return SceneManager1::ins.get().Get(); });
     r.Register<Pause>("Pause");
     r.Register<CharacterPause>("CharacterPause");

@@ -85,7 +85,8 @@ TEST(ShippedCatalogue, WeightsAddUpToOneOverEveryEntryButTheFirst) {
     EXPECT_EQ(item->AllItemData[0].Name, "手槍");
     EXPECT_EQ(item->AllItemData[0].Probability, 0);
     double sum = 0;
-    for (std::size_t i = 1; i < item->AllItemData.size(); ++i) sum += item->AllItemData[i].Probability;
+    for (std::size_t i = 1; i < item->AllItemData.size(); ++i)
+        sum += item->AllItemData[i].Probability;
     EXPECT_NEAR(sum, 1.0, 1e-5);
     for (auto& d : item->AllItemData) EXPECT_GT(d.WeaponProjectileUpperLimit, 0) << d.Name;
 }
@@ -93,7 +94,8 @@ TEST(ShippedCatalogue, WeightsAddUpToOneOverEveryEntryButTheFirst) {
 TEST(CatalogueFile, ErrorsNameTheFileAndField) {
     TempAssets assets;
     std::filesystem::create_directories(assets.root() / "data" / "catalogue");
-    std::ofstream(assets.root() / "data" / "catalogue" / "bad.json") << R"({ "items": [ { "Name": "x" }, { "Price": "free" } ] })";
+    std::ofstream(assets.root() / "data" / "catalogue" / "bad.json")
+        << R"({ "items": [ { "Name": "x" }, { "Price": "free" } ] })";
     World world;
     GameObject* g = world.CreateGameObject("C");
     g->SetActive(false);
@@ -102,7 +104,8 @@ TEST(CatalogueFile, ErrorsNameTheFileAndField) {
     LogCapture log;
     item->gameObject().SetActive(true);
     EXPECT_TRUE(item->AllItemData.empty()) << "a broken catalogue loads nothing half-way";
-    EXPECT_TRUE(log.Contains("bad.json: items[1]: Price: expected a whole number")) << (log.lines.empty() ? "" : log.lines[0].second);
+    EXPECT_TRUE(log.Contains("bad.json: items[1]: Price: expected a whole number"))
+        << (log.lines.empty() ? "" : log.lines[0].second);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "game/record/LocalLoadSave.h"
 
 #include "engine/core/Log.h"
-#include "game/record/RecordCodec.h"
 #include "engine/storage/AtomicFile.h"
+#include "game/record/RecordCodec.h"
 #include "support/RecordFixtures.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,8 @@ using game::PlayerStats;
 class PlayerStatsOwner : public WorldTestContext {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "arena-stats-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "arena-stats-XXXXXX").string();
         folder_ = ::mkdtemp(pattern.data());
         previous_ = DataDirectory::Path();
         DataDirectory::SetOverride(folder_);
@@ -21,8 +22,12 @@ protected:
         DataDirectory::SetOverride(previous_);
         std::filesystem::remove_all(folder_);
     }
-    PlayerStats* MakeOwner(const std::string& name = "Stats") { return Make(name)->AddComponent<PlayerStats>(); }
-    std::filesystem::path RecordFile() const { return PlayerStats::RecordFolder() / "playerData.bin"; }
+    PlayerStats* MakeOwner(const std::string& name = "Stats") {
+        return Make(name)->AddComponent<PlayerStats>();
+    }
+    std::filesystem::path RecordFile() const {
+        return PlayerStats::RecordFolder() / "playerData.bin";
+    }
     std::filesystem::path folder_, previous_;
 };
 

@@ -1,0 +1,11 @@
+#include "game/projectiles/RegisterProjectilesTypes.h"
+
+#include "game/projectiles/Projectile.h"
+
+namespace arena::game {
+
+void RegisterProjectilesTypes(TypeRegistry& r) {
+    r.Register<Projectile>("Projectile");
+}
+
+}  // namespace arena::game

@@ -1,0 +1,141 @@
+#include "game/weapons/CharacterWeapon.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/projectiles/Projectile.h"
+#include "game/record/GetItem.h"
+#include "game/record/Item.h"
+#include "game/run/LevelManager.h"
+#include "game/run/UIManager.h"
+
+#include <fmt/format.h>
+
+namespace arena::game {
+namespace {
+
+GameObject* FindObjectNamed(const std::string& name) {
+    GameObject* found = nullptr;
+    World::Current().ForEachObject([&](GameObject& g) {
+        if (!found && g.name == name) found = &g;
+    });
+    return found;
+}
+
+GameObject* ChildOf(GameObject* parent, int i) {
+    if (!parent || parent->transform().childCount() <= i) return nullptr;
+    return &parent->transform().GetChild(i)->gameObject();
+}
+
+}  // namespace
+
+void CharacterWeapon::Initialization() {
+    _character = GetComponent<Character>();
+    _nextFireTime = Now() + fireRate;
+}
+
+bool CharacterWeapon::OwnedByPlayer() const {
+    return _character && _character->characterType == CharacterTypes::Player;
+}
+
+bool CharacterWeapon::IsHeld() const {
+    const Transform* parent = transform().parent();
+    return parent && parent->gameObject().name == kHolderName;
+}
+
+void CharacterWeapon::Start() {
+    if (!OwnedByPlayer()) return;
+    UIManager* hud = UIManager::uIManager ? UIManager::uIManager.get().Get() : nullptr;
+    if (hud && hud->HandgunImage) hud->HandgunImage->SetActive(BulletNoLimit);
+    EnsureAttackStick();
+    if (WeaponName.empty()) return;
+    if (hud) {
+        if (GameObject* picture = ChildOf(hud->ShootAcount.Get(), 0))
+            if (auto* image = picture->GetComponent<Image>()) image->sprite = WeaponImage;
+    }
+    LookUpStock();
+}
+
+void CharacterWeapon::EnsureAttackStick() {
+    if (FindObjectNamed(kAttackStickName)) return;
+    UIManager* hud = UIManager::uIManager ? UIManager::uIManager.get().Get() : nullptr;
+    if (!hud || !hud->Atkbtn) return;
+    GameObject* stick = Instantiate(*hud->Atkbtn, hud->HUD ? &hud->HUD->transform() : nullptr);
+    AtkBn1 = stick;
+    _atkBtn = Ref<AtkBtn>(stick ? stick->GetComponentInChildren<AtkBtn>() : nullptr);
+    AtkBtn::IfShoot = false;
+}
+
+void CharacterWeapon::LookUpStock() {
+    // The catalogue's stock limit by the weapon's index in the item table; a name that is not
+    // there keeps the scene's stock. An empty table leaves StartAcount as set.
+    auto state = Item::Current();
+    if (!state || state->ItemState.Count() == 0) return;
+    const int index = Item::IndexIn(*state, WeaponName);
+    if (index >= 0 && index < int(state->AllItemData.size()))
+        BulletAcount = state->AllItemData[std::size_t(index)].WeaponProjectileUpperLimit;
+    StartAcount = BulletAcount;
+}
+
+void CharacterWeapon::Update() {
+    HandleInput();
+    if (!OwnedByPlayer() || BulletNoLimit || !IsHeld()) return;
+    ShowStock();
+    // A member that takes several shots per trigger can step past 0: that is empty too.
+    if (BulletAcount <= 0) ReplaceByHandgun();
+}
+
+void CharacterWeapon::ShowStock() {
+    UIManager* hud = UIManager::uIManager ? UIManager::uIManager.get().Get() : nullptr;
+    if (!hud || !hud->ShootAcount) return;
+    hud->ShootAcount->SetActive(true);
+    if (GameObject* label = ChildOf(ChildOf(hud->ShootAcount.Get(), 0), 1))
+        if (auto* text = label->GetComponent<Text>())
+            text->text = fmt::format("{0} / {1}", BulletAcount, StartAcount);
+}
+
+void CharacterWeapon::ReplaceByHandgun() {
+    UIManager* hud = UIManager::uIManager ? UIManager::uIManager.get().Get() : nullptr;
+    if (hud && hud->ShootAcount) hud->ShootAcount->SetActive(false);
+    LevelManager* level = LevelManager::Instance ? LevelManager::Instance.get().Get() : nullptr;
+    Character* player = level ? level->playerCharacter.Get() : nullptr;
+    if (level && level->Handgun && player && player->weapon_position)
+        Instantiate(*level->Handgun, &player->weapon_position->transform());
+    Destroy(&gameObject());
+}
+
+void CharacterWeapon::HandleInput() {
+    if (!OwnedByPlayer() || _character->characterState != CharacterConditions::ControlledMovement ||
+        !AtkBtn::IfShoot.get())
+        return;
+    if (_atkBtn) _atkBtn->CharacterRotation();
+    ShootStart();
+}
+
+void CharacterWeapon::ShootStart() {
+    if (_nextFireTime > Now()) return;
+    // The cooldown runs from this shot, not from the previous scheduled time.
+    _nextFireTime = Now() + fireRate;
+    if (firePosition) {
+        GameObject* shot = SpawnBullet(bulletPrefab.Get(), firePosition->position());
+        if (shot) shot->SetActive(true);
+    }
+    if (fireEffcet) fireEffcet->Play();
+    if (OwnedByPlayer())
+        if (auto* sound = GetComponent<AudioSource>()) sound->Play();
+}
+
+GameObject* CharacterWeapon::SpawnBullet(GameObject* bulletTemplate, Vector3 position) {
+    if (!bulletTemplate) return nullptr;
+    GameObject* shot = Instantiate(*bulletTemplate);
+    if (!shot) return nullptr;
+    shot->transform().SetPosition(position);
+    if (auto* p = shot->GetComponent<Projectile>()) {
+        p->SetDamage(damage);
+        p->SetDirection(firePosition ? firePosition->forward() : transform().forward());
+        p->SetDestroyMeTime(liftTime);
+    }
+    shot->SetActive(true);
+    return shot;
+}
+
+}  // namespace arena::game

@@ -1,0 +1,103 @@
+#pragma once
+// CharacterWeapon: what makes a character fire. It owns the firing cycle (one shot per fireRate
+// seconds of game time), the projectile's set-up (damage, direction, lifetime), the muzzle effect
+// and sound, the player's attack input from the attack stick, and the held weapon's stock: the
+// "{0} / {1}" panel and the fall back to the handgun when the stock is spent.
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Core.h"
+#include "engine/render/AssetRef.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/characters/AtkBtn.h"
+#include "game/characters/Character.h"
+
+#include <string>
+
+namespace arena::game {
+
+/// The weapon base: cooldown, projectile spawn and set-up, attack input and held-weapon stock.
+class CharacterWeapon : public Component {
+public:
+    /// Name of the player's weapon holder; only a weapon directly under it counts stock.
+    static constexpr const char* kHolderName = "WeaponAttach";
+    /// Name of the attack stick once spawned from the HUD's template.
+    static constexpr const char* kAttackStickName = "AtkBn_Right(Clone)";
+
+    /// The attack stick's component, shared by every weapon of the level.
+    static inline ClassWide<Ref<AtkBtn>> _atkBtn;
+
+    /// Muzzle: shots start at its world position and fly along its forward.
+    Ref<Transform> firePosition;
+    /// Minimum game seconds between two shots, above 0.
+    float fireRate = 0.15f;
+    /// Projectile template; its root carries a Projectile.
+    Ref<GameObject> bulletPrefab;
+    /// Damage handed to every projectile, whole points.
+    int damage = 10;
+    /// Lifetime handed to every projectile, game seconds (-1 unlimited).
+    float liftTime = 2;
+    /// Muzzle effect played at every shot; optional.
+    Ref<ParticleSystem> fireEffcet;
+    /// Earliest game time of the next shot, seconds.
+    float _nextFireTime = 0;
+    /// The attack stick this weapon created, if it created one.
+    Ref<GameObject> AtkBn1;
+    /// Shots left in the stock.
+    int BulletAcount = 0;
+    /// Full stock; the panel's denominator.
+    int StartAcount = 0;
+    /// Unlimited weapon: no stock panel, no counting, no replacement.
+    bool BulletNoLimit = false;
+    /// Catalogue name of the weapon; empty: no catalogue stock.
+    std::string WeaponName;
+    /// Picture of the weapon on the stock panel.
+    AssetRef WeaponImage;
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("firePosition", firePosition);
+        v.Field("fireRate", fireRate);
+        v.Field("bulletPrefab", bulletPrefab);
+        v.Field("damage", damage);
+        v.Field("liftTime", liftTime);
+        v.Field("fireEffcet", fireEffcet);
+        v.Field("_nextFireTime", _nextFireTime);
+        v.Field("AtkBn1", AtkBn1);
+        v.Field("BulletAcount", BulletAcount);
+        v.Field("StartAcount", StartAcount);
+        v.Field("BulletNoLimit", BulletNoLimit);
+        v.Field("WeaponName", WeaponName);
+        v.Field("WeaponImage", WeaponImage);
+        v.Op("ShootStart", &CharacterWeapon::ShootStart);
+    }
+
+    void Awake() override { Initialization(); }
+    void Start() override;
+    void Update() override;
+    /// One attempt to fire; fires only when the cooldown has passed.
+    virtual void ShootStart();
+    /// Creates one projectile at `position`, set up in order: damage, direction, lifetime.
+    virtual GameObject* SpawnBullet(GameObject* bulletTemplate, Vector3 position);
+
+    /// The weapon sits directly under the player's weapon holder.
+    bool IsHeld() const;
+    Character* owner() const { return _character.Get(); }
+
+protected:
+    virtual void Initialization();
+    virtual void HandleInput();
+
+    bool OwnedByPlayer() const;
+    /// Game time now, seconds.
+    static float Now() { return float(Time::GameTime()); }
+
+    Ref<Character> _character;
+
+private:
+    void EnsureAttackStick();
+    void LookUpStock();
+    void ShowStock();
+    void ReplaceByHandgun();
+};
+
+}  // namespace arena::game

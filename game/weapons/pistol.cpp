@@ -1,0 +1,23 @@
+#include "game/weapons/pistol.h"
+
+#include "game/run/LevelManager.h"
+
+namespace arena::game {
+
+void pistol::Initialization() {
+    CharacterWeapon::Initialization();
+    _character = transform().root()->gameObject().GetComponent<Character>();
+    Character* player =
+        LevelManager::Instance ? LevelManager::Instance->playerCharacter.Get() : nullptr;
+    TakeShooterFrom(player ? &player->gameObject() : nullptr);
+}
+
+void pistol::ShootStart() {
+    if (_nextFireTime > Now()) return;
+    CharacterWeapon::ShootStart();
+    if (recoil == 0) return;
+    Recoil();
+    if (IsHeld()) --BulletAcount;
+}
+
+}  // namespace arena::game

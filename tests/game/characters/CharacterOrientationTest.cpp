@@ -1,0 +1,131 @@
+// Aiming at the pointer and the mouse as the attack input, only in ControlledMovement; the attack
+// stick's flag from its handle's position; the stick turning the player.
+
+#include "game/characters/AtkBtn.h"
+#include "game/characters/CharacterOrientation.h"
+#include "game/run/LevelManager.h"
+#include "support/MovementTestContext.h"
+
+namespace arena::test {
+namespace {
+
+using game::AtkBtn;
+using game::CharacterConditions;
+
+class Aiming : public MovementTestContext {
+protected:
+    Camera* camera = nullptr;
+    game::CharacterOrientation* aim = nullptr;
+    GameObject* model = nullptr;
+
+    void SetUp() override {
+        Ground({0, 0, 0}, {40, 1, 40});
+        GameObject* c = Make("Main Camera");
+        c->tag = "MainCamera";
+        c->transform().SetPositionAndRotation({0, 20, 0}, math::Euler({90, 0, 0}));
+        camera = c->AddComponent<Camera>();
+        game::CharacterMovement* m = Figure();
+        model = Make("Model", &m->transform());
+        aim = m->gameObject().AddComponent<game::CharacterOrientation>();
+        aim->rotationModel = model;
+        aim->layerMask = LayerMask::Of({kGroundLayer});
+    }
+    void PointAt(Vector3 world) {
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        input.SetPointer({s.x, s.y});
+    }
+};
+
+struct AimCase {
+    const char* name;
+    CharacterConditions state;
+    bool acts;
+};
+
+class AimByCondition : public Aiming, public ::testing::WithParamInterface<AimCase> {};
+
+TEST_P(AimByCondition, TurnsTheModelAndSetsTheAttackFlagOnlyInControl) {
+    CharacterOf(aim).characterState = GetParam().state;
+    Step();
+    PointAt({5, 0, 0});
+    input.SetMouseButton(0, true);
+    Step();
+    const Vector3 forward = model->transform().forward();
+    EXPECT_EQ(forward.x > 0.99f, GetParam().acts);
+    EXPECT_EQ(bool(AtkBtn::IfShoot), GetParam().acts);
+    EXPECT_NEAR(forward.y, 0, 1e-4f) << "the model looks level, at the figure's height";
+}
+
+INSTANTIATE_TEST_SUITE_P(Aim, AimByCondition,
+                         ::testing::Values(AimCase{"Controlled",
+                                                   CharacterConditions::ControlledMovement, true},
+                                           AimCase{"Paused", CharacterConditions::Paused, false},
+                                           AimCase{"Frozen", CharacterConditions::Frozen, false},
+                                           AimCase{"Dead", CharacterConditions::Dead, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Aiming, ReleasingTheButtonClearsTheFlag) {
+    input.SetMouseButton(0, true);
+    Step(2);
+    EXPECT_TRUE(AtkBtn::IfShoot.get());
+    input.SetMouseButton(0, false);
+    Step();
+    EXPECT_FALSE(AtkBtn::IfShoot.get());
+}
+
+TEST_F(Aiming, APointerOffTheGroundKeepsTheModelAsItWas) {
+    PointAt({5, 0, 0});
+    Step(2);
+    aim->layerMask = LayerMask::Of({12});  // nothing of that layer to hit
+    PointAt({0, 0, 5});
+    Step();
+    EXPECT_GT(model->transform().forward().x, 0.99f);
+}
+
+class AttackStick : public MovementTestContext {
+protected:
+    GameObject* handle = Make("Handle");
+    AtkBtn* stick = handle->AddComponent<AtkBtn>();
+    void SetUp() override {
+        handle->transform().SetPosition({10, 10, 0});
+        Step();
+    }
+};
+
+TEST_F(AttackStick, TheHandleOffItsRestMeansAttack) {
+    EXPECT_EQ(stick->StartPosition, Vector3(10, 10, 0));
+    EXPECT_FALSE(AtkBtn::IfShoot.get());
+    handle->transform().SetPosition({12, 10, 0});
+    Step();
+    EXPECT_TRUE(AtkBtn::IfShoot.get());
+    handle->transform().SetPosition({10, 10, 0});
+    Step();
+    EXPECT_FALSE(AtkBtn::IfShoot.get());
+}
+
+TEST_F(AttackStick, OneButtonLeavesTheFlagToTheButton) {
+    stick->OneButton = true;
+    handle->transform().SetPosition({12, 10, 0});
+    Step();
+    EXPECT_FALSE(AtkBtn::IfShoot.get());
+    stick->ChangeIf(true);
+    handle->transform().SetPosition({10, 10, 0});
+    Step();
+    EXPECT_TRUE(AtkBtn::IfShoot.get());
+}
+
+TEST_F(AttackStick, TurnsThePlayerAlongTheStickAndIgnoresARestingStick) {
+    auto* level = Make("Level")->AddComponent<game::LevelManager>();
+    game::CharacterMovement* m = Figure();
+    level->playerCharacter = m->GetComponent<game::Character>();
+    stick->variableJoystick = Stick();
+    stick->CharacterRotation();
+    EXPECT_NEAR(m->transform().forward().z, 1, 1e-5f) << "a resting stick leaves the player";
+    HoldStick({-25, 0});
+    stick->CharacterRotation();
+    EXPECT_NEAR(m->transform().forward().x, -1, 1e-4f);
+    EXPECT_NEAR(stick->m_Movement.x, -1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace arena::test
