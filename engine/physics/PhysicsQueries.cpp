@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace arena {
 namespace {
@@ -27,14 +29,53 @@ struct Nearest {
     btScalar Bound() const { return std::min<btScalar>(1, fraction * (1 + 1e-6f) + 1e-9f); }
 };
 
+/// Where a ray from `from` to `to` enters a box, as a fraction of its length, with the face's
+/// normal. Exact, unlike Bullet's convex cast, which loses hits on very large boxes when the ray
+/// starts just above a face. A ray that starts inside the box does not hit it.
+std::optional<std::pair<btScalar, btVector3>> RayEntersBox(const btCollisionObject& o, const btBoxShape& box,
+                                                           const btVector3& from, const btVector3& to) {
+    const btTransform& t = o.getWorldTransform();
+    btVector3 origin = t.invXform(from);
+    btVector3 d = t.getBasis().transpose() * (to - from);
+    btVector3 h = box.getHalfExtentsWithMargin();
+    btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (std::abs(origin[i]) > h[i]) return std::nullopt;  // parallel and outside the slab
+            continue;
+        }
+        btScalar a = (-h[i] - origin[i]) / d[i], b = (h[i] - origin[i]) / d[i];
+        if (a > b) std::swap(a, b);
+        if (a > enter) enter = a, axis = i;
+        leave = std::min(leave, b);
+    }
+    if (axis < 0 || enter > leave || enter < 0 || enter > 1) return std::nullopt;  // inside counts as no hit
+    btVector3 n(0, 0, 0);
+    n[axis] = d[axis] > 0 ? -1 : 1;
+    return std::make_pair(enter, t.getBasis() * n);
+}
+
 struct RayCallback final : btCollisionWorld::RayResultCallback {
     const PhysicsWorld& world;
     const QueryFilter& filter;
-    Nearest best;
-    RayCallback(const PhysicsWorld& w, const QueryFilter& f) : world(w), filter(f) {}
+    btVector3 from, to;
+    mutable Nearest best;
+    RayCallback(const PhysicsWorld& w, const QueryFilter& f, const btVector3& a, const btVector3& b)
+        : world(w), filter(f), from(a), to(b) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return world.Accepts(*static_cast<btCollisionObject*>(proxy->m_clientObject), filter);
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!world.Accepts(*o, filter)) return false;
+        if (o->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+        // Boxes are tested here, exactly, instead of by Bullet's narrow phase.
+        auto hit = RayEntersBox(*o, *static_cast<const btBoxShape*>(o->getCollisionShape()), from, to);
+        if (hit && best.Better(hit->first, o)) {
+            best.fraction = hit->first;
+            best.object = o;
+            best.normal = hit->second;
+        }
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         if (best.Better(r.m_hitFraction, r.m_collisionObject)) {
@@ -139,7 +180,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     Vector3 dir = glm::normalize(direction);
     float length = std::min(maxDistance, Reach(origin));
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    RayCallback cb(*this, filter);
+    RayCallback cb(*this, filter, from, to);
     backend_->world.rayTest(from, to, cb);
     if (!cb.best.object) return std::nullopt;
     cb.best.point = from.lerp(to, cb.best.fraction);

@@ -54,6 +54,20 @@ TEST_F(RaycastTest, AnUnlimitedRayReachesFarAndALimitedOneStopsShort) {
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.6f));
 }
 
+TEST_F(PhysicsTestContext, AShortRayJustAboveAHugeFloorAlwaysFindsIt) {
+    // A ground probe: 0.6 units down from 0.02 above the top of a 200 x 1 x 200 floor.
+    Box("Floor", {0, -0.5f, 0}, {200, 1, 200}, 11);
+    Step();
+    for (int i = 0; i < 50; ++i) {
+        Vector3 from{float(i) * 3.7f - 90, 0.02f, float(i % 7) * 11.3f - 40};
+        auto hit = Physics::Raycast(from, {0, -1, 0}, 0.6f);
+        ASSERT_TRUE(hit) << "probe " << i;
+        EXPECT_NEAR(hit->distance, 0.02f, 1e-4f);
+        EXPECT_NEAR(hit->normal.y, 1, 1e-5f);
+    }
+    EXPECT_FALSE(Physics::Raycast({0, -0.2f, 0}, {0, -1, 0}, 0.6f)) << "a ray that starts inside a box does not hit it";
+}
+
 TEST_F(RaycastTest, TriggersAreSeenOnlyWhenAsked) {
     Box("Zone", {0, 0, 2}, {1, 1, 1})->GetComponent<BoxCollider>()->isTrigger = true;
     EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1})->collider->name(), "Near");
