@@ -1,4 +1,6 @@
 #pragma once
+
+#include "support/ScratchFolder.h"
 // Shared pieces of the record tests: golden files, a record with entries, a scratch folder.
 
 #include "game/record/PlayerData.h"
@@ -17,18 +19,5 @@ game::PlayerData EntriesRecord();
 
 /// A record with `count` entries in each dictionary.
 game::PlayerData LargeRecord(int count);
-
-/// A fresh folder under the system's temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace arena::test

@@ -4,35 +4,29 @@
 
 #include "engine/content/AssetPaths.h"
 #include "engine/content/ProjectSettings.h"
+#include "support/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace arena::test {
 
 class TempAssets {
 public:
-    TempAssets() {
-        ProjectSettings::Current();  // read from the real assets before switching
-        std::string pattern = (std::filesystem::temp_directory_path() / "arena-assets-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    TempAssets() : root_((ProjectSettings::Current(), folder_.Path())) {  // settings from the real assets first
         std::filesystem::create_directories(root_ / "scenes");
         std::filesystem::create_directories(root_ / "prefabs");
         AssetPaths::SetRoot(root_);
     }
-    ~TempAssets() {
-        AssetPaths::SetRoot({});
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
+    ~TempAssets() { AssetPaths::SetRoot({}); }
     void Scene(const std::string& name, const std::string& json) { Write(root_ / "scenes" / (name + ".json"), json); }
     void Prefab(const std::string& name, const std::string& json) { Write(root_ / "prefabs" / (name + ".json"), json); }
     const std::filesystem::path& root() const { return root_; }
 
 private:
     static void Write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
+    ScratchFolder folder_{"arena-assets"};
     std::filesystem::path root_;
 };
 

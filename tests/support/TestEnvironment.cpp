@@ -5,12 +5,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/storage/DataDirectory.h"
 #include "game/GameTypes.h"
+#include "support/ScratchFolder.h"
 #include "support/WorldTestContext.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -20,17 +21,13 @@ public:
         arena::RegisterEngineTypes(arena::TypeRegistry::Global());
         arena::game::RegisterGameTypes(arena::TypeRegistry::Global());
         arena::TypeRegistry::Global().Register<arena::test::Spy>("Spy");
-        std::string pattern = (std::filesystem::temp_directory_path() / "arena-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) folder_ = pattern;
-        arena::DataDirectory::SetOverride(folder_);
+        folder_ = std::make_unique<arena::test::ScratchFolder>("arena-test");
+        arena::DataDirectory::SetOverride(folder_->Path());
     }
-    void TearDown() override {
-        std::error_code ec;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
-    }
+    void TearDown() override { folder_.reset(); }
 
 private:
-    std::filesystem::path folder_;
+    std::unique_ptr<arena::test::ScratchFolder> folder_;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);

@@ -1,6 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/Preferences.h"
+#include "support/ScratchFolder.h"
 #include "support/WorldTestContext.h"
 
 #include <fstream>
@@ -10,19 +11,10 @@ namespace {
 
 class PreferencesStore : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "arena-prefs-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        previous_ = DataDirectory::Path();
-        DataDirectory::SetOverride(folder_);
-        Preferences::Reload();
-    }
-    void TearDown() override {
-        DataDirectory::SetOverride(previous_);
-        Preferences::Reload();
-        std::filesystem::remove_all(folder_);
-    }
-    std::filesystem::path folder_, previous_;
+    void SetUp() override { Preferences::Reload(); }
+    void TearDown() override { Preferences::Reload(); }
+    ScopedDataFolder data;
+    const std::filesystem::path& folder_ = data.Path();
 };
 
 TEST_F(PreferencesStore, AbsentKeysReadZeroAndWritesSurviveAReopen) {

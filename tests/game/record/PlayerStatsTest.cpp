@@ -1,5 +1,6 @@
 #include "engine/storage/DataDirectory.h"
 #include "game/record/PlayerStats.h"
+#include "support/ScratchFolder.h"
 #include "support/WorldTestContext.h"
 
 #include <fstream>
@@ -11,24 +12,13 @@ using game::PlayerStats;
 
 class PlayerStatsOwner : public WorldTestContext {
 protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "arena-stats-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        previous_ = DataDirectory::Path();
-        DataDirectory::SetOverride(folder_);
-    }
-    void TearDown() override {
-        DataDirectory::SetOverride(previous_);
-        std::filesystem::remove_all(folder_);
-    }
+    ScopedDataFolder data;
     PlayerStats* MakeOwner(const std::string& name = "Stats") {
         return Make(name)->AddComponent<PlayerStats>();
     }
     std::filesystem::path RecordFile() const {
         return PlayerStats::RecordFolder() / "playerData.bin";
     }
-    std::filesystem::path folder_, previous_;
 };
 
 TEST_F(PlayerStatsOwner, FirstStartWritesTheDefaultRecord) {
