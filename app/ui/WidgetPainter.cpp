@@ -104,10 +104,13 @@ void WidgetPainter::FillPolygon(const ImVec2* points, int count, ImU32 color) {
 }
 
 void WidgetPainter::Overlay(const std::string& text) {
+    // Bottom left: the HUD's bars and buttons sit along the top edge.
     atlas_.Require(text);
     ImVec2 size = atlas_.font()->CalcTextSizeA(18, 1e9f, 0, text.c_str());
-    list_.AddRectFilled(ImVec2(4, 4), ImVec2(size.x + 16, size.y + 12), IM_COL32(0, 0, 0, 160));
-    list_.AddText(atlas_.font(), 18, ImVec2(10, 8), IM_COL32(255, 255, 120, 255), text.c_str());
+    ImVec2 at(10, height_ - size.y - 10);
+    list_.AddRectFilled(ImVec2(at.x - 6, at.y - 4), ImVec2(at.x + size.x + 6, at.y + size.y + 4),
+                        IM_COL32(0, 0, 0, 160));
+    list_.AddText(atlas_.font(), 18, at, IM_COL32(255, 255, 120, 255), text.c_str());
 }
 
 }  // namespace arena::app

@@ -146,6 +146,20 @@ TEST_F(Painting, ChineseTextGrowsTheAtlasAndIsAlignedInItsRectangle) {
     EXPECT_FALSE(atlas.Update()) << "nothing new: no rebuild";
 }
 
+TEST_F(Painting, AFontSizeIsTheEmSoAChineseCharacterIsAboutThatWide) {
+    // Ideographs fill most of their em square; drawn at the ascent-to-descent height instead,
+    // a size-100 character came out about 64 pixels wide and the HUD's numbers unreadable.
+    auto* text = MakeWidget<Text>("Glyph", {0, 0}, {400, 300});
+    text->text = "國";
+    text->fontSize = 100;
+    Paint();
+    atlas.Update();
+    Paint();
+    Bounds b = Covered();
+    EXPECT_GT(b.hi.x - b.lo.x, 85);
+    EXPECT_LE(b.hi.x - b.lo.x, 100);
+}
+
 TEST_F(Painting, ALongTextWrapsInsideItsRectangle) {
     auto* text = MakeWidget<Text>("Story", {0, 0}, {200, 300});
     text->text = "一二三四五六七八九十一二三四五六七八九十";
@@ -156,6 +170,15 @@ TEST_F(Painting, ALongTextWrapsInsideItsRectangle) {
     Bounds b = Covered();
     EXPECT_LE(b.hi.x - b.lo.x, 200.5f);
     EXPECT_GT(b.hi.y - b.lo.y, 30) << "one line of 20-unit glyphs is under 20 high";
+}
+
+TEST_F(Painting, TheFrameRateDisplaySitsInTheBottomLeftCornerClearOfTheHud) {
+    Paint();
+    painter.Overlay("60 fps  16.67 ms/frame");
+    Bounds b = Covered();
+    EXPECT_LT(b.lo.x, 20);
+    EXPECT_GT(b.lo.y, 650) << "the HUD's bars and pause button line the top edge";
+    EXPECT_LE(b.hi.y, 720);
 }
 
 TEST_F(Painting, HiddenCanvasesAndInactiveWidgetsAreNotDrawn) {
