@@ -1,6 +1,7 @@
 #include "app/window/FrameLoop.h"
 
 #include "app/ui/AppSettings.h"
+#include "app/ui/PauseMenu.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Core.h"
 #include "engine/input/Screen.h"
@@ -46,16 +47,9 @@ bool FrameLoop::PollEvents() {
 }
 
 void FrameLoop::OnWindowEvent(const SDL_WindowEvent& e) {
-    if (e.event == SDL_WINDOWEVENT_FOCUS_LOST && !focusPause_) {
-        focusPause_ = Time::TimeScale();
-        Time::SetTimeScale(0);
-        input_.ReleaseAll();
-    }
-    if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED && focusPause_) {
-        // Only undo our own pause: if the game changed the scale meanwhile, it has the say.
-        if (Time::TimeScale() == 0) Time::SetTimeScale(*focusPause_);
-        focusPause_.reset();
-    }
+    if (e.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+    input_.ReleaseAll();
+    for (PauseMenu* menu : world_.FindComponents<PauseMenu>(true)) menu->Open();
 }
 
 void FrameLoop::Frame(double dt) {

@@ -1,16 +1,14 @@
 #pragma once
 // FrameLoop: one window's frame: devices in, world.Frame(real seconds), sound out, scene and
 // widgets drawn, pacing. Window-level keys are handled here: F11 fullscreen, F3 the frame-rate
-// display (frame time and the simulation's share of it). Losing focus pauses the game (time
-// scale 0) and lets go of every key; regaining it resumes, unless the game paused itself.
+// display (frame time and the simulation's share of it). Losing focus lets go of every key and
+// opens the pause menu, so the game waits, visibly, until the player chooses to carry on.
 
 #include "app/input/SdlInputSource.h"
 #include "app/render/SceneRenderer.h"
 #include "app/ui/UiPainter.h"
 #include "app/window/FramePacer.h"
 #include "app/window/GameWindow.h"
-
-#include <optional>
 
 namespace arena {
 class World;
@@ -38,8 +36,6 @@ private:
     SceneRenderer scene_;
     UiPainter ui_;
     bool showStats_ = false;
-    /// The time scale to give back on regaining focus, while the loss of focus holds a pause.
-    std::optional<float> focusPause_;
     double frameSeconds_ = 0, simulationSeconds_ = 0;
 };
 
