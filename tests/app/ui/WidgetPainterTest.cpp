@@ -98,11 +98,25 @@ TEST_F(Painting, ARadialFillCoversItsShareOfTheArea) {
     }
 }
 
-TEST_F(Painting, ARoundSpriteSuchAsAJoystickKnobIsDrawnAsADisc) {
-    auto* knob = MakeWidget<Image>("Knob", {0, 0}, {100, 100});
-    knob->sprite = AssetRef{"sprites", "JoystickKnob"};
-    Paint();
-    EXPECT_NEAR(PaintedArea(), 3.14159f * 50 * 50, 60);
+struct ShapeCase {
+    const char* sprite;
+    /// The share of its 100 x 100 rectangle the image covers.
+    float share;
+};
+
+TEST_F(Painting, SpritesAreDrawnInTheShapeTheirNameSays) {
+    const ShapeCase cases[] = {
+        {"JoystickKnob", 0.785f}, {"HealthHigh", 0.61f}, {"HealthLowBG", 0.61f}, {"Panel", 1}};
+    for (const ShapeCase& c : cases) {
+        auto* image = MakeWidget<Image>(c.sprite, {0, 0}, {100, 100});
+        image->sprite = AssetRef{"sprites", c.sprite};
+        Paint();
+        EXPECT_NEAR(PaintedArea() / 10000, c.share, 0.01f) << c.sprite;
+        Bounds b = Covered();
+        EXPECT_NEAR(b.hi.x - b.lo.x, 100, 0.5f) << c.sprite << " fills its rectangle's width";
+        EXPECT_NEAR(b.hi.y - b.lo.y, 100, 0.5f) << c.sprite;
+        DestroyImmediate(&image->gameObject());
+    }
 }
 
 TEST_F(Painting, AButtonIsDrawnDarkerWhilePressedAndFadedWhenNotInteractable) {
