@@ -60,13 +60,24 @@ void FrameLoop::Frame(double dt) {
     world_.Frame(dt);
     AudioEngine::Get().Mix();
     auto simulated = std::chrono::steady_clock::now();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    scene_.Render(width, height);
-    ui_.Paint(width, height, showStats_ ? StatsLine() : "");
+    if (width > 0 && height > 0) Draw(width, height);  // a minimised window has no pixels
     window_.Swap();
     auto end = std::chrono::steady_clock::now();
     frameSeconds_ = std::chrono::duration<double>(end - start).count();
     simulationSeconds_ = std::chrono::duration<double>(simulated - start).count();
+}
+
+void FrameLoop::Draw(int width, int height) {
+    if (samples_ > 1) {
+        if (!target_ || target_->width() != width || target_->height() != height)
+            target_ = std::make_unique<RenderTarget>(width, height, samples_);
+        target_->Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    scene_.Render(width, height);
+    ui_.Paint(width, height, showStats_ ? StatsLine() : "");
+    if (target_) target_->Present(0);
 }
 
 std::string FrameLoop::StatsLine() const {

@@ -5,10 +5,13 @@
 // opens the pause menu, so the game waits, visibly, until the player chooses to carry on.
 
 #include "app/input/SdlInputSource.h"
+#include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"
 #include "app/ui/UiPainter.h"
 #include "app/window/FramePacer.h"
 #include "app/window/GameWindow.h"
+
+#include <memory>
 
 namespace arena {
 class World;
@@ -26,6 +29,7 @@ private:
     bool PollEvents();
     void OnWindowEvent(const SDL_WindowEvent& e);
     void Frame(double dt);
+    void Draw(int width, int height);
     std::string StatsLine() const;
 
     World& world_;
@@ -35,6 +39,10 @@ private:
     FramePacer pacer_{clock_};
     SceneRenderer scene_;
     UiPainter ui_;
+    /// Samples per pixel the driver draws cheaply; above 1 the frame is drawn into `target_`
+    /// (remade when the window's size changes) and resolved into the window.
+    int samples_ = RenderTarget::SamplesForDriver();
+    std::unique_ptr<RenderTarget> target_;
     bool showStats_ = false;
     double frameSeconds_ = 0, simulationSeconds_ = 0;
 };
