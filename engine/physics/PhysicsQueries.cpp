@@ -181,6 +181,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     float length = std::min(maxDistance, Reach(origin));
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     RayCallback cb(*this, filter, from, to);
+    ++queries_.rays;
     backend_->world.rayTest(from, to, cb);
     if (!cb.best.object) return std::nullopt;
     cb.best.point = from.lerp(to, cb.best.fraction);
@@ -196,6 +197,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
     probe.setCollisionShape(&backend_->probeShape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
     OverlapCallback cb(*this, filter, &probe);
+    ++queries_.overlaps;
     backend_->world.contactTest(&probe, cb);
     // Creation order is serial order; the serial rides on the Bullet object, so sorting does
     // not have to visit the components.
@@ -218,6 +220,7 @@ std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const 
     btQuaternion r = ToBt(rotation);
     btTransform a(r, ToBt(from)), b(r, ToBt(from + dir * length));
     SweepCallback cb(*this, filter, ToBt(dir));
+    ++queries_.sweeps;
     backend_->world.convexSweepTest(&shape, a, b, cb, 0);
     if (!cb.best.object) return std::nullopt;
     return HitOf(cb.best, dir, length);

@@ -90,6 +90,12 @@ public:
     const std::vector<Collider*>& colliders() const { return colliders_; }
     /// Physics steps taken so far.
     std::uint64_t stepCount() const { return steps_; }
+    /// Bullet queries made so far, by kind; benchmarks read them to make their raw twins ask
+    /// Bullet the same questions.
+    struct QueryCounts {
+        std::uint64_t rays = 0, overlaps = 0, sweeps = 0;
+    };
+    const QueryCounts& queryCounts() const { return queries_; }
 
 private:
     /// Brings colliders switched on since the last sync up to date: they are most often set
@@ -118,6 +124,7 @@ private:
     std::vector<FixedJoint*> joints_;
     ContactTracker contacts_;
     std::uint64_t steps_ = 0;
+    QueryCounts queries_;
 
     static inline World* cachedWorld_ = nullptr;
     static inline PhysicsWorld* cached_ = nullptr;
