@@ -1,5 +1,6 @@
 #include "app/ui/WidgetPainter.h"
 
+#include "app/ui/SpriteShape.h"
 #include "app/ui/WidgetTint.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Canvas.h"
@@ -47,75 +48,15 @@ void WidgetPainter::PaintTree(GameObject& object, float scale) {
     for (int i = 0; i < t.childCount(); ++i) PaintTree(t.GetChild(i)->gameObject(), scale);
 }
 
-namespace {
-
-/// Sprites are drawn as flat shapes; a round one (a joystick's ring and knob, a dot) by name.
-bool IsRound(const AssetRef& sprite) {
-    for (const char* word : {"Circle", "circle", "Knob", "knob", "Round", "round", "Joystick"})
-        if (sprite.name.find(word) != std::string::npos) return true;
-    return false;
-}
-
-/// A health sprite (the HUD's heart and its backing) by name.
-bool IsHeart(const AssetRef& sprite) {
-    for (const char* word : {"Health", "Heart", "heart"})
-        if (sprite.name.find(word) != std::string::npos) return true;
-    return false;
-}
-
-/// The image's rectangle in the same local space as VisiblePolygon.
-void Bounds(Image& image, Vector2& lo, Vector2& hi) {
-    std::vector<Vector2> corners = image.VisiblePolygon();
-    lo = hi = corners[0];
-    for (const Vector2& p : corners) lo = glm::min(lo, p), hi = glm::max(hi, p);
-}
-
-/// The classic heart curve filling the rectangle, as a fan around a point inside it from which
-/// every edge is seen (the curve's origin), closed back to its first edge point.
-std::vector<Vector2> Heart(Image& image) {
-    Vector2 lo, hi;
-    Bounds(image, lo, hi);
-    auto at = [&](float x, float y) {
-        // The curve spans x -16..16 and y -17..11.92.
-        return lo + (hi - lo) * Vector2((x + 16) / 32, (y + 17) / 28.923f);
-    };
-    std::vector<Vector2> out{at(0, 0)};
-    for (int i = 0; i <= 64; ++i) {
-        float t = float(i) / 64 * 6.2831853f;
-        float x = 16 * std::pow(std::sin(t), 3.0f);
-        float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-        out.push_back(at(x, y));
-    }
-    return out;
-}
-
-/// The rectangle as an ellipse of many points, in the same local space as VisiblePolygon.
-std::vector<Vector2> Ellipse(Image& image) {
-    Vector2 lo, hi;
-    Bounds(image, lo, hi);
-    Vector2 centre = (lo + hi) * 0.5f, radius = (hi - lo) * 0.5f;
-    std::vector<Vector2> out;
-    for (int i = 0; i < 48; ++i) {
-        float a = float(i) / 48 * 6.2831853f;
-        out.push_back(centre + radius * Vector2(std::cos(a), std::sin(a)));
-    }
-    return out;
-}
-
-}  // namespace
-
 void WidgetPainter::PaintImage(Image& image, float scale) {
-    bool simple = image.type == ImageType::Simple;
-    std::vector<Vector2> polygon = !simple                 ? image.VisiblePolygon()
-                                   : IsRound(image.sprite) ? Ellipse(image)
-                                   : IsHeart(image.sprite) ? Heart(image)
-                                                           : image.VisiblePolygon();
-    if (polygon.size() < 3) return;
-    std::vector<ImVec2> points;
-    for (const Vector2& p : polygon)
-        points.push_back(ToScreen(image.transform().TransformPoint(Vector3(p, 0))));
-    PaintOutline(image, points.data(), int(points.size()), scale);
-    FillPolygon(points.data(), int(points.size()), WidgetTint::Packed(image));
+    for (const std::vector<Vector2>& polygon : SpriteShape::Of(image)) {
+        if (polygon.size() < 3) continue;
+        std::vector<ImVec2> points;
+        for (const Vector2& p : polygon)
+            points.push_back(ToScreen(image.transform().TransformPoint(Vector3(p, 0))));
+        PaintOutline(image, points.data(), int(points.size()), scale);
+        FillPolygon(points.data(), int(points.size()), WidgetTint::Packed(image));
+    }
 }
 
 void WidgetPainter::PaintOutline(Graphic& graphic, const ImVec2* points, int count, float scale) {

@@ -119,6 +119,22 @@ TEST_F(Painting, SpritesAreDrawnInTheShapeTheirNameSays) {
     }
 }
 
+TEST_F(Painting, AWeaponIconIsAPistolSilhouetteWithItsMuzzleToTheRight) {
+    auto* icon = MakeWidget<Image>("Icon", {0, 0}, {100, 100});
+    icon->sprite = AssetRef{"sprites", "Weapon_Handgun"};
+    Paint();
+    EXPECT_NEAR(PaintedArea() / 10000, 0.84f * 0.24f + 0.24f * 0.4f + 0.14f * 0.06f, 0.005f);
+    Bounds b = Covered();
+    EXPECT_GT(b.hi.x - b.lo.x, 80) << "barrel";
+    // The barrel runs along the top (screen y grows downwards), the grip hangs at the back.
+    EXPECT_NEAR(b.lo.y, 360 - 32, 0.5f);
+    EXPECT_NEAR(b.hi.y, 360 + 32, 0.5f);
+    float rightmostLow = 0;
+    for (const ImDrawVert& v : painter.list().VtxBuffer)
+        if (v.pos.y > 360 + 10) rightmostLow = std::max(rightmostLow, v.pos.x);
+    EXPECT_LT(rightmostLow, 640) << "the grip hangs at the back, on the left";
+}
+
 TEST_F(Painting, AButtonIsDrawnDarkerWhilePressedAndFadedWhenNotInteractable) {
     auto* image = MakeWidget<Image>("Buy", {0, 0}, {200, 60});
     image->color = {0.8f, 0.8f, 0.8f, 1};
