@@ -6,8 +6,6 @@
 #include "engine/core/Core.h"
 #include "engine/input/Screen.h"
 
-#include <fmt/format.h>
-
 #include <chrono>
 #include <thread>
 
@@ -63,8 +61,8 @@ void FrameLoop::Frame(double dt) {
     if (width > 0 && height > 0) Draw(width, height);  // a minimised window has no pixels
     window_.Swap();
     auto end = std::chrono::steady_clock::now();
-    frameSeconds_ = std::chrono::duration<double>(end - start).count();
-    simulationSeconds_ = std::chrono::duration<double>(simulated - start).count();
+    auto seconds = [](auto d) { return std::chrono::duration<double>(d).count(); };
+    stats_.Add(seconds(start.time_since_epoch()), seconds(simulated - start), seconds(end - start));
 }
 
 void FrameLoop::Draw(int width, int height) {
@@ -81,11 +79,7 @@ void FrameLoop::Draw(int width, int height) {
 }
 
 std::string FrameLoop::StatsLine() const {
-    double share = frameSeconds_ > 0 ? simulationSeconds_ / frameSeconds_ * 100 : 0;
-    return fmt::format("{:.0f} fps  {:.2f} ms/frame  simulation {:.2f} ms ({:.0f}%)  draws {}",
-                       frameSeconds_ > 0 ? 1 / frameSeconds_ : 0, frameSeconds_ * 1000,
-                       simulationSeconds_ * 1000, share,
-                       scene_.stats().drawCalls + ui_.drawCalls());
+    return stats_.Line(scene_.stats().drawCalls + ui_.drawCalls());
 }
 
 }  // namespace arena::app

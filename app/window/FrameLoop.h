@@ -9,6 +9,7 @@
 #include "app/render/SceneRenderer.h"
 #include "app/ui/UiPainter.h"
 #include "app/window/FramePacer.h"
+#include "app/window/FrameStats.h"
 #include "app/window/GameWindow.h"
 
 #include <memory>
@@ -44,7 +45,7 @@ private:
     int samples_ = RenderTarget::SamplesForDriver();
     std::unique_ptr<RenderTarget> target_;
     bool showStats_ = false;
-    double frameSeconds_ = 0, simulationSeconds_ = 0;
+    FrameStats stats_;
 };
 
 }  // namespace arena::app
