@@ -19,7 +19,7 @@ uniform vec3 uSkyAmbient;     // light from above on surfaces that the sun misse
 uniform vec3 uGroundAmbient;  // light bounced up from the ground
 uniform vec3 uCameraPos;
 uniform float uTime;
-uniform sampler2D uShadowMap;
+uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
 
 out vec4 fragColor;
@@ -73,11 +73,11 @@ float Shadow(vec3 n) {
     if (p.z > 1.0 || p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0) return 1.0;
     float bias = max(0.0025 * (1.0 - dot(n, uLightDir)), 0.0008);
     vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    // Four taps half a texel apart: soft enough edges at a third of a 3x3 kernel's cost.
+    // Four filtered comparisons a texel apart: a sixteen-texel soft edge.
     float lit = 0.0;
     for (int i = 0; i < 4; ++i) {
-        vec2 o = (vec2(i & 1, i >> 1) - 0.5) * texel;
-        lit += p.z - bias > texture(uShadowMap, p.xy + o).r ? 0.0 : 1.0;
+        vec2 o = (vec2(i & 1, i >> 1) - 0.5) * 2.0 * texel;
+        lit += texture(uShadowMap, vec3(p.xy + o, p.z - bias));
     }
     return lit * 0.25;
 }
