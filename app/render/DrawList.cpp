@@ -10,6 +10,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 namespace arena::app {
 namespace {
 
@@ -61,6 +63,10 @@ void DrawList::Build() {
         auto* mesh = dynamic_cast<MeshRenderer*>(r);
         if (mesh && mesh->enabled() && mesh->gameObject().activeInHierarchy()) Add(*mesh);
     }
+    // The sea lies under the island and wide as the view: drawn after the land, the depth
+    // test skips the costly water shading wherever the land covers it.
+    std::stable_partition(opaque.begin(), opaque.end(),
+                          [](const Batch& b) { return b.kind != ShadeKind::Water; });
 }
 
 void DrawList::Add(MeshRenderer& renderer) {

@@ -43,7 +43,7 @@ struct Batch {
 
 class DrawList {
 public:
-    /// Opaque batches first (toon, unlit, dissolve, water), then blended ones.
+    /// Opaque batches (toon, unlit, dissolve; water last, under everything), then blended ones.
     std::vector<Batch> opaque;
     std::vector<Batch> transparent;
 

@@ -14,7 +14,10 @@
 namespace arena::app {
 namespace {
 
-constexpr Vector3 kAmbient{0.34f, 0.36f, 0.46f};
+/// Light from the sky on what faces up, and bounced off the sand onto what faces down: shade
+/// that reads as a sunny beach, cool above and warm below.
+constexpr Vector3 kSkyAmbient{0.4f, 0.44f, 0.56f};
+constexpr Vector3 kGroundAmbient{0.3f, 0.27f, 0.24f};
 
 /// Where the camera's gaze meets the ground, or a point ahead when it looks at the sky.
 Vector3 Focus(const Vector3& eye, const Vector3& forward) {
@@ -122,7 +125,8 @@ void SceneRenderer::SurfacePass(const View& v, const glm::mat4& lightViewProj) {
     lit_.Set("uLightViewProj", lightViewProj);
     lit_.Set("uLightDir", glm::normalize(v.toLight));
     lit_.Set("uLightColor", v.lightColor);
-    lit_.Set("uAmbient", kAmbient);
+    lit_.Set("uSkyAmbient", kSkyAmbient);
+    lit_.Set("uGroundAmbient", kGroundAmbient);
     lit_.Set("uCameraPos", v.eye);
     lit_.Set("uTime", Time::RealTime());
     lit_.Set("uShadows", v.shadows ? 1 : 0);

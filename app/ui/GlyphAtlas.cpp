@@ -1,13 +1,35 @@
 #include "app/ui/GlyphAtlas.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <imgui/imgui_internal.h>
 
 #include <stdexcept>
 #include <vector>
 
 namespace arena::app {
+namespace {
 
-GlyphAtlas::GlyphAtlas(FontFace face) : face_(std::move(face)) {
+/// Ascent minus descent over units per em, from the same horizontal header the atlas scales
+/// its glyphs by; 1 when the face cannot be read (the atlas build then reports the file).
+float LineHeightPerEm(const FontFace& face) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return 1;
+    FT_Face f = nullptr;
+    float ratio = 1;
+    if (FT_New_Face(library, face.file.c_str(), face.index, &f) == 0) {
+        if (f->units_per_EM > 0 && f->ascender > f->descender)
+            ratio = float(f->ascender - f->descender) / float(f->units_per_EM);
+        FT_Done_Face(f);
+    }
+    FT_Done_FreeType(library);
+    return ratio;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(FontFace face)
+    : face_(std::move(face)), lineHeightPerEm_(LineHeightPerEm(face_)) {
     for (unsigned c = 0x20; c < 0x7F; ++c) wanted_.insert(c);
     for (unsigned c : {0x3001u, 0x3002u, 0xFF0Cu, 0xFF01u, 0xFF1Fu, 0xFF1Au}) wanted_.insert(c);
     Build();

@@ -29,6 +29,10 @@ public:
     /// Rebuilds when characters were added; true when the pixels changed.
     bool Update();
     ImFont* font() const { return font_; }
+    /// The size to draw at for glyphs `em` pixels to the em. A widget's font size is its em, as
+    /// in every text system; the atlas's sizes are the ascent-to-descent height instead, which
+    /// for the CJK faces is nearly one and a half em.
+    float DrawSize(float em) const { return em * lineHeightPerEm_; }
     ImFontAtlas& atlas() { return atlas_; }
     bool Has(unsigned codepoint) const { return built_.count(codepoint) != 0; }
 
@@ -39,6 +43,8 @@ private:
     ImFontAtlas atlas_;
     ImFont* font_ = nullptr;
     std::set<unsigned> wanted_, built_;
+    /// Ascent to descent over the em square, from the face's own metrics.
+    float lineHeightPerEm_ = 1;
     /// The atlas keeps pointing at the range list it was built from, so it lives here.
     std::vector<ImWchar> ranges_;
 };

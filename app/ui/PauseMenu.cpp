@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/run/GameManager.h"
 
 #include <fmt/format.h>
 
@@ -18,13 +19,38 @@ PauseMenu& PauseMenu::Create(World& world) {
     return *menu;
 }
 
-void PauseMenu::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) open_ ? Close() : Open();
+namespace {
+
+game::GameManager* Run() {
+    const Ref<game::GameManager>& run = game::GameManager::Instance;
+    return run.Get();
+}
+
+bool RunPaused() {
+    return Run() && Run()->isPause;
+}
+
+}  // namespace
+
+void PauseMenu::LateUpdate() {
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        if (open_) {
+            Close();
+        } else {
+            // The run's own pause has answered the same key by now: when it paused, closing
+            // the menu has to lift that pause rather than give back a time scale.
+            bool pausedWithMenu = RunPaused() && !runWasPaused_;
+            Open();
+            runPausedWithMenu_ = pausedWithMenu;
+        }
+    }
+    runWasPaused_ = RunPaused();
 }
 
 void PauseMenu::Open() {
     if (open_) return;
     open_ = true;
+    runPausedWithMenu_ = false;
     resumeScale_ = Time::TimeScale();
     Time::SetTimeScale(0);
     Refresh();
@@ -35,6 +61,13 @@ void PauseMenu::Close() {
     if (!open_) return;
     open_ = false;
     panel_->SetActive(false);
+    bool runStillPaused = runPausedWithMenu_ && RunPaused();
+    runPausedWithMenu_ = false;
+    if (runStillPaused) {
+        resumeScale_.reset();
+        Run()->Pause();  // lifts the run's pause: its time scale and the player's control
+        return;
+    }
     if (resumeScale_ && Time::TimeScale() == 0) Time::SetTimeScale(*resumeScale_);
     resumeScale_.reset();
 }

@@ -5,6 +5,11 @@
 // gives the time scale back, unless the game changed it meanwhile. Built from the engine's
 // widgets on a persistent canvas above every other, so the engine handles the pointer, the
 // controller focus and the clicks, and the widget painter draws it like any other widget.
+//
+// In a level Escape also pauses the run itself (the game's own pause toggle). The menu reacts
+// to the key after every Update has run, sees whether the run paused with it, and when it
+// closes by its button it lifts that pause too, so the player is never left frozen in a run
+// that looks resumed.
 
 #include "engine/core/Core.h"
 
@@ -25,7 +30,8 @@ public:
     bool isOpen() const { return open_; }
     void Open();
     void Close();
-    void Update() override;
+    /// Escape opens and closes it, once the frame's Updates have answered the key.
+    void LateUpdate() override;
 
     Slider* musicSlider() const;
     Slider* effectSlider() const;
@@ -38,6 +44,10 @@ private:
 
     bool open_ = false;
     std::optional<float> resumeScale_;
+    /// The run paused itself on the key that opened the menu; closing lifts that pause.
+    bool runPausedWithMenu_ = false;
+    /// Whether the run was paused when the last frame ended.
+    bool runWasPaused_ = false;
     Ref<GameObject> panel_;
     /// The sliders' objects (widgets with several bases are reached through their object).
     Ref<GameObject> music_, effects_;

@@ -54,7 +54,8 @@ Button* MakeButton(GameObject& panel, float y, Text*& label) {
 Slider* MakeSlider(GameObject& panel, float y, const std::string& title) {
     Label(*Rect(panel, "Title", {-250, y}, {160, 40}), title, 22);
     GameObject* g = Rect(panel, "Slider", {60, y}, {380, 20});
-    g->AddComponent<Image>()->color = {0.15f, 0.15f, 0.2f, 1};
+    // The empty part of the track must stand out from the panel behind it.
+    g->AddComponent<Image>()->color = {0.32f, 0.34f, 0.42f, 1};
     auto* s = g->AddComponent<Slider>();
     s->minValue = 0;
     s->maxValue = 100;

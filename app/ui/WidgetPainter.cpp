@@ -1,5 +1,6 @@
 #include "app/ui/WidgetPainter.h"
 
+#include "app/ui/SpriteShape.h"
 #include "app/ui/WidgetTint.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Canvas.h"
@@ -47,40 +48,15 @@ void WidgetPainter::PaintTree(GameObject& object, float scale) {
     for (int i = 0; i < t.childCount(); ++i) PaintTree(t.GetChild(i)->gameObject(), scale);
 }
 
-namespace {
-
-/// Sprites are drawn as flat shapes; a round one (a joystick's ring and knob, a dot) by name.
-bool IsRound(const AssetRef& sprite) {
-    for (const char* word : {"Circle", "circle", "Knob", "knob", "Round", "round", "Joystick"})
-        if (sprite.name.find(word) != std::string::npos) return true;
-    return false;
-}
-
-/// The rectangle as an ellipse of many points, in the same local space as VisiblePolygon.
-std::vector<Vector2> Ellipse(Image& image) {
-    std::vector<Vector2> corners = image.VisiblePolygon();
-    Vector2 lo = corners[0], hi = corners[0];
-    for (const Vector2& p : corners) lo = glm::min(lo, p), hi = glm::max(hi, p);
-    Vector2 centre = (lo + hi) * 0.5f, radius = (hi - lo) * 0.5f;
-    std::vector<Vector2> out;
-    for (int i = 0; i < 48; ++i) {
-        float a = float(i) / 48 * 6.2831853f;
-        out.push_back(centre + radius * Vector2(std::cos(a), std::sin(a)));
-    }
-    return out;
-}
-
-}  // namespace
-
 void WidgetPainter::PaintImage(Image& image, float scale) {
-    bool round = image.type == ImageType::Simple && IsRound(image.sprite);
-    std::vector<Vector2> polygon = round ? Ellipse(image) : image.VisiblePolygon();
-    if (polygon.size() < 3) return;
-    std::vector<ImVec2> points;
-    for (const Vector2& p : polygon)
-        points.push_back(ToScreen(image.transform().TransformPoint(Vector3(p, 0))));
-    PaintOutline(image, points.data(), int(points.size()), scale);
-    FillPolygon(points.data(), int(points.size()), WidgetTint::Packed(image));
+    for (const std::vector<Vector2>& polygon : SpriteShape::Of(image)) {
+        if (polygon.size() < 3) continue;
+        std::vector<ImVec2> points;
+        for (const Vector2& p : polygon)
+            points.push_back(ToScreen(image.transform().TransformPoint(Vector3(p, 0))));
+        PaintOutline(image, points.data(), int(points.size()), scale);
+        FillPolygon(points.data(), int(points.size()), WidgetTint::Packed(image));
+    }
 }
 
 void WidgetPainter::PaintOutline(Graphic& graphic, const ImVec2* points, int count, float scale) {
@@ -104,10 +80,13 @@ void WidgetPainter::FillPolygon(const ImVec2* points, int count, ImU32 color) {
 }
 
 void WidgetPainter::Overlay(const std::string& text) {
+    // Bottom left: the HUD's bars and buttons sit along the top edge.
     atlas_.Require(text);
     ImVec2 size = atlas_.font()->CalcTextSizeA(18, 1e9f, 0, text.c_str());
-    list_.AddRectFilled(ImVec2(4, 4), ImVec2(size.x + 16, size.y + 12), IM_COL32(0, 0, 0, 160));
-    list_.AddText(atlas_.font(), 18, ImVec2(10, 8), IM_COL32(255, 255, 120, 255), text.c_str());
+    ImVec2 at(10, height_ - size.y - 10);
+    list_.AddRectFilled(ImVec2(at.x - 6, at.y - 4), ImVec2(at.x + size.x + 6, at.y + size.y + 4),
+                        IM_COL32(0, 0, 0, 160));
+    list_.AddText(atlas_.font(), 18, at, IM_COL32(255, 255, 120, 255), text.c_str());
 }
 
 }  // namespace arena::app

@@ -1,10 +1,10 @@
 #pragma once
 // WidgetPainter: turns the engine's widget trees into one Dear ImGui draw list. Canvases are
 // painted in sorting order, each tree in hierarchy order (later siblings on top): images as
-// their visible polygon (so radial and linear fills show), texts run by run in their rich-text
-// styles, outlines as offset copies behind their graphic, and operable widgets tinted by their
-// state (hovered, pressed, disabled). ImGui is only the drawing backend: no ImGui widget logic
-// runs. CPU only, so the painting is tested headless.
+// their shapes (SpriteShape), texts run by run in their rich-text styles, outlines as offset copies
+// behind their graphic, and operable widgets tinted by their state (hovered, pressed, disabled).
+// ImGui is only the drawing backend: no ImGui widget logic runs. CPU only, so the painting is
+// tested headless.
 
 #include "app/ui/GlyphAtlas.h"
 #include "engine/core/Math.h"

@@ -41,32 +41,40 @@ std::vector<Line> Lines(const std::vector<TextRun>& runs) {
     return lines;
 }
 
-void Measure(std::vector<Line>& lines, ImFont* font, float scale) {
+/// Pixels from ascent to descent for a style at the canvas's scale.
+float DrawSize(const GlyphAtlas& atlas, const TextStyle& style, float scale) {
+    return atlas.DrawSize(float(style.size) * scale);
+}
+
+/// Lines are one ascent-to-descent high (the face's own line spacing); an empty line is as
+/// high as the smallest text size.
+void Measure(std::vector<Line>& lines, const GlyphAtlas& atlas, float scale) {
     for (Line& line : lines) {
-        line.height = 14 * scale * 1.2f;
+        line.height = atlas.DrawSize(14 * scale);
         for (Piece& p : line.pieces) {
-            float size = float(p.style.size) * scale;
-            p.width = font->CalcTextSizeA(size, 1e9f, 0, p.text.c_str()).x;
+            float size = DrawSize(atlas, p.style, scale);
+            p.width = atlas.font()->CalcTextSizeA(size, 1e9f, 0, p.text.c_str()).x;
             line.width += p.width;
-            line.height = std::max(line.height, size * 1.2f);
+            line.height = std::max(line.height, size);
         }
     }
 }
 
 /// Breaks lines wider than `width` between characters (Chinese has no spaces to break at),
 /// at the last space when the line has one.
-std::vector<Line> Wrap(const std::vector<Line>& lines, ImFont* font, float scale, float width) {
+std::vector<Line> Wrap(const std::vector<Line>& lines, const GlyphAtlas& atlas, float scale,
+                       float width) {
     std::vector<Line> out;
     for (const Line& line : lines) {
         out.emplace_back();
         float x = 0;
         for (const Piece& p : line.pieces) {
-            float size = float(p.style.size) * scale;
+            float size = DrawSize(atlas, p.style, scale);
             out.back().pieces.push_back({"", p.style});
             for (const char* c = p.text.c_str(); *c;) {
                 unsigned code = 0;
                 int n = ImTextCharFromUtf8(&code, c, nullptr);
-                float w = font->CalcTextSizeA(size, 1e9f, 0, c, c + n).x;
+                float w = atlas.font()->CalcTextSizeA(size, 1e9f, 0, c, c + n).x;
                 if (x + w > width && x > 0) {
                     out.emplace_back();
                     out.back().pieces.push_back({"", p.style});
@@ -88,8 +96,8 @@ void WidgetPainter::PaintText(Text& text, float scale) {
     for (const TextRun& r : runs) atlas_.Require(r.text);
     auto corners = text.rectTransform().GetWorldCorners();
     ImVec2 lo = ToScreen(corners[1]), hi = ToScreen(corners[3]);
-    std::vector<Line> lines = Wrap(Lines(runs), atlas_.font(), scale, hi.x - lo.x);
-    Measure(lines, atlas_.font(), scale);
+    std::vector<Line> lines = Wrap(Lines(runs), atlas_, scale, hi.x - lo.x);
+    Measure(lines, atlas_, scale);
     float total = 0;
     for (const Line& l : lines) total += l.height;
     int anchor = int(text.alignment);
@@ -102,8 +110,8 @@ void WidgetPainter::PaintText(Text& text, float scale) {
         for (const Piece& p : line.pieces) {
             Color c = p.style.color;
             c.a *= alpha;
-            float size = float(p.style.size) * scale;
-            ImVec2 at(x, y + (line.height - size * 1.2f));
+            float size = DrawSize(atlas_, p.style, scale);
+            ImVec2 at(x, y + (line.height - size));
             list_.AddText(atlas_.font(), size, at, WidgetTint::Pack(c), p.text.c_str());
             if (p.style.bold)
                 list_.AddText(atlas_.font(), size, ImVec2(at.x + 1, at.y), WidgetTint::Pack(c),

@@ -1,11 +1,10 @@
 #include "app/window/FrameLoop.h"
 
 #include "app/ui/AppSettings.h"
+#include "app/ui/PauseMenu.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Core.h"
 #include "engine/input/Screen.h"
-
-#include <fmt/format.h>
 
 #include <chrono>
 #include <thread>
@@ -46,16 +45,9 @@ bool FrameLoop::PollEvents() {
 }
 
 void FrameLoop::OnWindowEvent(const SDL_WindowEvent& e) {
-    if (e.event == SDL_WINDOWEVENT_FOCUS_LOST && !focusPause_) {
-        focusPause_ = Time::TimeScale();
-        Time::SetTimeScale(0);
-        input_.ReleaseAll();
-    }
-    if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED && focusPause_) {
-        // Only undo our own pause: if the game changed the scale meanwhile, it has the say.
-        if (Time::TimeScale() == 0) Time::SetTimeScale(*focusPause_);
-        focusPause_.reset();
-    }
+    if (e.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+    input_.ReleaseAll();
+    for (PauseMenu* menu : world_.FindComponents<PauseMenu>(true)) menu->Open();
 }
 
 void FrameLoop::Frame(double dt) {
@@ -66,21 +58,28 @@ void FrameLoop::Frame(double dt) {
     world_.Frame(dt);
     AudioEngine::Get().Mix();
     auto simulated = std::chrono::steady_clock::now();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    scene_.Render(width, height);
-    ui_.Paint(width, height, showStats_ ? StatsLine() : "");
+    if (width > 0 && height > 0) Draw(width, height);  // a minimised window has no pixels
     window_.Swap();
     auto end = std::chrono::steady_clock::now();
-    frameSeconds_ = std::chrono::duration<double>(end - start).count();
-    simulationSeconds_ = std::chrono::duration<double>(simulated - start).count();
+    auto seconds = [](auto d) { return std::chrono::duration<double>(d).count(); };
+    stats_.Add(seconds(start.time_since_epoch()), seconds(simulated - start), seconds(end - start));
+}
+
+void FrameLoop::Draw(int width, int height) {
+    if (samples_ > 1) {
+        if (!target_ || target_->width() != width || target_->height() != height)
+            target_ = std::make_unique<RenderTarget>(width, height, samples_);
+        target_->Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    scene_.Render(width, height);
+    ui_.Paint(width, height, showStats_ ? StatsLine() : "");
+    if (target_) target_->Present(0);
 }
 
 std::string FrameLoop::StatsLine() const {
-    double share = frameSeconds_ > 0 ? simulationSeconds_ / frameSeconds_ * 100 : 0;
-    return fmt::format("{:.0f} fps  {:.2f} ms/frame  simulation {:.2f} ms ({:.0f}%)  draws {}",
-                       frameSeconds_ > 0 ? 1 / frameSeconds_ : 0, frameSeconds_ * 1000,
-                       simulationSeconds_ * 1000, share,
-                       scene_.stats().drawCalls + ui_.drawCalls());
+    return stats_.Line(scene_.stats().drawCalls + ui_.drawCalls());
 }
 
 }  // namespace arena::app

@@ -1,16 +1,18 @@
 #pragma once
 // FrameLoop: one window's frame: devices in, world.Frame(real seconds), sound out, scene and
 // widgets drawn, pacing. Window-level keys are handled here: F11 fullscreen, F3 the frame-rate
-// display (frame time and the simulation's share of it). Losing focus pauses the game (time
-// scale 0) and lets go of every key; regaining it resumes, unless the game paused itself.
+// display (frame time and the simulation's share of it). Losing focus lets go of every key and
+// opens the pause menu, so the game waits, visibly, until the player chooses to carry on.
 
 #include "app/input/SdlInputSource.h"
+#include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"
 #include "app/ui/UiPainter.h"
 #include "app/window/FramePacer.h"
+#include "app/window/FrameStats.h"
 #include "app/window/GameWindow.h"
 
-#include <optional>
+#include <memory>
 
 namespace arena {
 class World;
@@ -28,6 +30,7 @@ private:
     bool PollEvents();
     void OnWindowEvent(const SDL_WindowEvent& e);
     void Frame(double dt);
+    void Draw(int width, int height);
     std::string StatsLine() const;
 
     World& world_;
@@ -37,10 +40,12 @@ private:
     FramePacer pacer_{clock_};
     SceneRenderer scene_;
     UiPainter ui_;
+    /// Samples per pixel the driver draws cheaply; above 1 the frame is drawn into `target_`
+    /// (remade when the window's size changes) and resolved into the window.
+    int samples_ = RenderTarget::SamplesForDriver();
+    std::unique_ptr<RenderTarget> target_;
     bool showStats_ = false;
-    /// The time scale to give back on regaining focus, while the loss of focus holds a pause.
-    std::optional<float> focusPause_;
-    double frameSeconds_ = 0, simulationSeconds_ = 0;
+    FrameStats stats_;
 };
 
 }  // namespace arena::app

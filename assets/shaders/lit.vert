@@ -30,7 +30,11 @@ void main() {
     if (uKind == kWater)
         world.y += 0.05 * sin(world.x * 1.3 + uTime * 1.7) * cos(world.z * 1.1 + uTime * 1.3);
     vWorld = world.xyz;
-    vNormal = normalize(mat3(aModel) * aNormal);
+    // Models are rotation times scale: dividing by the squared axis lengths keeps normals
+    // upright on squashed or stretched shapes without an inverse per vertex.
+    vec3 axes = vec3(dot(aModel[0].xyz, aModel[0].xyz), dot(aModel[1].xyz, aModel[1].xyz),
+                     dot(aModel[2].xyz, aModel[2].xyz));
+    vNormal = normalize(mat3(aModel) * (aNormal / max(axes, vec3(1e-8))));
     vLocal = aPosition;
     vUv = aUv;
     vColor = aColor;

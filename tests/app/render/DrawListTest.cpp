@@ -48,6 +48,17 @@ TEST_F(DrawListing, BlendedShadesGoLastAndHiddenRenderersNotAtAll) {
     EXPECT_EQ(list.transparent[0].kind, ShadeKind::Shield);
 }
 
+TEST_F(DrawListing, WaterIsDrawnAfterTheLandItLiesUnder) {
+    Prop("Plane", "Water");
+    Prop("Cube", "Toon");
+    Prop("Sphere", "Unlit");
+    list.Build();
+    ASSERT_EQ(list.opaque.size(), 3u);
+    EXPECT_EQ(list.opaque[0].kind, ShadeKind::Toon) << "the order of the rest is kept";
+    EXPECT_EQ(list.opaque[1].kind, ShadeKind::Unlit);
+    EXPECT_EQ(list.opaque[2].kind, ShadeKind::Water);
+}
+
 TEST_F(DrawListing, PropertyBlocksAndKeywordsReachTheInstance) {
     MeshRenderer* r = Prop("Cube", "Dissolve");
     MaterialPropertyBlock block;

@@ -34,8 +34,8 @@ protected:
         SetupWorld(*world);
         Screen::SetSize(kW, kH);
     }
-    std::vector<std::uint8_t> Draw() {
-        RenderTarget target(kW, kH);
+    std::vector<std::uint8_t> Draw(int samples = RenderTarget::SamplesForDriver()) {
+        RenderTarget target(kW, kH, samples);
         target.Bind();
         SceneRenderer scene;
         scene.Render(kW, kH);
@@ -113,6 +113,42 @@ TEST_F(OffscreenRender, EffectValuesShowInThePicture) {
         EXPECT_EQ(Difference(empty, Draw()), 0);
         DestroyImmediate(g);
     }
+}
+
+TEST_F(OffscreenRender, EdgesAreSmoothedByMultisampling) {
+    GameObject* cam = Make("Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+    cam->transform().SetPosition({0, 0, -4});
+    GameObject* g = Make("Tilted");
+    g->transform().localRotation = math::Euler(0, 0, 30);
+    g->AddComponent<MeshFilter>()->mesh = AssetLibrary<Mesh>::Get().Require("Cube");
+    auto m = std::make_shared<Material>();
+    m->shader = "Unlit";
+    g->AddComponent<MeshRenderer>()->SetSharedMaterial(m);
+    std::vector<std::uint8_t> px = Draw(RenderTarget::kSamples);
+    // An unlit white square on black: without multisampling every pixel is one or the other.
+    int between = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4) between += px[i] > 20 && px[i] < 235;
+    EXPECT_GT(between, kH / 2) << "the slanted edges are staircases";
+}
+
+struct DriverCase {
+    const char* renderer;
+    int samples;
+};
+
+TEST(Multisampling, SoftwareRasterisersDrawSingleSampled) {
+    const DriverCase cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 1},
+        {"softpipe", 1},
+        {"Google SwiftShader", 1},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", RenderTarget::kSamples},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", RenderTarget::kSamples},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", RenderTarget::kSamples},
+        {"", RenderTarget::kSamples}};
+    for (const DriverCase& c : cases)
+        EXPECT_EQ(RenderTarget::SamplesFor(c.renderer), c.samples) << c.renderer;
 }
 
 TEST_F(OffscreenRender, RepeatedPropsAreDrawnInFewCalls) {

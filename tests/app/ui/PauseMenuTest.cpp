@@ -4,6 +4,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/run/CharacterPause.h"
+#include "game/run/GUIManager.h"
+#include "game/run/GameManager.h"
 #include "support/UiTestContext.h"
 
 namespace arena::app {
@@ -62,6 +65,46 @@ TEST_F(Menu, ItsButtonsAreClickableAndStoreTheirSettings) {
     ClickAt(ButtonWith("繼續"));
     EXPECT_FALSE(menu.isOpen());
 }
+
+/// A level's run: its state and screens, and a player whose Escape toggles the run's pause.
+class MenuInARun : public Menu, public ::testing::WithParamInterface<std::tuple<bool, bool>> {
+protected:
+    game::GameManager* run = nullptr;
+
+    /// The run is made before or after the menu, so its Escape is answered first or last.
+    void MakeRun() {
+        GameObject* g = Make("Game");
+        g->AddComponent<game::GUIManager>();
+        run = g->AddComponent<game::GameManager>();
+        Make("Player")->AddComponent<game::CharacterPause>();
+        Step();
+    }
+};
+
+TEST_P(MenuInARun, ClosingItResumesARunThatEscapePausedWithIt) {
+    auto [runFirst, closeWithButton] = GetParam();
+    if (runFirst) {
+        world->DestroyImmediate(&menu.gameObject());
+        MakeRun();
+        PauseMenu::Create(*world);
+    } else {
+        MakeRun();
+    }
+    auto* open = world->FindComponents<PauseMenu>().front();
+    Tap(KeyCode::Escape);
+    ASSERT_TRUE(open->isOpen());
+    ASSERT_TRUE(run->isPause) << "the run pauses on the same key";
+    if (closeWithButton)
+        ClickAt(ButtonWith("繼續"));
+    else
+        Tap(KeyCode::Escape);
+    EXPECT_FALSE(open->isOpen());
+    EXPECT_FALSE(run->isPause) << "a closed menu over a paused run leaves the player frozen";
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderAndWayOfClosing, MenuInARun,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()));
 
 TEST_F(Menu, SlidersStoreTheVolumeAndShowTheStoredOne) {
     menu.musicSlider()->SetValue(40);

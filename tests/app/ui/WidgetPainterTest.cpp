@@ -98,11 +98,41 @@ TEST_F(Painting, ARadialFillCoversItsShareOfTheArea) {
     }
 }
 
-TEST_F(Painting, ARoundSpriteSuchAsAJoystickKnobIsDrawnAsADisc) {
-    auto* knob = MakeWidget<Image>("Knob", {0, 0}, {100, 100});
-    knob->sprite = AssetRef{"sprites", "JoystickKnob"};
+struct ShapeCase {
+    const char* sprite;
+    /// The share of its 100 x 100 rectangle the image covers.
+    float share;
+};
+
+TEST_F(Painting, SpritesAreDrawnInTheShapeTheirNameSays) {
+    const ShapeCase cases[] = {
+        {"JoystickKnob", 0.785f}, {"HealthHigh", 0.61f}, {"HealthLowBG", 0.61f}, {"Panel", 1}};
+    for (const ShapeCase& c : cases) {
+        auto* image = MakeWidget<Image>(c.sprite, {0, 0}, {100, 100});
+        image->sprite = AssetRef{"sprites", c.sprite};
+        Paint();
+        EXPECT_NEAR(PaintedArea() / 10000, c.share, 0.01f) << c.sprite;
+        Bounds b = Covered();
+        EXPECT_NEAR(b.hi.x - b.lo.x, 100, 0.5f) << c.sprite << " fills its rectangle's width";
+        EXPECT_NEAR(b.hi.y - b.lo.y, 100, 0.5f) << c.sprite;
+        DestroyImmediate(&image->gameObject());
+    }
+}
+
+TEST_F(Painting, AWeaponIconIsAPistolSilhouetteWithItsMuzzleToTheRight) {
+    auto* icon = MakeWidget<Image>("Icon", {0, 0}, {100, 100});
+    icon->sprite = AssetRef{"sprites", "Weapon_Handgun"};
     Paint();
-    EXPECT_NEAR(PaintedArea(), 3.14159f * 50 * 50, 60);
+    EXPECT_NEAR(PaintedArea() / 10000, 0.84f * 0.24f + 0.24f * 0.4f + 0.14f * 0.06f, 0.005f);
+    Bounds b = Covered();
+    EXPECT_GT(b.hi.x - b.lo.x, 80) << "barrel";
+    // The barrel runs along the top (screen y grows downwards), the grip hangs at the back.
+    EXPECT_NEAR(b.lo.y, 360 - 32, 0.5f);
+    EXPECT_NEAR(b.hi.y, 360 + 32, 0.5f);
+    float rightmostLow = 0;
+    for (const ImDrawVert& v : painter.list().VtxBuffer)
+        if (v.pos.y > 360 + 10) rightmostLow = std::max(rightmostLow, v.pos.x);
+    EXPECT_LT(rightmostLow, 640) << "the grip hangs at the back, on the left";
 }
 
 TEST_F(Painting, AButtonIsDrawnDarkerWhilePressedAndFadedWhenNotInteractable) {
@@ -146,6 +176,20 @@ TEST_F(Painting, ChineseTextGrowsTheAtlasAndIsAlignedInItsRectangle) {
     EXPECT_FALSE(atlas.Update()) << "nothing new: no rebuild";
 }
 
+TEST_F(Painting, AFontSizeIsTheEmSoAChineseCharacterIsAboutThatWide) {
+    // Ideographs fill most of their em square; drawn at the ascent-to-descent height instead,
+    // a size-100 character came out about 64 pixels wide and the HUD's numbers unreadable.
+    auto* text = MakeWidget<Text>("Glyph", {0, 0}, {400, 300});
+    text->text = "國";
+    text->fontSize = 100;
+    Paint();
+    atlas.Update();
+    Paint();
+    Bounds b = Covered();
+    EXPECT_GT(b.hi.x - b.lo.x, 85);
+    EXPECT_LE(b.hi.x - b.lo.x, 100);
+}
+
 TEST_F(Painting, ALongTextWrapsInsideItsRectangle) {
     auto* text = MakeWidget<Text>("Story", {0, 0}, {200, 300});
     text->text = "一二三四五六七八九十一二三四五六七八九十";
@@ -156,6 +200,15 @@ TEST_F(Painting, ALongTextWrapsInsideItsRectangle) {
     Bounds b = Covered();
     EXPECT_LE(b.hi.x - b.lo.x, 200.5f);
     EXPECT_GT(b.hi.y - b.lo.y, 30) << "one line of 20-unit glyphs is under 20 high";
+}
+
+TEST_F(Painting, TheFrameRateDisplaySitsInTheBottomLeftCornerClearOfTheHud) {
+    Paint();
+    painter.Overlay("60 fps  16.67 ms/frame");
+    Bounds b = Covered();
+    EXPECT_LT(b.lo.x, 20);
+    EXPECT_GT(b.lo.y, 650) << "the HUD's bars and pause button line the top edge";
+    EXPECT_LE(b.hi.y, 720);
 }
 
 TEST_F(Painting, HiddenCanvasesAndInactiveWidgetsAreNotDrawn) {
