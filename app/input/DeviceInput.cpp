@@ -149,6 +149,7 @@ void DeviceInput::Apply(const SDL_Event& e, InputState& state, int width, int he
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            mouse_ = true;
             // SDL numbers left, middle, right; the engine numbers left, right, middle.
             static const int kButton[4] = {-1, 0, 2, 1};
             int b = e.button.button <= 3 ? kButton[e.button.button] : -1;
@@ -157,6 +158,9 @@ void DeviceInput::Apply(const SDL_Event& e, InputState& state, int width, int he
             break;
         }
         case SDL_FINGERDOWN:
+            mouse_ = false;
+            ApplyTouch(e.tfinger, false, state, width, height);
+            break;
         case SDL_FINGERMOTION:
             ApplyTouch(e.tfinger, false, state, width, height);
             break;

@@ -24,6 +24,10 @@ public:
     /// Applies one event for a window of `height` pixels (the touch area is `width` x `height`).
     void Apply(const SDL_Event& e, InputState& state, int width, int height);
 
+    /// Whether the player last pointed with a mouse rather than a finger (true until a finger
+    /// touches the screen).
+    bool pointsWithMouse() const { return mouse_; }
+
     static KeyCode KeyOf(SDL_Scancode code);
     /// The engine keys a controller button presses (its joystick button and a key alias).
     static std::pair<KeyCode, KeyCode> KeysOf(SDL_GameControllerButton button);
@@ -36,6 +40,7 @@ private:
     int TouchId(SDL_FingerID finger);
 
     std::map<SDL_FingerID, int> fingers_;
+    bool mouse_ = true;
 };
 
 }  // namespace arena::app

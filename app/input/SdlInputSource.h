@@ -16,6 +16,7 @@ public:
     /// Lets go of every key and finger (the window lost focus: their releases never come).
     void ReleaseAll() { releaseAll_ = true; }
     void Feed(InputState& state) override;
+    bool pointsWithMouse() const { return devices_.pointsWithMouse(); }
 
 private:
     DeviceInput devices_;

@@ -55,6 +55,7 @@ void FrameLoop::Frame(double dt) {
     int width = 0, height = 0;
     window_.DrawableSize(width, height);
     Screen::SetSize(width, height);
+    attackMode_.Apply(input_.pointsWithMouse());
     world_.Frame(dt);
     AudioEngine::Get().Mix();
     auto simulated = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 // display (frame time and the simulation's share of it). Losing focus lets go of every key and
 // opens the pause menu, so the game waits, visibly, until the player chooses to carry on.
 
+#include "app/input/PointerAttackMode.h"
 #include "app/input/SdlInputSource.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"
@@ -36,6 +37,7 @@ private:
     World& world_;
     GameWindow& window_;
     SdlInputSource& input_;
+    PointerAttackMode attackMode_;
     SteadyClock clock_;
     FramePacer pacer_{clock_};
     SceneRenderer scene_;

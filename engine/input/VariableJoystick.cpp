@@ -1,5 +1,6 @@
 #include "engine/input/VariableJoystick.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -12,6 +13,26 @@ void VariableJoystick::Start() {
     if (background) restPosition_ = background->anchoredPosition;
     if (joystickType != JoystickType::Fixed && background)
         background->gameObject().SetActive(false);
+}
+
+void VariableJoystick::Update() {
+    if (pressed_ || (horizontalAxis.empty() && verticalAxis.empty())) return;
+    Vector2 d{horizontalAxis.empty() ? 0.0f : Input::GetAxisRaw(horizontalAxis),
+              verticalAxis.empty() ? 0.0f : Input::GetAxisRaw(verticalAxis)};
+    if (axisOptions == AxisOptions::Horizontal) d.y = 0;
+    if (axisOptions == AxisOptions::Vertical) d.x = 0;
+    const float length = glm::length(d);
+    if (length <= deadZone) {
+        if (byAxes_) {
+            byAxes_ = false;
+            input_ = {0, 0};
+            if (handle) handle->SetAnchoredPosition({0, 0});
+        }
+        return;
+    }
+    byAxes_ = true;
+    input_ = length > 1 ? d / length : d;
+    if (handle) handle->SetAnchoredPosition(input_ * Radius() * handleRange);
 }
 
 Vector2 VariableJoystick::Radius() const {
@@ -50,6 +71,7 @@ void VariableJoystick::MoveBackgroundTo(const PointerEventData& e) {
 void VariableJoystick::OnPointerDown(PointerEventData& e) {
     if (pressed_ || !background) return;
     pressed_ = true;
+    byAxes_ = false;  // a finger takes over from the controller
     pointer_ = e.pointerId;
     if (joystickType != JoystickType::Fixed) MoveBackgroundTo(e);
     onPointerDown.Invoke();

@@ -9,12 +9,17 @@
 // Dynamic ones also follow a finger that moves past `moveThreshold` radii. Each stick follows
 // only the pointer that pressed it, so a movement stick and an attack stick work at once.
 // The attack stick reads isPressed() and the press and release events besides the values.
+//
+// A stick may also follow a pair of input axes (a game controller's stick): while no pointer
+// holds it and the axes are deflected past the dead zone, the axes are its value and move its
+// handle, just as a finger would; it springs back when they return to rest.
 
 #include "engine/core/Core.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 
 #include <array>
+#include <string>
 
 namespace arena {
 
@@ -59,6 +64,9 @@ public:
     Event<> onPointerDown;
     /// Raised when that pointer lets go (the stick springs back).
     Event<> onPointerUp;
+    /// Input axes that work the stick when no pointer holds it; empty: none.
+    std::string horizontalAxis;
+    std::string verticalAxis;
 
     template <class V>
     void Reflect(V& v) {
@@ -73,6 +81,8 @@ public:
         v.Field("handle", handle);
         v.Field("onPointerDown", onPointerDown);
         v.Field("onPointerUp", onPointerUp);
+        v.Field("horizontalAxis", horizontalAxis);
+        v.Field("verticalAxis", verticalAxis);
     }
 
     float Horizontal() const;
@@ -83,6 +93,7 @@ public:
     int pointerId() const { return pointer_; }
 
     void Start() override;
+    void Update() override;
     void OnPointerDown(PointerEventData& e) override;
     void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
     void OnDrag(PointerEventData& e) override;
@@ -98,6 +109,7 @@ private:
     Vector2 input_{0};
     Vector2 restPosition_{0};
     bool pressed_ = false;
+    bool byAxes_ = false;  ///< the axes, not a pointer, hold the stick off its rest
     int pointer_ = 0;
 };
 

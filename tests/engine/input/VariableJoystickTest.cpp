@@ -145,5 +145,33 @@ TEST_F(Sticks, MouseWorksTheStickToo) {
     EXPECT_EQ(stick->Horizontal(), 0);
 }
 
+TEST_F(Sticks, AControllerStickWorksItWhenNoFingerDoes) {
+    stick->horizontalAxis = "AttackHorizontal";
+    stick->verticalAxis = "AttackVertical";
+    stick->deadZone = 0.1f;
+    RectTransform* knob = stick->handle.Get();
+    input.SetAxisOverride("AttackHorizontal", 0.05f);  // inside the dead zone: at rest
+    input.SetAxisOverride("AttackVertical", 0.0f);
+    Step();
+    EXPECT_EQ(stick->Direction(), Vector2(0));
+    input.SetAxisOverride("AttackHorizontal", 0.9f);
+    input.SetAxisOverride("AttackVertical", 0.9f);  // past the rim: clamped to length 1
+    Step();
+    EXPECT_NEAR(glm::length(stick->Direction()), 1, 1e-5f);
+    EXPECT_NEAR(knob->anchoredPosition.x, std::sqrt(0.5f) * 50, 1e-3f) << "the knob moves";
+    EXPECT_FALSE(stick->isPressed()) << "no pointer holds it";
+    // A finger takes over while it holds the stick, and the axes come back when it lets go.
+    HoldAt({-50, 0});
+    EXPECT_NEAR(stick->Horizontal(), -1, 1e-5f);
+    Lift();
+    Step();
+    EXPECT_NEAR(stick->Horizontal(), std::sqrt(0.5f), 1e-5f);
+    input.SetAxisOverride("AttackHorizontal", 0.0f);
+    input.SetAxisOverride("AttackVertical", 0.0f);
+    Step();
+    EXPECT_EQ(stick->Direction(), Vector2(0));
+    EXPECT_EQ(knob->anchoredPosition, Vector2(0)) << "springs back";
+}
+
 }  // namespace
 }  // namespace arena::test
