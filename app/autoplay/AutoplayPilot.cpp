@@ -1,0 +1,153 @@
+#include "app/autoplay/AutoplayPilot.h"
+
+#include "app/autoplay/FootingProbe.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
+#include "game/characters/AtkBtn.h"
+#include "game/characters/CharacterMovement.h"
+#include "game/weapons/CharacterWeapon.h"
+
+namespace arena::app {
+namespace {
+
+Vector2 FlatDirection(Vector3 from, Vector3 to) {
+    const Vector2 d{to.x - from.x, to.z - from.z};
+    const float length = glm::length(d);
+    return length > 1e-4f ? d / length : Vector2{0};
+}
+
+bool OnScreen(Vector2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= float(Screen::width()) && p.y <= float(Screen::height());
+}
+
+/// A pointer position that aims from the player at the target: the target's own place on the
+/// screen, or, when a widget or the screen's border is in the way, a place nearer the player
+/// on the same line (aiming only needs the direction).
+std::optional<Vector2> AimPoint(const Camera& camera, const UiSystem& ui, Vector3 from,
+                                Vector3 target) {
+    const Vector3 at = camera.WorldToScreenPoint(target);
+    const Vector3 origin = camera.WorldToScreenPoint(from);
+    if (at.z <= 0 || origin.z <= 0) return std::nullopt;
+    for (float share : {1.0f, 0.75f, 0.5f, 0.3f}) {
+        const Vector2 p = Vector2(origin) + (Vector2(at) - Vector2(origin)) * share;
+        if (OnScreen(p) && !ui.Raycast(p)) return p;
+    }
+    return std::nullopt;
+}
+
+/// The attack stick, when the level has one that is held to fire.
+VariableJoystick* AttackStick() {
+    game::AtkBtn* button = game::CharacterWeapon::_atkBtn.get().Get();
+    if (!button || button->OneButton || !button->gameObject().activeInHierarchy()) return nullptr;
+    return button->variableJoystick.Get();
+}
+
+/// The movement stick, when the player figure walks by it rather than by the axes.
+VariableJoystick* MovementStick(const game::Character& player) {
+    const auto* mover = player.GetComponent<game::CharacterMovement>();
+    return mover && mover->Phone && mover->CanMove ? mover->variableJoystick.Get() : nullptr;
+}
+
+}  // namespace
+
+void AutoplayPilot::Feed(InputState& state) {
+    const PilotView view = LookAt(world_);
+    intent_ = {};
+    if (view.resultsShown || (!view.player && !view.revivalContinue)) return LetGo(state);
+    if (view.revivalContinue) return ClickContinue(state, *view.revivalContinue);
+    Play(state, view);
+}
+
+void AutoplayPilot::Play(InputState& state, const PilotView& view) {
+    Vector2 direction{0};
+    if (view.playerControlled) {
+        const GroundLayers layers = GroundLayers::Of(*view.player);
+        direction = steering_.Choose(
+            view, [&layers](Vector3 from, Vector3 to) { return ProbeFooting(layers, from, to); });
+    }
+    Walk(state, view, direction);
+    Aim(state, view);
+}
+
+void AutoplayPilot::Walk(InputState& state, const PilotView& view, Vector2 direction) {
+    intent_.move = direction;
+    if (VariableJoystick* stick = MovementStick(*view.player)) {
+        moveFinger_.Hold(state, *stick, direction);
+        return;
+    }
+    moveFinger_.Lift(state);
+    state.SetAxis("Horizontal", direction.x);
+    state.SetAxis("Vertical", direction.y);
+    axesHeld_ = true;
+}
+
+void AutoplayPilot::Aim(InputState& state, const PilotView& view) {
+    const int nearest = view.NearestEnemy(view.playerPosition);
+    if (view.playerControlled && nearest >= 0 &&
+        math::Magnitude(view.enemies[std::size_t(nearest)] - view.playerPosition) <= kAimRange)
+        intent_.target = view.enemies[std::size_t(nearest)];
+    if (VariableJoystick* stick = AttackStick()) {
+        HoldButton(state, false);
+        const Vector2 d =
+            intent_.target ? FlatDirection(view.playerPosition, *intent_.target) : Vector2{0};
+        attackFinger_.Hold(state, *stick, d);
+        intent_.firing = attackFinger_.down();
+        return;
+    }
+    attackFinger_.Lift(state);
+    AimWithPointer(state, view);
+}
+
+void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
+    const Camera* camera = Camera::main();
+    std::optional<Vector2> point;
+    if (camera && intent_.target)
+        point = AimPoint(*camera, UiSystem::Of(world_), view.playerPosition, *intent_.target);
+    if (!point) return HoldButton(state, false);
+    state.pointer = *point;
+    // Held, yet the figure is not firing: the press came while it could not act. Let go for a
+    // frame so that the next press is seen.
+    const bool refire = buttonHeld_ && !game::AtkBtn::IfShoot.get();
+    HoldButton(state, !refire);
+    intent_.firing = buttonHeld_;
+}
+
+void AutoplayPilot::ClickContinue(InputState& state, GameObject& button) {
+    const bool fingersDown = moveFinger_.down() || attackFinger_.down();
+    moveFinger_.Lift(state);
+    attackFinger_.Lift(state);
+    auto* rect = button.GetComponent<RectTransform>();
+    auto place = rect ? ScreenRectOf(*rect) : std::nullopt;
+    if (!place) return;
+    state.pointer = place->centre;
+    intent_.clickingContinue = true;
+    // Fingers on the screen stand in for the mouse: wait until they are off.
+    if (fingersDown) return;
+    if (buttonHeld_) return HoldButton(state, false);  // the release that completes a click
+    const Graphic* hit = UiSystem::Of(world_).Raycast(place->centre);
+    GameObject* over =
+        hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) : nullptr;
+    intent_.clickingContinue = over == &button;
+    HoldButton(state, intent_.clickingContinue);
+}
+
+void AutoplayPilot::HoldButton(InputState& state, bool held) {
+    state.SetMouseButton(0, held);
+    buttonHeld_ = held;
+}
+
+void AutoplayPilot::LetGo(InputState& state) {
+    moveFinger_.Lift(state);
+    attackFinger_.Lift(state);
+    HoldButton(state, false);
+    if (!axesHeld_) return;
+    state.SetAxis("Horizontal", std::nullopt);
+    state.SetAxis("Vertical", std::nullopt);
+    axesHeld_ = false;
+}
+
+}  // namespace arena::app

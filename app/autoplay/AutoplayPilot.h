@@ -1,0 +1,66 @@
+#pragma once
+// AutoplayPilot: an input source that plays the level as a person would, through the same
+// inputs: the movement axes (or the on-screen movement stick, when the player figure reads it),
+// the pointer and the left button that the figure aims and fires with (or the on-screen attack
+// stick, when the level has one), and a pointer click on the revival panel's continue button.
+// It never writes game state; it reads the world to decide, once a frame, before the frame runs:
+//
+// - walk: Steering weighs the places a step ahead (enemies, enemy shots, water, the edge of the
+//   ground, items worth taking, the way home) and picks the cheapest;
+// - aim and fire: point at the nearest enemy and hold the button while one is in range; a
+//   button held while the figure is not firing (it was busy when the press came) is let go for
+//   a frame and pressed again, as a player would;
+// - the revival offer: let go of everything, point at the continue button and click it.
+//
+// The pilot draws no random numbers: a seeded run replays exactly.
+
+#include "app/autoplay/Steering.h"
+#include "app/autoplay/StickFinger.h"
+#include "engine/input/InputSource.h"
+
+namespace arena::app {
+
+class AutoplayPilot final : public InputSource {
+public:
+    /// Enemies farther than this are not shot at, world units.
+    static constexpr float kAimRange = 25;
+    /// Finger ids of the two on-screen sticks.
+    static constexpr int kMoveFinger = 11, kAttackFinger = 12;
+
+    /// What the pilot did on its last feed.
+    struct Intent {
+        /// Walking direction on the ground plane as (x, z); zero stands.
+        Vector2 move{0};
+        /// The enemy aimed at (its feet), if any.
+        std::optional<Vector3> target;
+        /// The attack input is held.
+        bool firing = false;
+        /// The continue button is being clicked.
+        bool clickingContinue = false;
+    };
+
+    explicit AutoplayPilot(World& world) : world_(world) {}
+
+    void Feed(InputState& state) override;
+    const Intent& intent() const { return intent_; }
+    const Steering& steering() const { return steering_; }
+
+private:
+    void Play(InputState& state, const PilotView& view);
+    void Walk(InputState& state, const PilotView& view, Vector2 direction);
+    void Aim(InputState& state, const PilotView& view);
+    void AimWithPointer(InputState& state, const PilotView& view);
+    void ClickContinue(InputState& state, GameObject& button);
+    void HoldButton(InputState& state, bool held);
+    void LetGo(InputState& state);
+
+    World& world_;
+    Steering steering_;
+    Intent intent_;
+    StickFinger moveFinger_{kMoveFinger};
+    StickFinger attackFinger_{kAttackFinger};
+    bool buttonHeld_ = false;
+    bool axesHeld_ = false;
+};
+
+}  // namespace arena::app
