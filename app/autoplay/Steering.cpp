@@ -92,8 +92,11 @@ float Steering::DirectionCost(const PilotView& view, const FootingProbe& probe, 
     const Vector3 place = from + dir * kLookAhead;
     float cost = Cost(view, place) + FootingCost(probe(from, place));
     if (goal_) {
-        cost += (goalIsItem_ ? kItemWeight : kHomeWeight) *
-                (FlatDistance(place, *goal_) - FlatDistance(from, *goal_));
+        // Progress towards the goal counts up to the goal itself: a step that would overshoot
+        // it gains no more than the distance left, so the pilot still walks the last stretch.
+        const float left = FlatDistance(from, *goal_);
+        const Vector3 toward = from + dir * std::min(kLookAhead, left);
+        cost += (goalIsItem_ ? kItemWeight : kHomeWeight) * (FlatDistance(toward, *goal_) - left);
     }
     return cost;
 }
