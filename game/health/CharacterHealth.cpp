@@ -1,5 +1,6 @@
 #include "game/health/CharacterHealth.h"
 
+#include "game/ai/CharacterAI.h"
 #include "game/characters/Character.h"
 #include "game/run/GUIManager.h"
 #include "game/run/UIManager.h"
@@ -23,7 +24,7 @@ void CharacterHealth::Awake() {
 void CharacterHealth::Initialization() {
     _character = Ref<Character>(GetComponent<Character>());
     _controller = Ref<CharacterController>(GetComponent<CharacterController>());
-    _characterAI = Ref<Component>(FindComponentNamed(gameObject(), "CharacterAI"));
+    _characterAI = GetComponent<CharacterAI>();
     currentHealth = initialHealth;
     if (autoHideHealthBar && healthBar) healthBar->gameObject().SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "game/run/LevelManager.h"
 
+#include "game/ai/CharacterAI.h"
 #include "game/characters/Character.h"
 #include "game/health/CharacterHealth.h"
 #include "game/pickups/BuffManager.h"
@@ -95,7 +96,7 @@ void LevelManager::ResurrectPlayer() {
 void LevelManager::SetTowerAIActivation(bool active) {
     for (auto& tower : towerList)
         if (tower)
-            if (Component* ai = FindComponentNamed(tower->gameObject(), "CharacterAI"))
+            if (auto* ai = tower->GetComponent<CharacterAI>())
                 ai->SetEnabled(active);
 }
 

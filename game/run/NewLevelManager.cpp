@@ -1,5 +1,6 @@
 #include "game/run/NewLevelManager.h"
 
+#include "game/ai/CharacterAI.h"
 #include "game/health/CharacterHealth.h"
 #include "game/run/GameManager.h"
 
@@ -14,7 +15,7 @@ void NewLevelManager::SetupSetllementEvent() {
 
 void NewLevelManager::TowerDeathEvent(Character* character) {
     if (!character) return;
-    if (Component* brain = FindComponentNamed(character->gameObject(), "CharacterAI"))
+    if (auto* brain = character->GetComponent<CharacterAI>())
         brain->SetEnabled(false);
     if (auto* health = character->GetComponent<CharacterHealth>())
         health->OnDeath.RemoveListener(this, &NewLevelManager::TowerDeathEvent);

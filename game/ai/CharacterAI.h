@@ -1,0 +1,122 @@
+#pragma once
+// CharacterAI: the brain of an enemy. Each frame it either takes one transition of a small state
+// machine or runs the current state's action: look for a target in a detection sphere, walk
+// toward it, stand and fire once it is close enough, and stop everything once its own figure is
+// dead. Variant brains replace single steps (the brain, a state action, the distance test) and
+// keep the rest, so every step is a virtual operation.
+//
+// It also carries a separate hit-point pool that only trap damage uses (TakeDamage).
+
+#include "engine/core/Core.h"
+#include "engine/physics/LayerMask.h"
+#include "game/ai/AIStates.h"
+
+#include <vector>
+
+namespace arena {
+class CharacterController;
+class Collider;
+}  // namespace arena
+
+namespace arena::game {
+
+class Character;
+class CharacterMovement;
+class CharacterWeapon;
+
+/// An enemy's detect → chase → attack → die state machine.
+class CharacterAI : public Component {
+public:
+    /// Current state; the machine starts in Idle.
+    AIStates AIState = AIStates::Idle;
+    /// Layers searched for a target (the player's layer).
+    LayerMask detecteLayerMask;
+    /// Radius of the detection sphere around the enemy, world units, 0 and up.
+    float detecteRadius = 20;
+    /// Speed handed to a navigation agent by agent brains, units per second; unused here.
+    float moveSpeed = 10;
+    /// Attack distance, world units: strictly closer than this the enemy stands and fires.
+    float minimumDistance = 10;
+    /// The visible model turned toward the target; empty: nothing is turned.
+    Ref<GameObject> rotationModel;
+    /// Blend factor per frame of the model's turn, 0 (no turn) to 1 (instant).
+    float rotationTime = 0.25f;
+    /// Speed of the flee step, units per second.
+    float fleeSpeed = 15;
+    /// Distance under which DetecteFleeTriggerDistance holds, world units.
+    float fleeTriggerDistance = 5;
+    /// Limit of the flee timer, seconds.
+    float fleeTime = 0.5f;
+    /// Seconds spent in the flee step so far.
+    float fleeTimer = 0;
+    /// Hit points of the trap damage pool; the object is removed at 0 or less.
+    float health = 50;
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("AIState", AIState);
+        v.Field("detecteLayerMask", detecteLayerMask);
+        v.Field("detecteRadius", detecteRadius);
+        v.Field("moveSpeed", moveSpeed);
+        v.Field("minimumDistance", minimumDistance);
+        v.Field("rotationModel", rotationModel);
+        v.Field("rotationTime", rotationTime);
+        v.Field("fleeSpeed", fleeSpeed);
+        v.Field("fleeTriggerDistance", fleeTriggerDistance);
+        v.Field("fleeTime", fleeTime);
+        v.Field("fleeTimer", fleeTimer);
+        v.Field("health", health);
+        v.Op("TakeDamage", &CharacterAI::TakeDamage);
+        v.Op("DetecteTarget", &CharacterAI::DetecteTarget);
+        v.Op("DetecteDistanceToTarget", &CharacterAI::DetecteDistanceToTarget);
+    }
+
+    void Awake() override;
+    void Update() override;
+
+    /// Trap damage: lowers `health`; at 0 or less the enemy's object is removed at once, with no
+    /// death event (a trap kill scores nothing). The removal completes at the end of the frame,
+    /// so a trap hitting several enemies in one pass never pulls an object out from under it.
+    void TakeDamage(float damage);
+
+    /// The target of the last search, or null.
+    Character* target() const;
+
+    virtual void Initialization();
+    virtual void AIBrain();
+    virtual void UpdateAnimator();
+    virtual void Idle() {}
+    virtual void Movement();
+    virtual void Destroying();
+    virtual void Flee();
+    virtual void Die() {}
+    virtual void Impacting() {}
+    virtual bool DetecteTarget();
+    virtual bool DetecteDistanceToTarget();
+    virtual bool DetecteFleeTriggerDistance();
+    virtual bool FleeTimer();
+    virtual bool DetecteCharacterIsDie();
+
+protected:
+    /// Name of the animator's walking parameter.
+    static constexpr const char* _walkingAnimationParameterName = "Walking";
+    /// Name of the animator's idle parameter.
+    static constexpr const char* _idleAnimationParameterName = "Idle";
+
+    /// Distance from the enemy to the target, or infinity without one.
+    float DistanceToTarget() const;
+    /// Blends the model's rotation toward looking along (dir.x, 0, dir.z).
+    void TurnModelToward(Vector3 dir);
+    /// The horizontal unit direction from the enemy to the target (zero without one).
+    Vector3 DirectionToTarget() const;
+
+    Ref<Character> _character;
+    Ref<CharacterWeapon> _weapon;
+    Ref<CharacterMovement> _movement;
+    Ref<CharacterController> _characterController;
+    Ref<Character> _detecteTarget;
+    /// Colliders of the last detection search.
+    std::vector<Ref<Collider>> _hit;
+};
+
+}  // namespace arena::game
