@@ -40,14 +40,16 @@ std::string ResultsLine(const game::Settlement& s) {
                        TextOf(s.textEnemy), TextOf(s.textMoney));
 }
 
-/// Runs frames until the stop condition; returns the closing line.
-std::string Play(World& world, const AutoplayOptions& o, std::ostream& out) {
+/// Runs frames until the stop condition; returns the closing line. `simulated` gets the
+/// simulated seconds run.
+std::string Play(World& world, const AutoplayOptions& o, std::ostream& out, double& simulated) {
     const double dt = 1.0 / o.fps;
     const double limit = o.seconds ? *o.seconds : o.safetyCap;
     const long frames = std::lround(limit * o.fps);
     const long reportFrames = std::max(1L, std::lround(o.reportEvery * o.fps));
     for (long f = 1; f <= frames; ++f) {
         world.Frame(dt);
+        simulated = double(f) * dt;
         if (f % reportFrames == 0) out << ProgressLine(world) << '\n';
         if (game::Settlement* results = ResultsShown())
             return fmt::format("{} after {:.2f} simulated seconds", ResultsLine(*results),
@@ -68,7 +70,7 @@ std::string ProgressLine(World& world) {
                        run->time, run->points, run->round, PlayerHealth(), view.enemies.size());
 }
 
-int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out) {
+int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simulated) {
     World world;
     SetupWorld(world);
     Random::InitState(o.seed);
@@ -80,16 +82,21 @@ int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out) {
         return 2;
     }
     out << fmt::format("autoplay {} seed {}\n", o.scene, o.seed);
-    out << Play(world, o, out) << '\n';
+    double seconds = 0;
+    out << Play(world, o, out, seconds) << '\n';
+    if (simulated) *simulated = seconds;
     return 0;
 }
 
 int RunAutoplay(const AutoplayOptions& o, std::ostream& out) {
     const auto start = std::chrono::steady_clock::now();
-    const int status = RunAutoplayLines(o, out);
+    double simulated = 0;
+    const int status = RunAutoplayLines(o, out, &simulated);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (status == 0) out << fmt::format("wall time {:.2f} s\n", wall);
+    if (status == 0)
+        out << fmt::format("wall time {:.2f} s, {:.1f} simulated seconds per wall second\n", wall,
+                           wall > 0 ? simulated / wall : 0.0);
     return status;
 }
 

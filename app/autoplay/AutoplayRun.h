@@ -36,7 +36,9 @@ std::string ProgressLine(World& world);
 /// cannot be loaded). The wall time goes in the last line.
 int RunAutoplay(const AutoplayOptions& options, std::ostream& out);
 
-/// The same run writing only the lines that depend on the seed (for comparing runs).
-int RunAutoplayLines(const AutoplayOptions& options, std::ostream& out);
+/// The same run writing only the lines that depend on the seed (for comparing runs);
+/// `simulated`, when given, gets the simulated seconds run.
+int RunAutoplayLines(const AutoplayOptions& options, std::ostream& out,
+                     double* simulated = nullptr);
 
 }  // namespace arena::app

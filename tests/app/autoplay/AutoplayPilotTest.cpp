@@ -9,10 +9,12 @@
 #include "game/characters/AtkBtn.h"
 #include "game/characters/CharacterInventory.h"
 #include "game/characters/CharacterOrientation.h"
+#include "game/projectiles/Projectile.h"
 #include "game/run/GUIManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/Revival.h"
 #include "game/weapons/CharacterWeapon.h"
+#include "game/weapons/pistol.h"
 #include "support/MovementTestContext.h"
 
 namespace arena::test {
@@ -145,6 +147,35 @@ TEST_F(Shooting, HoldsTheAttackStickTowardsTheEnemyWhenTheLevelHasOne) {
     const Vector2 d = stick->Direction();
     const Vector3 aim = Flat(enemy - PlayerAt());
     EXPECT_GT(glm::dot(glm::normalize(d), Vector2{aim.x, aim.z}), 0.99f);
+}
+
+TEST_F(Shooting, ShootsTheNearestEnemyDeadWithTheHeldWeapon) {
+    // The muzzle turns with the model the pointer aims, as on the game's figures.
+    GameObject* holder = Make(game::CharacterWeapon::kHolderName, &model->transform());
+    CharacterOf(mover).weapon_position = holder;
+    GameObject* bullet = world->CreateStaged("Bullet");
+    bullet->AddComponent<SphereCollider>()->isTrigger = true;
+    bullet->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* projectile = bullet->AddComponent<game::Projectile>();
+    projectile->speed = 20;
+    projectile->targetLayerMask = LayerMask::Of({10});
+    world->MakeTemplate(*bullet);
+    GameObject* gun = world->CreateStaged("Pistol", &holder->transform());
+    auto* weapon = gun->AddComponent<game::pistol>();
+    weapon->bulletPrefab = bullet;
+    weapon->firePosition = &world->CreateStaged("Muzzle", &gun->transform())->transform();
+    weapon->firePosition->localPosition = {0, 1, 0.6f};
+    weapon->BulletNoLimit = true;
+    weapon->damage = 4;
+    world->Awaken(*gun, &holder->transform());
+    auto* far = Enemy({9, 0, 9})->GetComponent<game::CharacterHealth>();
+    auto* near = Enemy({-5, 0, 3})->GetComponent<game::CharacterHealth>();
+    const int farHealth = far->currentHealth;
+    for (int frame = 0; frame < 450 && near->currentHealth > 0; ++frame) Step();
+    EXPECT_LE(near->currentHealth, 0) << "the bullets went where the pilot aimed";
+    EXPECT_EQ(far->currentHealth, farHealth) << "the farther enemy waits its turn";
+    RunFor(1.5);
+    EXPECT_LE(far->currentHealth, 0) << "then it is the nearest";
 }
 
 TEST_F(PilotWorld, WalksToAnItemAndTakesIt) {
