@@ -55,6 +55,10 @@ VariableJoystick* MovementStick(const game::Character& player) {
 }  // namespace
 
 void AutoplayPilot::Feed(InputState& state) {
+    const double now = world_.time().realTime;
+    if (now < nextDecision_) return;
+    // Kept on a fixed grid, so that frame times that do not divide it evenly cannot drift it.
+    while (nextDecision_ <= now) nextDecision_ += 1 / kDecisionsPerSecond;
     const PilotView view = LookAt(world_);
     intent_ = {};
     if (view.resultsShown || (!view.player && !view.revivalContinue)) return LetGo(state);
@@ -117,7 +121,6 @@ void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
 }
 
 void AutoplayPilot::ClickContinue(InputState& state, GameObject& button) {
-    const bool fingersDown = moveFinger_.down() || attackFinger_.down();
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);
     auto* rect = button.GetComponent<RectTransform>();
@@ -125,8 +128,6 @@ void AutoplayPilot::ClickContinue(InputState& state, GameObject& button) {
     if (!place) return;
     state.pointer = place->centre;
     intent_.clickingContinue = true;
-    // Fingers on the screen stand in for the mouse: wait until they are off.
-    if (fingersDown) return;
     if (buttonHeld_) return HoldButton(state, false);  // the release that completes a click
     const Graphic* hit = UiSystem::Of(world_).Raycast(place->centre);
     GameObject* over =

@@ -3,7 +3,8 @@
 // inputs: the movement axes (or the on-screen movement stick, when the player figure reads it),
 // the pointer and the left button that the figure aims and fires with (or the on-screen attack
 // stick, when the level has one), and a pointer click on the revival panel's continue button.
-// It never writes game state; it reads the world to decide, once a frame, before the frame runs:
+// It never writes game state; it reads the world to decide, before a frame runs, 60 times a
+// simulated second (a quick player's pace; between decisions the inputs stay as they were):
 //
 // - walk: Steering weighs the places a step ahead (enemies, enemy shots, water, the edge of the
 //   ground, items worth taking, the way home) and picks the cheapest;
@@ -24,10 +25,12 @@ class AutoplayPilot final : public InputSource {
 public:
     /// Enemies farther than this are not shot at, world units.
     static constexpr float kAimRange = 25;
+    /// Decisions per second of real (frame) time; the revival offer stops game time.
+    static constexpr double kDecisionsPerSecond = 60;
     /// Finger ids of the two on-screen sticks.
     static constexpr int kMoveFinger = 11, kAttackFinger = 12;
 
-    /// What the pilot did on its last feed.
+    /// What the pilot did at its last decision.
     struct Intent {
         /// Walking direction on the ground plane as (x, z); zero stands.
         Vector2 move{0};
@@ -61,6 +64,8 @@ private:
     StickFinger attackFinger_{kAttackFinger};
     bool buttonHeld_ = false;
     bool axesHeld_ = false;
+    /// Real time of the next decision, seconds.
+    double nextDecision_ = 0;
 };
 
 }  // namespace arena::app

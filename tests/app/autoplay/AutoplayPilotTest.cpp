@@ -60,6 +60,8 @@ protected:
         return c;
     }
 
+    /// Runs frames for `count` of the pilot's decisions.
+    void Decisions(int count) { RunFor(count / app::AutoplayPilot::kDecisionsPerSecond); }
     Vector3 PlayerAt() const { return mover->transform().position(); }
     static float FlatDistance(Vector3 a, Vector3 b) {
         return glm::length(Vector2{a.x - b.x, a.z - b.z});
@@ -106,7 +108,7 @@ protected:
 TEST_F(Shooting, AimsAtTheNearestEnemyAndHoldsTheButton) {
     Enemy({8, 0, 8});
     const Vector3 near = Enemy({-5, 0, 3})->transform().position();
-    Step(3);
+    Decisions(2);
     EXPECT_TRUE(AtkBtn::IfShoot.get());
     ASSERT_TRUE(pilot->intent().target);
     EXPECT_EQ(*pilot->intent().target, near);
@@ -115,19 +117,19 @@ TEST_F(Shooting, AimsAtTheNearestEnemyAndHoldsTheButton) {
 
 TEST_F(Shooting, PressesAgainWhenTheFiringWasResetUnderTheHeldButton) {
     Enemy({-5, 0, 3});
-    Step(3);
+    Decisions(1);
     ASSERT_TRUE(AtkBtn::IfShoot.get());
     AtkBtn::IfShoot = false;  // what a new weapon's attack stick does when it is made
-    Step(4);
+    Decisions(3);
     EXPECT_TRUE(AtkBtn::IfShoot.get()) << "the button was let go and pressed again";
 }
 
 TEST_F(Shooting, LetsGoWhenNoEnemyIsLeft) {
     game::Character* enemy = Enemy({-5, 0, 3});
-    Step(3);
+    Decisions(1);
     ASSERT_TRUE(AtkBtn::IfShoot.get());
     DestroyImmediate(&enemy->gameObject());
-    Step(2);
+    Decisions(2);
     EXPECT_FALSE(AtkBtn::IfShoot.get());
     EXPECT_FALSE(pilot->intent().firing);
 }
@@ -142,7 +144,7 @@ TEST_F(Shooting, HoldsTheAttackStickTowardsTheEnemyWhenTheLevelHasOne) {
     button->variableJoystick = stick;
     game::CharacterWeapon::_atkBtn = Ref<AtkBtn>(button);
     const Vector3 enemy = Enemy({-5, 0, 3})->transform().position();
-    Step(4);
+    Decisions(3);
     EXPECT_TRUE(AtkBtn::IfShoot.get());
     const Vector2 d = stick->Direction();
     const Vector3 aim = Flat(enemy - PlayerAt());
@@ -219,7 +221,7 @@ TEST_P(RevivalOffer, IsTakenByClickingContinue) {
     Enemy({2, 0, 0});  // keeps the movement stick held up to the death
     RunFor(0.1);
     panel->SetActive(true);  // what the player's first death does
-    Step(10);
+    Decisions(5);
     EXPECT_FALSE(panel->activeSelf()) << "the offer was taken";
     EXPECT_EQ(Time::TimeScale(), 1);
 }
@@ -233,7 +235,7 @@ TEST_F(Reviving, AContinueButtonUnderAnotherWidgetIsNotPressed) {
     Build(Route::Axes);
     MakeWidget<Image>("Cover", {0, -150}, {300, 120}, panel);
     panel->SetActive(true);
-    Step(30);
+    Decisions(15);
     EXPECT_TRUE(panel->activeSelf()) << "the pilot clicks through the pointer, not behind it";
 }
 
