@@ -1,16 +1,23 @@
 #include "game/characters/AtkBtn.h"
 
+#include "engine/ui/RectTransform.h"
 #include "game/run/LevelManager.h"
 
 namespace arena::game {
 
 void AtkBtn::Start() {
+    // The stick is spawned into the HUD by the first weapon; lay it out before taking its rest
+    // place, or the place it had before the canvas placed it would count as "pushed".
+    if (auto* rect = GetComponent<RectTransform>()) rect->Sync();
     StartPosition = transform().position();
+    restLocal_ = transform().localPosition;
 }
 
 void AtkBtn::Update() {
     if (OneButton) return;
-    const Vector3 offset = transform().position() - StartPosition;
+    // Measured against the stick's base, so that a new screen size, which moves the whole
+    // stick, does not count as pushing it.
+    const Vector3 offset = transform().localPosition - restLocal_;
     IfShoot = glm::dot(offset, offset) >= kSamePositionSqr;
 }
 

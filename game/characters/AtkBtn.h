@@ -44,6 +44,10 @@ public:
     void ChangeIf(bool value);
     /// Turns the player figure to look along the attack stick, when it is deflected.
     void CharacterRotation();
+
+private:
+    /// The handle's rest place relative to the stick's base, taken with StartPosition.
+    Vector3 restLocal_{0};
 };
 
 }  // namespace arena::game

@@ -1,6 +1,7 @@
 // Aiming at the pointer and the mouse as the attack input, only in ControlledMovement; the attack
 // stick's flag from its handle's position; the stick turning the player.
 
+#include "engine/input/Screen.h"
 #include "game/characters/AtkBtn.h"
 #include "game/characters/CharacterOrientation.h"
 #include "game/run/LevelManager.h"
@@ -125,6 +126,55 @@ TEST_F(AttackStick, TurnsThePlayerAlongTheStickAndIgnoresARestingStick) {
     stick->CharacterRotation();
     EXPECT_NEAR(m->transform().forward().x, -1, 1e-4f);
     EXPECT_NEAR(stick->m_Movement.x, -1, 1e-4f);
+}
+
+/// Spawns the stick template into the canvas from its first frame, as the first weapon does.
+class StickSpawner : public Component {
+public:
+    GameObject* stickTemplate = nullptr;
+    Transform* into = nullptr;
+    GameObject* copy = nullptr;
+    void Start() override { copy = Instantiate(*stickTemplate, into); }
+};
+
+/// The stick as the HUD gets it: spawned from a template into a corner of the canvas during a
+/// frame, so the canvas places it only after it was made.
+class SpawnedAttackStick : public MovementTestContext {
+protected:
+    RectTransform* handle = nullptr;
+    void SetUp() override {
+        GameObject* base = world->CreateStaged("AtkBn_Right");
+        auto* r = base->AddComponent<RectTransform>();
+        r->anchorMin = r->anchorMax = {1, 0};
+        r->anchoredPosition = {-250, 250};
+        r->sizeDelta = {300, 300};
+        GameObject* knob = world->CreateStaged("Handle", &base->transform());
+        knob->AddComponent<RectTransform>()->sizeDelta = {120, 120};
+        knob->AddComponent<AtkBtn>();
+        world->MakeTemplate(*base);
+        auto* spawner = Make("Weapon")->AddComponent<StickSpawner>();
+        spawner->stickTemplate = base;
+        spawner->into = &canvas->transform();
+        Step(3);
+        ASSERT_TRUE(spawner->copy);
+        handle = spawner->copy->transform().GetChild(0)->gameObject().GetComponent<RectTransform>();
+    }
+};
+
+TEST_F(SpawnedAttackStick, RestsWhereTheCanvasPutsItAndAttacksOnlyWhenPushed) {
+    EXPECT_FALSE(AtkBtn::IfShoot.get()) << "being laid out is not a push";
+    handle->SetAnchoredPosition({40, 0});
+    Step();
+    EXPECT_TRUE(AtkBtn::IfShoot.get());
+    handle->SetAnchoredPosition({0, 0});
+    Step();
+    EXPECT_FALSE(AtkBtn::IfShoot.get());
+}
+
+TEST_F(SpawnedAttackStick, ANewScreenSizeMovesTheStickWithoutPushingIt) {
+    Screen::SetSize(1920, 1080);
+    Step(2);
+    EXPECT_FALSE(AtkBtn::IfShoot.get());
 }
 
 }  // namespace
