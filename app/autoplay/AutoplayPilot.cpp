@@ -9,6 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/characters/AtkBtn.h"
 #include "game/characters/CharacterMovement.h"
+#include "game/characters/CharacterOrientation.h"
 #include "game/weapons/CharacterWeapon.h"
 
 namespace arena::app {
@@ -39,8 +40,13 @@ std::optional<Vector2> AimPoint(const Camera& camera, const UiSystem& ui, Vector
     return std::nullopt;
 }
 
-/// The attack stick, when the level has one that is held to fire.
-VariableJoystick* AttackStick() {
+/// The attack stick, for a figure that cannot aim by the pointer and a level that has a stick
+/// held to fire. A figure that turns its model towards the pointer is aimed that way even when
+/// the stick is there: while a finger holds the stick it is also the pointer, so the model
+/// would turn towards the stick's place on the screen as well as along the stick.
+VariableJoystick* AttackStick(const game::Character& player) {
+    const auto* aim = player.GetComponent<game::CharacterOrientation>();
+    if (aim && aim->enabled() && aim->rotationModel) return nullptr;
     game::AtkBtn* button = game::CharacterWeapon::_atkBtn.get().Get();
     if (!button || button->OneButton || !button->gameObject().activeInHierarchy()) return nullptr;
     return button->variableJoystick.Get();
@@ -94,7 +100,7 @@ void AutoplayPilot::Aim(InputState& state, const PilotView& view) {
     if (view.playerControlled && nearest >= 0 &&
         math::Magnitude(view.enemies[std::size_t(nearest)] - view.playerPosition) <= kAimRange)
         intent_.target = view.enemies[std::size_t(nearest)];
-    if (VariableJoystick* stick = AttackStick()) {
+    if (VariableJoystick* stick = AttackStick(*view.player)) {
         HoldButton(state, false);
         const Vector2 d =
             intent_.target ? FlatDirection(view.playerPosition, *intent_.target) : Vector2{0};
@@ -113,8 +119,10 @@ void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
         point = AimPoint(*camera, UiSystem::Of(world_), view.playerPosition, *intent_.target);
     if (!point) return HoldButton(state, false);
     state.pointer = *point;
-    // Held, yet the figure is not firing: the press came while it could not act. Let go for a
-    // frame so that the next press is seen.
+    // Held, yet the figure is not firing: the press came while it could not act, or the
+    // level's resting attack stick took the attack back (it reads "not attacking" every frame
+    // it rests, so a mouse player fires by clicking). Let go until the next decision so that
+    // the next press is seen.
     const bool refire = buttonHeld_ && !game::AtkBtn::IfShoot.get();
     HoldButton(state, !refire);
     intent_.firing = buttonHeld_;

@@ -90,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(Pilot, Fleeing, ::testing::Values(Route::Axes, Route::M
                              return info.param == Route::Axes ? "Axes" : "MovementStick";
                          });
 
+/// Counts the frames in which the attack input reads held at its turn in the frame: after the
+/// figure's aiming, before anything created later (a weapon made after it would see the same).
+class AttackWatch : public Component {
+public:
+    int framesHeld = 0;
+    void Update() override { framesHeld += AtkBtn::IfShoot.get(); }
+};
+
 class Shooting : public PilotWorld {
 protected:
     GameObject* model = nullptr;
@@ -134,7 +142,8 @@ TEST_F(Shooting, LetsGoWhenNoEnemyIsLeft) {
     EXPECT_FALSE(pilot->intent().firing);
 }
 
-TEST_F(Shooting, HoldsTheAttackStickTowardsTheEnemyWhenTheLevelHasOne) {
+TEST_F(Shooting, HoldsTheAttackStickTowardsTheEnemyWhenTheFigureCannotAimByPointer) {
+    mover->GetComponent<game::CharacterOrientation>()->SetEnabled(false);
     auto* stick = MakeWidget<VariableJoystick>("AtkBn_Right(Clone)", {300, 0}, {400, 400});
     RectTransform* bg = MakeRect("Background", {0, 0}, {100, 100}, &stick->gameObject());
     bg->gameObject().AddComponent<Image>()->raycastTarget = false;
@@ -178,6 +187,22 @@ TEST_F(Shooting, ShootsTheNearestEnemyDeadWithTheHeldWeapon) {
     EXPECT_EQ(far->currentHealth, farHealth) << "the farther enemy waits its turn";
     RunFor(1.5);
     EXPECT_LE(far->currentHealth, 0) << "then it is the nearest";
+}
+
+TEST_F(Shooting, ClicksThroughAnAttackStickThatTakesTheAttackBack) {
+    // The level's stick, resting, clears the attack every frame: only a fresh press fires.
+    auto* watch = mover->gameObject().AddComponent<AttackWatch>();
+    auto* stick = MakeWidget<VariableJoystick>("AtkBn_Right(Clone)", {300, 0}, {400, 400});
+    stick->background = stick->GetComponent<RectTransform>();
+    stick->handle = MakeRect("Handle", {0, 0}, {40, 40}, &stick->gameObject());
+    auto* button = stick->handle->gameObject().AddComponent<AtkBtn>();
+    button->variableJoystick = stick;
+    game::CharacterWeapon::_atkBtn = Ref<AtkBtn>(button);
+    const Vector3 enemy = Enemy({-5, 0, 3})->transform().position();
+    Decisions(12);
+    EXPECT_FALSE(stick->isPressed()) << "the figure aims by the pointer, not by the stick";
+    EXPECT_GE(watch->framesHeld, 5) << "a fresh press comes every other decision";
+    EXPECT_GT(glm::dot(model->transform().forward(), Flat(enemy - PlayerAt())), 0.99f);
 }
 
 TEST_F(PilotWorld, WalksToAnItemAndTakesIt) {
