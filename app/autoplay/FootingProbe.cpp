@@ -8,8 +8,8 @@ namespace {
 
 /// Ground is looked for from this high above a place down to as far below it, world units.
 constexpr float kProbeHeight = 2;
-/// Walls are looked for at this height above the feet, world units.
-constexpr float kChestHeight = 1;
+/// Walls are looked for at this height above the feet, world units: low enough for a crate.
+constexpr float kKneeHeight = 0.5f;
 
 }  // namespace
 
@@ -20,6 +20,7 @@ GroundLayers GroundLayers::Of(const game::Character& player) {
     layers.solid = mover ? mover->groundLayer : LayerMask::GetMask({"Ground"});
     if (const auto* water = dynamic_cast<const game::newCharacterMovement*>(mover)) {
         layers.solid = LayerMask(layers.solid | water->beachLayer);
+        layers.slow = water->beachLayer;
         layers.hazard = LayerMask(water->OceanLayer | water->PoisonLayer);
     }
     return layers;
@@ -29,13 +30,14 @@ Footing ProbeFooting(const GroundLayers& layers, Vector3 from, Vector3 to) {
     const Vector3 step{to.x - from.x, 0, to.z - from.z};
     const float length = math::Magnitude(step);
     if (length > 1e-4f && layers.walls &&
-        Physics::Raycast(from + math::kUp * kChestHeight, step / length, length, layers.walls))
+        Physics::Raycast(from + math::kUp * kKneeHeight, step / length, length, layers.walls))
         return Footing::Blocked;
     const LayerMask any(layers.solid | layers.hazard);
     auto hit = Physics::Raycast(to + math::kUp * kProbeHeight, -math::kUp, 2 * kProbeHeight, any);
     if (!hit || !hit->collider) return Footing::Edge;
-    return layers.hazard.Contains(hit->collider->gameObject().layer) ? Footing::Hazard
-                                                                     : Footing::Solid;
+    const int layer = hit->collider->gameObject().layer;
+    if (layers.hazard.Contains(layer)) return Footing::Hazard;
+    return layers.slow.Contains(layer) ? Footing::Slow : Footing::Solid;
 }
 
 }  // namespace arena::app

@@ -1,7 +1,7 @@
 #pragma once
 // The autoplay pilot's eye for the ground: ray casts that tell whether the way to a place a
-// step ahead runs into a wall, and whether that place is firm ground, water or poison, or
-// nothing at all (the edge of the level). The layers come from the player figure's own mover,
+// step ahead runs into a wall, and whether that place is firm ground, beach, water or poison,
+// or nothing at all (the edge of the level). The layers come from the player figure's own mover,
 // so the pilot sees the ground the way the figure's feet will.
 
 #include "app/autoplay/Steering.h"
@@ -12,6 +12,8 @@ namespace arena::app {
 struct GroundLayers {
     /// Ground that holds the player up without harm.
     LayerMask solid;
+    /// Ground that slows the player down (beach).
+    LayerMask slow;
     /// Ground that hurts (ocean, poison).
     LayerMask hazard;
     /// What blocks walking.

@@ -1,10 +1,11 @@
 #pragma once
 // Steering: where the autoplay pilot walks. Every frame it weighs standing still against
 // sixteen directions a short step ahead: each place costs more the closer it is to an enemy or
-// to the path of an enemy shot, much more over water or poison and most over the edge of the
-// ground, and costs less the nearer it brings the player to an item worth taking (one with no
-// enemy beside it) or, when the player has strayed far, back home. The cheapest wins; standing
-// wins ties, so the pilot holds its ground and shoots until something comes close.
+// to the path of an enemy shot, more on ground that slows the player down (nothing chasing
+// should gain on it), much more over water or poison and most over the edge of the ground, and
+// costs less the nearer it brings the player to an item worth taking (one with no enemy beside it)
+// or, when the player has strayed far, back home. The cheapest wins; standing wins ties, so the
+// pilot holds its ground and shoots until something comes close.
 //
 // No randomness: the same view gives the same choice, so a seeded run replays exactly.
 
@@ -14,8 +15,9 @@
 
 namespace arena::app {
 
-/// What lies on the way from the player to a place a step ahead.
-enum class Footing { Solid, Blocked, Hazard, Edge };
+/// What lies on the way from the player to a place a step ahead: firm ground, ground that
+/// slows (beach), a wall in the way, ground that hurts (water, poison), or nothing (the edge).
+enum class Footing { Solid, Slow, Blocked, Hazard, Edge };
 
 /// Tells the footing of the way from one world point to another.
 using FootingProbe = std::function<Footing(Vector3 from, Vector3 to)>;

@@ -29,6 +29,10 @@ Footing WaterEast(Vector3, Vector3 to) {
 Footing PoolInTheMiddle(Vector3, Vector3 to) {
     return std::abs(to.x) < 1 && std::abs(to.z) < 1 ? Footing::Hazard : Footing::Solid;
 }
+/// Beach, which slows the player, from x = 1 on.
+Footing BeachEast(Vector3, Vector3 to) {
+    return to.x > 1 ? Footing::Slow : Footing::Solid;
+}
 /// A wall along x = 1.
 Footing WallEast(Vector3, Vector3 to) {
     return to.x > 1 ? Footing::Blocked : Footing::Solid;
@@ -108,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         SteerCase{"AGuardedItemIsLeft", {{8, 0, 0}}, {}, {{5, 1, 0}}, {}, AllSolid, Stands},
         SteerCase{"AnItemOutOfReachIsNotSought", {}, {}, {{20, 1, 0}}, {}, AllSolid, Stands},
         SteerCase{"TheEdgeIsNoEscape", {{-2, 0, 0}}, {}, {}, {}, EdgeEast, WalksButNotEastOfOne},
+        SteerCase{
+            "SlowGroundIsNoEscape", {{-2, 0, 0}}, {}, {}, {}, BeachEast, WalksButNotEastOfOne},
         SteerCase{"AWallIsNoEscape", {{-2, 0, 0}}, {}, {}, {}, WallEast, WalksButNotEastOfOne},
         SteerCase{"WaterUnderfootIsLeft", {}, {}, {}, {}, PoolInTheMiddle, Walks},
         SteerCase{
