@@ -18,6 +18,8 @@ float FootingCost(Footing f) {
     switch (f) {
         case Footing::Solid:
             return 0;
+        case Footing::Slow:
+            return 15;
         case Footing::Blocked:
             return 60;
         case Footing::Hazard:
