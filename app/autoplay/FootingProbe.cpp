@@ -3,6 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "game/characters/newCharacterMovement.h"
 
+#include <algorithm>
+
 namespace arena::app {
 namespace {
 
@@ -26,18 +28,31 @@ GroundLayers GroundLayers::Of(const game::Character& player) {
     return layers;
 }
 
+namespace {
+
+Footing GroundAt(const GroundLayers& layers, Vector3 place) {
+    const LayerMask any(layers.solid | layers.hazard);
+    auto hit =
+        Physics::Raycast(place + math::kUp * kProbeHeight, -math::kUp, 2 * kProbeHeight, any);
+    if (!hit || !hit->collider) return Footing::Edge;
+    const int layer = hit->collider->gameObject().layer;
+    if (layers.hazard.Contains(layer)) return Footing::Hazard;
+    return layers.slow.Contains(layer) ? Footing::Slow : Footing::Solid;
+}
+
+}  // namespace
+
 Footing ProbeFooting(const GroundLayers& layers, Vector3 from, Vector3 to) {
     const Vector3 step{to.x - from.x, 0, to.z - from.z};
     const float length = math::Magnitude(step);
     if (length > 1e-4f && layers.walls &&
         Physics::Raycast(from + math::kUp * kKneeHeight, step / length, length, layers.walls))
         return Footing::Blocked;
-    const LayerMask any(layers.solid | layers.hazard);
-    auto hit = Physics::Raycast(to + math::kUp * kProbeHeight, -math::kUp, 2 * kProbeHeight, any);
-    if (!hit || !hit->collider) return Footing::Edge;
-    const int layer = hit->collider->gameObject().layer;
-    if (layers.hazard.Contains(layer)) return Footing::Hazard;
-    return layers.slow.Contains(layer) ? Footing::Slow : Footing::Solid;
+    // The way is looked at half-way as well as at its end, so that a diagonal step past the
+    // corner of a pool is seen to cut through it.
+    const Footing end = GroundAt(layers, to);
+    if (length <= 1e-4f) return end;
+    return std::max(end, GroundAt(layers, (from + to) * 0.5f));
 }
 
 }  // namespace arena::app

@@ -16,7 +16,8 @@
 namespace arena::app {
 
 /// What lies on the way from the player to a place a step ahead: firm ground, ground that
-/// slows (beach), a wall in the way, ground that hurts (water, poison), or nothing (the edge).
+/// slows (beach), a wall in the way, ground that hurts (water, poison), or nothing (the edge);
+/// in rising order of how bad it is.
 enum class Footing { Solid, Slow, Blocked, Hazard, Edge };
 
 /// Tells the footing of the way from one world point to another.
