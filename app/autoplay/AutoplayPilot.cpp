@@ -6,7 +6,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/HitList.h"
 #include "game/characters/AtkBtn.h"
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/CharacterOrientation.h"
@@ -28,14 +28,14 @@ bool OnScreen(Vector2 p) {
 /// A pointer position that aims from the player at the target: the target's own place on the
 /// screen, or, when a widget or the screen's border is in the way, a place nearer the player
 /// on the same line (aiming only needs the direction).
-std::optional<Vector2> AimPoint(const Camera& camera, const UiSystem& ui, Vector3 from,
+std::optional<Vector2> AimPoint(const Camera& camera, const HitList& widgets, Vector3 from,
                                 Vector3 target) {
     const Vector3 at = camera.WorldToScreenPoint(target);
     const Vector3 origin = camera.WorldToScreenPoint(from);
     if (at.z <= 0 || origin.z <= 0) return std::nullopt;
     for (float share : {1.0f, 0.75f, 0.5f, 0.3f}) {
         const Vector2 p = Vector2(origin) + (Vector2(at) - Vector2(origin)) * share;
-        if (OnScreen(p) && !ui.Raycast(p)) return p;
+        if (OnScreen(p) && !widgets.Raycast(p)) return p;
     }
     return std::nullopt;
 }
@@ -116,7 +116,7 @@ void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
     const Camera* camera = Camera::main();
     std::optional<Vector2> point;
     if (camera && intent_.target)
-        point = AimPoint(*camera, UiSystem::Of(world_), view.playerPosition, *intent_.target);
+        point = AimPoint(*camera, HitList::Build(false), view.playerPosition, *intent_.target);
     if (!point) return HoldButton(state, false);
     state.pointer = *point;
     // Held, yet the figure is not firing: the press came while it could not act, or the
@@ -137,7 +137,7 @@ void AutoplayPilot::ClickContinue(InputState& state, GameObject& button) {
     state.pointer = place->centre;
     intent_.clickingContinue = true;
     if (buttonHeld_) return HoldButton(state, false);  // the release that completes a click
-    const Graphic* hit = UiSystem::Of(world_).Raycast(place->centre);
+    const Graphic* hit = HitList::Build(false).Raycast(place->centre);
     GameObject* over =
         hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) : nullptr;
     intent_.clickingContinue = over == &button;
