@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     double seconds = 0;
     cli.add_flag("--headless", headlessFlag, "run without a window or sound device");
     cli.add_flag("--autoplay", autoplayFlag,
-                 "headless: the autoplay pilot plays the level to the results screen");
+                 "the autoplay pilot plays the level headless, to the results screen");
     auto* secondsOption =
         cli.add_option("--seconds", seconds, "simulated seconds to run (headless)")
             ->check(CLI::NonNegativeNumber);
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     autoplay.scene = headless.scene;
     autoplay.seed = headless.seed;
     if (secondsOption->count()) autoplay.seconds = headless.seconds = seconds;
-    if (!headlessFlag) {
+    if (!headlessFlag && !autoplayFlag) {  // the pilot plays headless only
         int status = arena::app::RunWindowed({headless.scene, headless.seed});
         if (status >= 0) return status;
         std::cout << "no display: the autoplay plays the level headless instead\n";
