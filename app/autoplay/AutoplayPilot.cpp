@@ -12,6 +12,8 @@
 #include "game/characters/CharacterOrientation.h"
 #include "game/weapons/CharacterWeapon.h"
 
+#include <algorithm>
+
 namespace arena::app {
 namespace {
 
@@ -58,6 +60,23 @@ VariableJoystick* MovementStick(const game::Character& player) {
     return mover && mover->Phone && mover->CanMove ? mover->variableJoystick.Get() : nullptr;
 }
 
+/// The nearest enemy in range that no wall hides, else the nearest in range (walls in the way
+/// of every shot): no bullet is spent on a crate while another enemy stands in the open.
+std::optional<Vector3> ChooseTarget(const PilotView& view) {
+    std::vector<std::pair<float, Vector3>> inRange;
+    for (const Vector3& e : view.enemies) {
+        const float d = math::Magnitude(e - view.playerPosition);
+        if (d <= AutoplayPilot::kAimRange) inRange.push_back({d, e});
+    }
+    if (inRange.empty()) return std::nullopt;
+    std::stable_sort(inRange.begin(), inRange.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const GroundLayers layers = GroundLayers::Of(*view.player);
+    for (const auto& [d, e] : inRange)
+        if (ClearShot(layers, view.playerPosition, e)) return e;
+    return inRange.front().second;
+}
+
 }  // namespace
 
 void AutoplayPilot::Feed(InputState& state) {
@@ -96,10 +115,7 @@ void AutoplayPilot::Walk(InputState& state, const PilotView& view, Vector2 direc
 }
 
 void AutoplayPilot::Aim(InputState& state, const PilotView& view) {
-    const int nearest = view.NearestEnemy(view.playerPosition);
-    if (view.playerControlled && nearest >= 0 &&
-        math::Magnitude(view.enemies[std::size_t(nearest)] - view.playerPosition) <= kAimRange)
-        intent_.target = view.enemies[std::size_t(nearest)];
+    if (view.playerControlled) intent_.target = ChooseTarget(view);
     if (VariableJoystick* stick = AttackStick(*view.player)) {
         HoldButton(state, false);
         const Vector2 d =

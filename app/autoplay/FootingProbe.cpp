@@ -10,6 +10,10 @@ namespace {
 
 /// Ground is looked for from this high above a place down to as far below it, world units.
 constexpr float kProbeHeight = 2;
+/// Height above the feet at which the figures hold their weapons, world units.
+constexpr float kMuzzleHeight = 1.1f;
+/// Half the width of a bullet, world units.
+constexpr float kBulletRadius = 0.15f;
 /// Walls are looked for at this height above the feet, world units: low enough for a crate.
 constexpr float kKneeHeight = 0.5f;
 
@@ -53,6 +57,14 @@ Footing ProbeFooting(const GroundLayers& layers, Vector3 from, Vector3 to) {
     const Footing end = GroundAt(layers, to);
     if (length <= 1e-4f) return end;
     return std::max(end, GroundAt(layers, (from + to) * 0.5f));
+}
+
+bool ClearShot(const GroundLayers& layers, Vector3 from, Vector3 to) {
+    const Vector3 line{to.x - from.x, 0, to.z - from.z};
+    const float length = math::Magnitude(line);
+    if (length <= 1e-4f || !layers.walls) return true;
+    return !Physics::SphereCast(from + math::kUp * kMuzzleHeight, kBulletRadius, line / length,
+                                length, layers.walls);
 }
 
 }  // namespace arena::app

@@ -2,7 +2,8 @@
 // The autoplay pilot's eye for the ground: ray casts that tell whether the way to a place a
 // step ahead runs into a wall, and whether that place is firm ground, beach, water or poison,
 // or nothing at all (the edge of the level). The layers come from the player figure's own mover,
-// so the pilot sees the ground the way the figure's feet will.
+// so the pilot sees the ground the way the figure's feet will. Also its eye for cover: whether a
+// wall stands between the player and an enemy.
 
 #include "app/autoplay/Steering.h"
 #include "engine/physics/LayerMask.h"
@@ -25,5 +26,9 @@ struct GroundLayers {
 
 /// The footing of the way from `from` to `to` in the current world.
 Footing ProbeFooting(const GroundLayers& layers, Vector3 from, Vector3 to);
+
+/// Whether a shot from a figure standing at `from` would reach a figure standing at `to`
+/// without hitting a wall (a bullet's width, at the height weapons are held).
+bool ClearShot(const GroundLayers& layers, Vector3 from, Vector3 to);
 
 }  // namespace arena::app

@@ -3,6 +3,7 @@
 // revival panel), so every check here looks at what the game made of those inputs.
 
 #include "app/autoplay/AutoplayPilot.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -122,6 +123,41 @@ TEST_F(Shooting, AimsAtTheNearestEnemyAndHoldsTheButton) {
     EXPECT_EQ(*pilot->intent().target, near);
     EXPECT_GT(glm::dot(model->transform().forward(), Flat(near - PlayerAt())), 0.99f);
 }
+
+struct CoverCase {
+    const char* name;
+    bool nearBehindCover, farBehindCover;
+    bool aimsAtNear;
+};
+
+class Cover : public Shooting, public ::testing::WithParamInterface<CoverCase> {
+protected:
+    /// A wall, 2 high, across the line from the player to `enemy` half-way.
+    void WallBefore(Vector3 enemy) {
+        GameObject* g = Make("Rock");
+        g->layer = 12;
+        g->transform().SetPositionAndRotation(enemy * 0.5f + Vector3{0, 1, 0},
+                                              math::LookRotation(Flat(enemy)));
+        g->AddComponent<BoxCollider>()->size = {3, 2, 0.5f};
+    }
+};
+
+TEST_P(Cover, TheNearestEnemyInTheOpenIsAimedAt) {
+    const Vector3 near{-4, 0, 2}, far{6, 0, 5};
+    Enemy(near);
+    Enemy(far);
+    if (GetParam().nearBehindCover) WallBefore(near);
+    if (GetParam().farBehindCover) WallBefore(far);
+    Decisions(2);
+    ASSERT_TRUE(pilot->intent().target);
+    EXPECT_EQ(*pilot->intent().target, GetParam().aimsAtNear ? near : far);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pilot, Cover,
+                         ::testing::Values(CoverCase{"BothInTheOpen", false, false, true},
+                                           CoverCase{"NearBehindCover", true, false, false},
+                                           CoverCase{"BothBehindCover", true, true, true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Shooting, PressesAgainWhenTheFiringWasResetUnderTheHeldButton) {
     Enemy({-5, 0, 3});
