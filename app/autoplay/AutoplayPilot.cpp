@@ -135,10 +135,9 @@ void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
         point = AimPoint(*camera, HitList::Build(false), view.playerPosition, *intent_.target);
     if (!point) return HoldButton(state, false);
     state.pointer = *point;
-    // Held, yet the figure is not firing: the press came while it could not act, or the
-    // level's resting attack stick took the attack back (it reads "not attacking" every frame
-    // it rests, so a mouse player fires by clicking). Let go until the next decision so that
-    // the next press is seen.
+    // Held, yet the figure is not firing: the press came while it could not act, or the attack
+    // was cleared under the held button (a newly made attack stick starts released). Let go
+    // until the next decision so that the next press is seen.
     const bool refire = buttonHeld_ && !game::AtkBtn::IfShoot.get();
     HoldButton(state, !refire);
     intent_.firing = buttonHeld_;

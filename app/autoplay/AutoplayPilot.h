@@ -2,15 +2,17 @@
 // AutoplayPilot: an input source that plays the level as a person would, through the same
 // inputs: the movement axes (or the on-screen movement stick, when the player figure reads it),
 // the pointer and the left button that the figure aims and fires with (or the on-screen attack
-// stick, when the level has one), and a pointer click on the revival panel's continue button.
+// stick, for a figure that does not aim by the pointer), and a pointer click on the revival
+// panel's continue button.
 // It never writes game state; it reads the world to decide, before a frame runs, 60 times a
 // simulated second (a quick player's pace; between decisions the inputs stay as they were):
 //
 // - walk: Steering weighs the places a step ahead (enemies, enemy shots, water, the edge of the
 //   ground, items worth taking, the way home) and picks the cheapest;
-// - aim and fire: point at the nearest enemy and hold the button while one is in range; a
-//   button held while the figure is not firing (it was busy when the press came) is let go for
-//   a frame and pressed again, as a player would;
+// - aim and fire: point at the nearest enemy in the open (else the nearest) and hold the
+//   button while one is in range; a button held while the figure is not firing (it was busy
+//   when the press came) is let go until the next decision and pressed again, as a player
+//   would;
 // - the revival offer: let go of everything, point at the continue button and click it.
 //
 // The pilot draws no random numbers: a seeded run replays exactly.

@@ -225,8 +225,8 @@ TEST_F(Shooting, ShootsTheNearestEnemyDeadWithTheHeldWeapon) {
     EXPECT_LE(far->currentHealth, 0) << "then it is the nearest";
 }
 
-TEST_F(Shooting, ClicksThroughAnAttackStickThatTakesTheAttackBack) {
-    // The level's stick, resting, clears the attack every frame: only a fresh press fires.
+TEST_F(Shooting, AimsByThePointerWhenTheLevelAlsoHasAnAttackStick) {
+    // A finger on the stick would also be the pointer, and turn the model towards the stick.
     auto* watch = mover->gameObject().AddComponent<AttackWatch>();
     auto* stick = MakeWidget<VariableJoystick>("AtkBn_Right(Clone)", {300, 0}, {400, 400});
     stick->background = stick->GetComponent<RectTransform>();
@@ -237,7 +237,7 @@ TEST_F(Shooting, ClicksThroughAnAttackStickThatTakesTheAttackBack) {
     const Vector3 enemy = Enemy({-5, 0, 3})->transform().position();
     Decisions(12);
     EXPECT_FALSE(stick->isPressed()) << "the figure aims by the pointer, not by the stick";
-    EXPECT_GE(watch->framesHeld, 5) << "a fresh press comes every other decision";
+    EXPECT_GE(watch->framesHeld, 5) << "the button fires past the resting stick";
     EXPECT_GT(glm::dot(model->transform().forward(), Flat(enemy - PlayerAt())), 0.99f);
 }
 
