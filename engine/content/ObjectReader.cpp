@@ -222,6 +222,17 @@ void ObjectReader::ResolveReferences(const std::vector<Transform*>& roots) {
     pending_.clear();
 }
 
+void ObjectReader::CheckComponents(const std::vector<GameObject*>& roots) {
+    std::vector<std::string> found;
+    for (GameObject* root : roots)
+        for (Component* c : root->GetComponentsInChildren<Component>(true)) {
+            found.clear();
+            c->CheckLoadedData(found);
+            for (const std::string& what : found)
+                AddProblem(Where(c->gameObject()) + ": " + c->type().name, what);
+        }
+}
+
 void ObjectReader::Resolve(const Pending& p, const std::vector<Transform*>& roots) {
     ObjectPath path = *ObjectPath::Parse(p.text);
     GameObject* g = path.FindObject(roots, p.base);

@@ -34,6 +34,9 @@ public:
     GameObject* Build(const Json& desc, Transform* parent, GameObject* base);
     /// Resolves every reference read so far; absolute paths look among `roots`.
     void ResolveReferences(const std::vector<Transform*>& roots);
+    /// Asks every component of the trees to check its settings (Component::CheckLoadedData);
+    /// call it once references are resolved.
+    void CheckComponents(const std::vector<GameObject*>& roots);
 
     const std::vector<std::string>& problems() const { return problems_; }
     void AddProblem(const std::string& where, const std::string& what);

@@ -53,6 +53,7 @@ std::vector<GameObject*> SceneLoader::Build(World& world, const nlohmann::json& 
     std::vector<Transform*> rootTransforms;
     for (GameObject* g : roots) rootTransforms.push_back(&g->transform());
     reader.ResolveReferences(rootTransforms);
+    reader.CheckComponents(roots);
     if (!reader.problems().empty()) {
         for (GameObject* g : roots) world.DestroyImmediate(g);
         throw ContentError(reader.problems());

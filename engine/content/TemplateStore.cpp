@@ -37,7 +37,10 @@ GameObject& TemplateStore::Get(const std::string& name) {
         throw;
     }
     loading_.pop_back();
-    if (root) reader.ResolveReferences({});  // templates refer inside themselves with "./"
+    if (root) {
+        reader.ResolveReferences({});  // templates refer inside themselves with "./"
+        reader.CheckComponents({root});
+    }
     if (!reader.problems().empty() || !root) {
         if (root) world.DestroyImmediate(root);
         throw ContentError(reader.problems().empty() ? std::vector<std::string>{file + ": empty template"}

@@ -53,6 +53,11 @@ public:
     template <class V>
     void Reflect(V&) {}
 
+    /// Checks settings that no single field can check alone (a list that must hold entries
+    /// while a switch is on, ...). The loader calls it once a file's references are resolved and
+    /// refuses the file when it adds anything; each problem starts with the field's name.
+    virtual void CheckLoadedData(std::vector<std::string>& /*problems*/) const {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -151,7 +151,47 @@ RaycastHit HitOf(const Nearest& n, const Vector3& direction, float length) {
     return hit;
 }
 
+btVector3 Lowest(btVector3 a, const btVector3& b) {
+    a.setMin(b);
+    return a;
+}
+btVector3 Highest(btVector3 a, const btVector3& b) {
+    a.setMax(b);
+    return a;
+}
+
+bool BoxesTouch(const btVector3& aLo, const btVector3& aHi, const btVector3& bLo,
+                const btVector3& bHi) {
+    return aLo.x() <= bHi.x() && bLo.x() <= aHi.x() && aLo.y() <= bHi.y() &&
+           bLo.y() <= aHi.y() && aLo.z() <= bHi.z() && bLo.z() <= aHi.z();
+}
+
 }  // namespace
+
+template <class F>
+bool PhysicsWorld::ForEachSparse(const QueryFilter& filter, const btVector3& lo,
+                                 const btVector3& hi, F&& visit) const {
+    const bool triggers = filter.triggers == QueryTriggerInteraction::Collide;
+    std::size_t n = 0;
+    for (int l = 0; l < 32; ++l)
+        if (filter.mask.Contains(l))
+            n += solids_[std::size_t(l)].size() + (triggers ? triggers_[std::size_t(l)].size() : 0);
+    if (n > sparseQueryLimit_) return false;
+    // The same candidates the broadphase would give: colliders whose broadphase box touches
+    // the query's. Which is tested first does not matter, results are ordered afterwards.
+    auto visitTouching = [&](const std::vector<btCollisionObject*>& list) {
+        for (btCollisionObject* o : list) {
+            const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+            if (proxy && BoxesTouch(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) visit(o);
+        }
+    };
+    for (int l = 0; l < 32; ++l) {
+        if (!filter.mask.Contains(l)) continue;
+        visitTouching(solids_[std::size_t(l)]);
+        if (triggers) visitTouching(triggers_[std::size_t(l)]);
+    }
+    return true;
+}
 
 bool PhysicsWorld::Accepts(const btCollisionObject& object, const QueryFilter& filter) const {
     // Layer and trigger flag as the last sync gave them to Bullet, read from the Bullet object
@@ -181,7 +221,15 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     float length = std::min(maxDistance, Reach(origin));
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     RayCallback cb(*this, filter, from, to);
-    backend_->world.rayTest(from, to, cb);
+    ++queries_.rays;
+    const btTransform fromPose(btQuaternion::getIdentity(), from);
+    const btTransform toPose(btQuaternion::getIdentity(), to);
+    bool sparse = ForEachSparse(filter, Lowest(from, to), Highest(from, to), [&](btCollisionObject* o) {
+        if (cb.needsCollision(o->getBroadphaseHandle()))
+            btCollisionWorld::rayTestSingle(fromPose, toPose, o, o->getCollisionShape(),
+                                            o->getWorldTransform(), cb);
+    });
+    if (!sparse) backend_->world.rayTest(from, to, cb);
     if (!cb.best.object) return std::nullopt;
     cb.best.point = from.lerp(to, cb.best.fraction);
     return HitOf(cb.best, dir, length);
@@ -196,7 +244,13 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
     probe.setCollisionShape(&backend_->probeShape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
     OverlapCallback cb(*this, filter, &probe);
-    backend_->world.contactTest(&probe, cb);
+    ++queries_.overlaps;
+    const btVector3 reach(radius, radius, radius), c = ToBt(centre);
+    bool sparse = ForEachSparse(filter, c - reach, c + reach, [&](btCollisionObject* o) {
+        if (cb.needsCollision(o->getBroadphaseHandle()))
+            backend_->world.contactPairTest(&probe, o, cb);
+    });
+    if (!sparse) backend_->world.contactTest(&probe, cb);
     // Creation order is serial order; the serial rides on the Bullet object, so sorting does
     // not have to visit the components.
     std::sort(cb.found.begin(), cb.found.end());
@@ -218,7 +272,16 @@ std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const 
     btQuaternion r = ToBt(rotation);
     btTransform a(r, ToBt(from)), b(r, ToBt(from + dir * length));
     SweepCallback cb(*this, filter, ToBt(dir));
-    backend_->world.convexSweepTest(&shape, a, b, cb, 0);
+    ++queries_.sweeps;
+    btVector3 lo0, hi0, lo1, hi1;
+    shape.getAabb(a, lo0, hi0);
+    shape.getAabb(b, lo1, hi1);
+    bool sparse = ForEachSparse(filter, Lowest(lo0, lo1), Highest(hi0, hi1), [&](btCollisionObject* o) {
+        if (cb.needsCollision(o->getBroadphaseHandle()))
+            btCollisionWorld::objectQuerySingle(&shape, a, b, o, o->getCollisionShape(),
+                                                o->getWorldTransform(), cb, 0);
+    });
+    if (!sparse) backend_->world.convexSweepTest(&shape, a, b, cb, 0);
     if (!cb.best.object) return std::nullopt;
     return HitOf(cb.best, dir, length);
 }

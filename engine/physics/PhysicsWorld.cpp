@@ -170,10 +170,17 @@ void PhysicsWorld::Rebuild(Collider& c) {
 
 void PhysicsWorld::Insert(ColliderBody& b) {
     backend_->world.addRigidBody(b.object.get(), 1, -1);
+    (b.trigger ? triggers_ : solids_)[std::size_t(b.layer & 31)].push_back(b.object.get());
 }
 
 void PhysicsWorld::Extract(ColliderBody& b) {
-    if (b.object && b.object->isInWorld()) backend_->world.removeRigidBody(b.object.get());
+    if (!b.object || !b.object->isInWorld()) return;
+    backend_->world.removeRigidBody(b.object.get());
+    auto& list = (b.trigger ? triggers_ : solids_)[std::size_t(b.layer & 31)];
+    auto it = std::find(list.begin(), list.end(), b.object.get());
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
 }
 
 // ---- the step ---------------------------------------------------------------------------

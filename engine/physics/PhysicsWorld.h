@@ -28,6 +28,7 @@
 
 class btCollisionObject;
 class btDiscreteDynamicsWorld;
+class btVector3;
 class btConvexShape;
 
 namespace arena {
@@ -90,8 +91,27 @@ public:
     const std::vector<Collider*>& colliders() const { return colliders_; }
     /// Physics steps taken so far.
     std::uint64_t stepCount() const { return steps_; }
+    /// Bullet queries made so far, by kind; benchmarks read them to make their raw twins ask
+    /// Bullet the same questions.
+    struct QueryCounts {
+        std::uint64_t rays = 0, overlaps = 0, sweeps = 0;
+    };
+    const QueryCounts& queryCounts() const { return queries_; }
+
+    /// A query on layers holding at most this many colliders tests each of them instead of
+    /// walking Bullet's broadphase, which holds every projectile and pickup of a level.
+    static constexpr std::size_t kSparseQueryLimit = 160;
+    /// Changes that limit; 0 sends every query through the broadphase. Both ways give the same
+    /// results, which the tests check by comparing them.
+    void SetSparseQueryLimit(std::size_t limit) { sparseQueryLimit_ = limit; }
 
 private:
+    /// Calls `visit` for each collider on the filter's layers whose broadphase box touches
+    /// [lo, hi], when those layers hold few enough colliders; returns false (visiting nothing)
+    /// when the broadphase is the faster way.
+    template <class F>
+    bool ForEachSparse(const QueryFilter& filter, const btVector3& lo, const btVector3& hi,
+                       F&& visit) const;
     /// Brings colliders switched on since the last sync up to date: they are most often set
     /// up right after AddComponent, and a query in the same frame should see that.
     void SyncRecent();
@@ -118,6 +138,11 @@ private:
     std::vector<FixedJoint*> joints_;
     ContactTracker contacts_;
     std::uint64_t steps_ = 0;
+    QueryCounts queries_;
+    std::size_t sparseQueryLimit_ = kSparseQueryLimit;
+    /// The Bullet objects in the world by layer, solid ones and triggers apart, for the sparse
+    /// queries: most queries ignore triggers, and projectiles and pickups are triggers.
+    std::array<std::vector<btCollisionObject*>, 32> solids_, triggers_;
 
     static inline World* cachedWorld_ = nullptr;
     static inline PhysicsWorld* cached_ = nullptr;

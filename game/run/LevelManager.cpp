@@ -96,12 +96,25 @@ void LevelManager::ResurrectPlayer() {
 void LevelManager::SetTowerAIActivation(bool active) {
     for (auto& tower : towerList)
         if (tower)
-            if (auto* ai = tower->GetComponent<CharacterAI>())
-                ai->SetEnabled(active);
+            if (auto* ai = tower->GetComponent<CharacterAI>()) ai->SetEnabled(active);
 }
 
 float LevelManager::RunClock() {
     return GameManager::Instance ? GameManager::Instance->time : 0;
+}
+
+void LevelManager::CheckLoadedData(std::vector<std::string>& problems) const {
+    if (!Spawn) return;
+    for (int b = 0; b < 4; ++b) {
+        const Band band = BandOf(b);
+        if (band.prefabs->empty())
+            problems.push_back(
+                fmt::format("{}: the waves are on but it holds no template", band.field));
+    }
+    if (BossPrefab.size() < kBossBands)
+        problems.push_back(
+            fmt::format("BossPrefab: the waves are on, so it needs {} templates, has {}",
+                        kBossBands, BossPrefab.size()));
 }
 
 LevelManager::Band LevelManager::BandOf(int index) const {
@@ -184,7 +197,9 @@ Routine LevelManager::BossEnemy() {
     const float t = RunClock();
     const std::size_t index = t <= 120 ? 0 : t <= 240 ? 1 : t <= 360 ? 2 : 3;
     if (index >= BossPrefab.size() || !BossPrefab[index]) {
-        Log::Error("LevelManager: BossPrefab needs 4 templates, has {}", BossPrefab.size());
+        // Refused at load for level files; this catches levels put together in code.
+        Log::Error("LevelManager: BossPrefab needs {} templates, has {}", kBossBands,
+                   BossPrefab.size());
         co_return;
     }
     Character& prefab = *BossPrefab[index];

@@ -84,6 +84,9 @@ public:
     template <class V>
     void Reflect(V& v);
 
+    /// With the waves on, every band needs a template and BossPrefab one per boss band: a level
+    /// file that lacks them is refused at load instead of failing mid-run.
+    void CheckLoadedData(std::vector<std::string>& problems) const override;
     void Awake() override;
     void Start() override;
     virtual void Initialization();
@@ -107,6 +110,8 @@ public:
     static constexpr std::size_t kFieldFull = 21;
     /// Game seconds between drawing a group's positions and its arrival.
     static constexpr float kGroupWarning = 1.5f;
+    /// Boss bands: up to 120, 240, 360 s of run clock and beyond.
+    static constexpr std::size_t kBossBands = 4;
 
 protected:
     /// One band of the wave table: its templates, group size, pause and run-clock range.

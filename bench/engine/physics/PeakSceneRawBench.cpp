@@ -3,6 +3,7 @@
 
 #include "bench/support/FrameStats.h"
 #include "bench/support/PeakScene.h"
+#include "bench/support/RawBullet.h"
 #include "engine/content/ProjectSettings.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -16,48 +17,7 @@ namespace arena::bench {
 namespace {
 
 using namespace peak;
-
-struct LayerFilter final : btOverlapFilterCallback {
-    std::array<std::uint32_t, 32> matrix{};
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        auto* oa = static_cast<btCollisionObject*>(a->m_clientObject);
-        auto* ob = static_cast<btCollisionObject*>(b->m_clientObject);
-        if (oa->isStaticOrKinematicObject() && ob->isStaticOrKinematicObject() &&
-            !(oa->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
-            !(ob->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
-            return false;
-        return (matrix[oa->getUserIndex()] >> ob->getUserIndex()) & 1u;
-    }
-};
-
-struct MaskedRay final : btCollisionWorld::ClosestRayResultCallback {
-    std::uint32_t mask;
-    MaskedRay(const btVector3& a, const btVector3& b, std::uint32_t m)
-        : ClosestRayResultCallback(a, b), mask(m) {}
-    bool needsCollision(btBroadphaseProxy* p) const override {
-        auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
-        return !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
-               ((mask >> o->getUserIndex()) & 1u);
-    }
-};
-
-struct MaskedOverlap final : btCollisionWorld::ContactResultCallback {
-    std::uint32_t mask;
-    const btCollisionObject* probe;
-    std::vector<const btCollisionObject*> found;
-    bool needsCollision(btBroadphaseProxy* p) const override {
-        auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
-        return !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
-               ((mask >> o->getUserIndex()) & 1u);
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-        if (cp.getDistance() <= 0)
-            found.push_back(a->getCollisionObject() == probe ? b->getCollisionObject()
-                                                             : a->getCollisionObject());
-        return 0;
-    }
-};
+using namespace raw;
 
 struct RawScene {
     btDefaultCollisionConfiguration config;

@@ -2,7 +2,11 @@
 // and the pruning of enemies removed without a death, the first boss at 61.5 s, the boss
 // template by run clock, and the bookkeeping of kills.
 
+#include "engine/EngineSetup.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/SceneManager.h"
 #include "support/RunTestContext.h"
+#include "support/TempAssets.h"
 
 namespace arena::test {
 namespace {
@@ -123,6 +127,69 @@ TEST_F(Waves, ABossDeathScoresAndFreesTheSlot) {
     EXPECT_EQ(gameManager->points, 1);
     EXPECT_EQ(gameManager->round, 2) << "no wave enemy alive";
 }
+
+struct LevelFileCase {
+    const char* name;
+    bool spawn;
+    int emptyBand;  ///< index of the band left without a template, -1: none
+    int bosses;
+    std::vector<std::string> named;  ///< fields the refusal must name; empty: the file loads
+};
+
+class LevelFile : public WorldTestContext, public ::testing::WithParamInterface<LevelFileCase> {
+protected:
+    TempAssets assets;
+    void SetUp() override {
+        InstallEngineSystems(*world);
+        assets.Prefab("Grunt", R"({ "name": "Grunt", "components": [
+            { "type": "Character", "fields": { "characterType": "AI" } },
+            { "type": "CharacterHealth" } ] })");
+    }
+    static std::string Scene(const LevelFileCase& c) {
+        const char* bands[] = {"enenyPrefab_0_3", "enenyPrefab_3_8", "enenyPrefab_8_15",
+                               "enenyPrefab_15_end"};
+        std::string fields = std::string(R"("Spawn": )") + (c.spawn ? "true" : "false");
+        for (int b = 0; b < 4; ++b)
+            fields += fmt::format(R"(, "{}": [{}])", bands[b],
+                                  b == c.emptyBand ? "" : R"("prefab:Grunt")");
+        std::string bosses;
+        for (int i = 0; i < c.bosses; ++i)
+            bosses += std::string(i ? ", " : "") + R"("prefab:Grunt")";
+        fields += R"(, "BossPrefab": [)" + bosses + "]";
+        return R"({ "name": "Level", "objects": [ { "name": "Level", "components": [
+            { "type": "LevelManager", "fields": { )" +
+               fields + " } } ] } ] }";
+    }
+};
+
+TEST_P(LevelFile, MissingWaveTemplatesRefuseTheLevelNamingTheField) {
+    const LevelFileCase& c = GetParam();
+    assets.Scene("Level", Scene(c));
+    std::string error;
+    try {
+        SceneManager::LoadSceneNow("Level");
+    } catch (const ContentError& e) {
+        error = e.what();
+    }
+    if (c.named.empty()) {
+        EXPECT_EQ(error, "");
+        EXPECT_NE(GameObject::Find("Level"), nullptr);
+        return;
+    }
+    for (const std::string& field : c.named)
+        EXPECT_NE(error.find(field), std::string::npos) << error;
+    EXPECT_NE(error.find("/Level: LevelManager"), std::string::npos) << error;
+    EXPECT_EQ(GameObject::Find("Level"), nullptr) << "nothing of a refused file stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waves, LevelFile,
+    ::testing::Values(LevelFileCase{"Complete", true, -1, 4, {}},
+                      LevelFileCase{"WavesOffNeedNothing", false, 2, 0, {}},
+                      LevelFileCase{"EmptyBand", true, 1, 4, {"enenyPrefab_3_8"}},
+                      LevelFileCase{"ThreeBosses", true, -1, 3, {"BossPrefab", "has 3"}},
+                      LevelFileCase{"Both", true, 3, 1, {"enenyPrefab_15_end", "BossPrefab"}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace arena::test

@@ -1,0 +1,54 @@
+// The level at peak load through the whole game (see PeakLevel.h), frames at 300 Hz and physics
+// at 50 Hz; only World::Frame is timed, not the driver that keeps the load steady.
+//
+// The Bullet queries the frames made are reported per frame (rays, overlaps, sweeps), so that the
+// raw twin can ask Bullet the same questions without the game layer.
+
+#include "bench/support/FrameStats.h"
+#include "bench/support/PeakLevel.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace arena::bench {
+namespace {
+
+using namespace level_peak;
+
+void BM_LevelPeakFrame(benchmark::State& state) {
+    PeakLevel level;
+    if (!level.ready()) {
+        state.SkipWithError("the level has no wave, boss or bullet templates");
+        return;
+    }
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        level.TopUp();
+        level.world().Frame(kFrame);
+    }
+    auto* physics = level.world().FindSystem<PhysicsWorld>();
+    const PhysicsWorld::QueryCounts before = physics->queryCounts();
+    FrameStats stats;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        level.TopUp();
+        state.ResumeTiming();
+        const std::uint64_t steps = physics->stepCount();
+        auto t0 = FrameStats::Clock::now();
+        level.world().Frame(kFrame);
+        stats.Add(FrameStats::Clock::now() - t0, physics->stepCount() != steps);
+        ++frames;
+    }
+    const PhysicsWorld::QueryCounts& after = physics->queryCounts();
+    state.counters["rays_per_frame"] = double(after.rays - before.rays) / frames;
+    state.counters["overlaps_per_frame"] = double(after.overlaps - before.overlaps) / frames;
+    state.counters["sweeps_per_frame"] = double(after.sweeps - before.sweeps) / frames;
+    int objects = 0, colliders = 0;
+    level.world().ForEachObject([&](GameObject& g) { objects += g.activeInHierarchy(); });
+    colliders = int(physics->colliders().size());
+    state.counters["objects"] = objects;
+    state.counters["colliders"] = colliders;
+    stats.Report(state);
+}
+BENCHMARK(BM_LevelPeakFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+}  // namespace
+}  // namespace arena::bench
