@@ -1,5 +1,6 @@
 // Special levels: a boss level sends its boss 3 s in and then at a fixed interval, each scoring
-// like a wave enemy; a tower stage ends on the results screen when its last tower dies.
+// like a wave enemy; a tower stage ends on the results screen when its last tower dies, or at
+// once when the player dies.
 
 #include "game/health/CharacterHealth.h"
 #include "game/run/BossManager.h"
@@ -75,6 +76,20 @@ TEST_F(SpecialLevels, TheLastTowerEndsTheRun) {
     EXPECT_TRUE(level->towerList.empty());
     EXPECT_EQ(player->characterState, game::CharacterConditions::Dead);
     EXPECT_EQ(Time::TimeScale(), 0) << "the results screen stops the game";
+}
+
+TEST_F(SpecialLevels, ThePlayersDeathEndsATowerStageOnTheResults) {
+    auto* level = Make("Level")->AddComponent<game::NewLevelManager>();
+    level->towerList = {Figure("TowerA", false)};
+    game::Character* player = Figure("Hero", false);
+    player->characterType = game::CharacterTypes::Player;
+    level->playerCharacter = player;
+    run = Make("Game")->AddComponent<game::GameManager>();
+    RunFor(1);
+    player->GetComponent<game::CharacterHealth>()->Kill();
+    EXPECT_EQ(Time::TimeScale(), 0) << "the results screen stops the game";
+    EXPECT_NEAR(run->time, 1, 0.01);
+    EXPECT_EQ(level->towerList.size(), 1u);
 }
 
 }  // namespace
