@@ -2,6 +2,7 @@
 
 #include "app/autoplay/FootingProbe.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -23,21 +24,40 @@ Vector2 FlatDirection(Vector3 from, Vector3 to) {
     return length > 1e-4f ? d / length : Vector2{0};
 }
 
+/// Cosine of the largest angle between the aim and the target's direction (2 degrees).
+constexpr float kAimTolerance = 0.9994f;
+
 bool OnScreen(Vector2 p) {
     return p.x >= 0 && p.y >= 0 && p.x <= float(Screen::width()) && p.y <= float(Screen::height());
 }
 
+/// What the figure's aiming sees of a pointer position: the camera it looks through, the
+/// widgets that would take the press instead, and the layers its aiming ray stops at.
+struct PointerAim {
+    const Camera& camera;
+    const HitList& widgets;
+    LayerMask aimLayers;
+};
+
+/// Whether the figure's aiming ray through `p` lands on a point in the direction of `target`
+/// (a wall or rock under the pointer would turn the figure towards itself).
+bool PointsAt(const PointerAim& aim, Vector2 p, Vector3 from, Vector3 target) {
+    const Ray ray = aim.camera.ScreenPointToRay({p.x, p.y, 0});
+    auto hit = Physics::Raycast(ray.origin, ray.direction, Physics::kInfinity, aim.aimLayers);
+    return hit &&
+           glm::dot(FlatDirection(from, hit->point), FlatDirection(from, target)) > kAimTolerance;
+}
+
 /// A pointer position that aims from the player at the target: the target's own place on the
-/// screen, or, when a widget or the screen's border is in the way, a place nearer the player
-/// on the same line (aiming only needs the direction).
-std::optional<Vector2> AimPoint(const Camera& camera, const HitList& widgets, Vector3 from,
-                                Vector3 target) {
-    const Vector3 at = camera.WorldToScreenPoint(target);
-    const Vector3 origin = camera.WorldToScreenPoint(from);
+/// screen, or, when the screen's border, a widget or a wall is in the way, a place nearer the
+/// player on the same line (aiming only needs the direction).
+std::optional<Vector2> AimPoint(const PointerAim& aim, Vector3 from, Vector3 target) {
+    const Vector3 at = aim.camera.WorldToScreenPoint(target);
+    const Vector3 origin = aim.camera.WorldToScreenPoint(from);
     if (at.z <= 0 || origin.z <= 0) return std::nullopt;
-    for (float share : {1.0f, 0.75f, 0.5f, 0.3f}) {
+    for (float share : {1.0f, 0.75f, 0.5f, 0.3f, 0.15f}) {
         const Vector2 p = Vector2(origin) + (Vector2(at) - Vector2(origin)) * share;
-        if (OnScreen(p) && !widgets.Raycast(p)) return p;
+        if (OnScreen(p) && !aim.widgets.Raycast(p) && PointsAt(aim, p, from, target)) return p;
     }
     return std::nullopt;
 }
@@ -60,9 +80,15 @@ VariableJoystick* MovementStick(const game::Character& player) {
     return mover && mover->Phone && mover->CanMove ? mover->variableJoystick.Get() : nullptr;
 }
 
+/// The enemy to shoot at, and whether the shot is clear.
+struct Target {
+    Vector3 at{0};
+    bool clear = true;
+};
+
 /// The nearest enemy in range that no wall hides, else the nearest in range (walls in the way
 /// of every shot): no bullet is spent on a crate while another enemy stands in the open.
-std::optional<Vector3> ChooseTarget(const PilotView& view) {
+std::optional<Target> ChooseTarget(const PilotView& view) {
     std::vector<std::pair<float, Vector3>> inRange;
     for (const Vector3& e : view.enemies) {
         const float d = math::Magnitude(e - view.playerPosition);
@@ -73,8 +99,8 @@ std::optional<Vector3> ChooseTarget(const PilotView& view) {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     const GroundLayers layers = GroundLayers::Of(*view.player);
     for (const auto& [d, e] : inRange)
-        if (ClearShot(layers, view.playerPosition, e)) return e;
-    return inRange.front().second;
+        if (ClearShot(layers, view.playerPosition, e)) return Target{e, true};
+    return Target{inRange.front().second, false};
 }
 
 }  // namespace
@@ -91,9 +117,12 @@ void AutoplayPilot::Feed(InputState& state) {
     Play(state, view);
 }
 
-void AutoplayPilot::Play(InputState& state, const PilotView& view) {
+void AutoplayPilot::Play(InputState& state, PilotView view) {
     Vector2 direction{0};
     if (view.playerControlled) {
+        const std::optional<Target> target = ChooseTarget(view);
+        if (target) intent_.target = target->at;
+        if (target && !target->clear) view.hiddenTarget = target->at;
         const GroundLayers layers = GroundLayers::Of(*view.player);
         direction = steering_.Choose(
             view, [&layers](Vector3 from, Vector3 to) { return ProbeFooting(layers, from, to); });
@@ -115,7 +144,6 @@ void AutoplayPilot::Walk(InputState& state, const PilotView& view, Vector2 direc
 }
 
 void AutoplayPilot::Aim(InputState& state, const PilotView& view) {
-    if (view.playerControlled) intent_.target = ChooseTarget(view);
     if (VariableJoystick* stick = AttackStick(*view.player)) {
         HoldButton(state, false);
         const Vector2 d =
@@ -130,9 +158,13 @@ void AutoplayPilot::Aim(InputState& state, const PilotView& view) {
 
 void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
     const Camera* camera = Camera::main();
+    const auto* orientation = view.player->GetComponent<game::CharacterOrientation>();
     std::optional<Vector2> point;
-    if (camera && intent_.target)
-        point = AimPoint(*camera, HitList::Build(false), view.playerPosition, *intent_.target);
+    if (camera && orientation && intent_.target) {
+        const HitList widgets = HitList::Build(false);
+        point = AimPoint({*camera, widgets, orientation->layerMask}, view.playerPosition,
+                         *intent_.target);
+    }
     if (!point) return HoldButton(state, false);
     state.pointer = *point;
     // Held, yet the figure is not firing: the press came while it could not act, or the attack

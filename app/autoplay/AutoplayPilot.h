@@ -8,7 +8,8 @@
 // simulated second (a quick player's pace; between decisions the inputs stay as they were):
 //
 // - walk: Steering weighs the places a step ahead (enemies, enemy shots, water, the edge of the
-//   ground, items worth taking, the way home) and picks the cheapest;
+//   ground, items worth taking, an enemy hidden behind a wall, the way home) and picks the
+//   cheapest;
 // - aim and fire: point at the nearest enemy in the open (else the nearest) and hold the
 //   button while one is in range; a button held while the figure is not firing (it was busy
 //   when the press came) is let go until the next decision and pressed again, as a player
@@ -51,7 +52,7 @@ public:
     const Steering& steering() const { return steering_; }
 
 private:
-    void Play(InputState& state, const PilotView& view);
+    void Play(InputState& state, PilotView view);
     void Walk(InputState& state, const PilotView& view, Vector2 direction);
     void Aim(InputState& state, const PilotView& view);
     void AimWithPointer(InputState& state, const PilotView& view);

@@ -12,8 +12,9 @@ namespace {
 constexpr float kProbeHeight = 2;
 /// Height above the feet at which the figures hold their weapons, world units.
 constexpr float kMuzzleHeight = 1.1f;
-/// Half the width of a bullet, world units.
-constexpr float kBulletRadius = 0.15f;
+/// How far to either side of the line between two figures a shot may pass, world units: half
+/// a bullet's width and the weapon held off the figure's middle (in the right hand).
+constexpr float kShotClearance = 0.6f;
 /// Walls are looked for at this height above the feet, world units: low enough for a crate.
 constexpr float kKneeHeight = 0.5f;
 
@@ -63,7 +64,7 @@ bool ClearShot(const GroundLayers& layers, Vector3 from, Vector3 to) {
     const Vector3 line{to.x - from.x, 0, to.z - from.z};
     const float length = math::Magnitude(line);
     if (length <= 1e-4f || !layers.walls) return true;
-    return !Physics::SphereCast(from + math::kUp * kMuzzleHeight, kBulletRadius, line / length,
+    return !Physics::SphereCast(from + math::kUp * kMuzzleHeight, kShotClearance, line / length,
                                 length, layers.walls);
 }
 

@@ -28,7 +28,7 @@ struct GroundLayers {
 Footing ProbeFooting(const GroundLayers& layers, Vector3 from, Vector3 to);
 
 /// Whether a shot from a figure standing at `from` would reach a figure standing at `to`
-/// without hitting a wall (a bullet's width, at the height weapons are held).
+/// without hitting a wall (the width a shot may stray by, at the height weapons are held).
 bool ClearShot(const GroundLayers& layers, Vector3 from, Vector3 to);
 
 }  // namespace arena::app

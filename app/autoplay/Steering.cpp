@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kShotWeight = 10;
 constexpr float kItemWeight = 3;
+constexpr float kHiddenTargetWeight = 2;
 constexpr float kHomeWeight = 1;
 /// A direction must beat standing still by this much, so that equal costs never make the
 /// pilot jitter on the spot.
@@ -83,8 +84,11 @@ std::optional<Vector3> Steering::PickGoal(const PilotView& view) {
         if (d >= bestDistance || Reached(s.item.Get()) || !SafeToFetch(view, s.position)) continue;
         best = s.position, bestDistance = d;
     }
-    goalIsItem_ = best.has_value();
+    goalWeight_ = kItemWeight;
     if (best) return best;
+    goalWeight_ = kHiddenTargetWeight;
+    if (view.hiddenTarget) return view.hiddenTarget;
+    goalWeight_ = kHomeWeight;
     if (view.home && FlatDistance(*view.home, view.playerPosition) > kHomeSlack) return view.home;
     return std::nullopt;
 }
@@ -98,7 +102,7 @@ float Steering::DirectionCost(const PilotView& view, const FootingProbe& probe, 
         // it gains no more than the distance left, so the pilot still walks the last stretch.
         const float left = FlatDistance(from, *goal_);
         const Vector3 toward = from + dir * std::min(kLookAhead, left);
-        cost += (goalIsItem_ ? kItemWeight : kHomeWeight) * (FlatDistance(toward, *goal_) - left);
+        cost += goalWeight_ * (FlatDistance(toward, *goal_) - left);
     }
     return cost;
 }

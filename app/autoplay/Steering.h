@@ -47,7 +47,7 @@ public:
 
     /// The direction to walk in on the ground plane as (x, z), unit length; zero stands still.
     Vector2 Choose(const PilotView& view, const FootingProbe& probe);
-    /// The place the pilot is walking to, if any (an item, or home).
+    /// The place the pilot is walking to, if any (an item, a hidden enemy, or home).
     const std::optional<Vector3>& goal() const { return goal_; }
 
     /// The cost of being at `place`, as Choose weighs it (lower is better).
@@ -59,7 +59,8 @@ private:
     float DirectionCost(const PilotView& view, const FootingProbe& probe, Vector3 dir) const;
 
     std::optional<Vector3> goal_;
-    bool goalIsItem_ = false;
+    /// How much a step towards the goal is worth, per world unit.
+    float goalWeight_ = 0;
     std::vector<Ref<game::PickableItem>> reached_;
 };
 

@@ -68,6 +68,7 @@ struct SteerCase {
     std::optional<Vector3> home;
     Footing (*ground)(Vector3, Vector3);
     std::function<bool(Vector2)> expected;
+    std::optional<Vector3> hiddenTarget = std::nullopt;
 };
 
 class Steer : public ::testing::TestWithParam<SteerCase> {};
@@ -79,6 +80,7 @@ TEST_P(Steer, ChoosesTheCheapestPlace) {
     view.shots = c.shots;
     for (const Vector3& at : c.items) view.items.push_back({{}, at});
     view.home = c.home;
+    view.hiddenTarget = c.hiddenTarget;
     Steering steering;
     const Vector2 choice = steering.Choose(view, c.ground);
     EXPECT_TRUE(c.expected(choice)) << "chose (" << choice.x << ", " << choice.y << ")";
@@ -120,6 +122,30 @@ INSTANTIATE_TEST_SUITE_P(
             "WaterIsNotWadedIntoForAnItem", {}, {}, {{5, 1, 0}}, {}, WaterEast, StaysWestOfOne},
         SteerCase{"StrayedFarItDriftsHome", {}, {}, {}, {{12, 0, 0}}, AllSolid, Towards({1, 0})},
         SteerCase{"NearHomeItStays", {}, {}, {}, {{5, 0, 0}}, AllSolid, Stands},
+        SteerCase{"AHiddenEnemyIsWalkedTowards",
+                  {},
+                  {},
+                  {},
+                  {},
+                  AllSolid,
+                  Towards({0, 1}),
+                  Vector3{0, 0, 12}},
+        SteerCase{"AHiddenEnemyComesBeforeHome",
+                  {},
+                  {},
+                  {},
+                  {{12, 0, 0}},
+                  AllSolid,
+                  Towards({0, 1}),
+                  Vector3{0, 0, 12}},
+        SteerCase{"AHiddenEnemyCloseByIsStillFled",
+                  {{0, 0, 2}},
+                  {},
+                  {},
+                  {},
+                  AllSolid,
+                  Towards({0, -1}),
+                  Vector3{0, 0, 2}},
         SteerCase{
             "AnItemComesBeforeHome", {}, {}, {{0, 1, 5}}, {{12, 0, 0}}, AllSolid, Towards({0, 1})}),
     [](const auto& info) { return info.param.name; });
