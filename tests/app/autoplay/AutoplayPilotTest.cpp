@@ -159,6 +159,20 @@ INSTANTIATE_TEST_SUITE_P(Pilot, Cover,
                                            CoverCase{"BothBehindCover", true, true, true}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(Shooting, AimsPastAWallUnderThePointer) {
+    // The aiming ray stops at walls too: a wall just before the enemy's feet would turn the
+    // figure a few degrees off towards the wall.
+    mover->GetComponent<game::CharacterOrientation>()->layerMask =
+        LayerMask::Of({kGroundLayer, 12});
+    const Vector3 enemy = Enemy({-5, 0, 3})->transform().position();
+    GameObject* wall = Make("Post");
+    wall->layer = 12;
+    wall->transform().SetPosition({-5, 1, 2.5f});
+    wall->AddComponent<BoxCollider>()->size = {1, 2, 0.3f};
+    Decisions(1);
+    EXPECT_GT(glm::dot(model->transform().forward(), Flat(enemy - PlayerAt())), 0.9994f);
+}
+
 TEST_F(Shooting, PressesAgainWhenTheFiringWasResetUnderTheHeldButton) {
     Enemy({-5, 0, 3});
     Decisions(1);
