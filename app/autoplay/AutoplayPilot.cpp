@@ -122,7 +122,11 @@ void AutoplayPilot::Play(InputState& state, PilotView view) {
     if (view.playerControlled) {
         const std::optional<Target> target = ChooseTarget(view);
         if (target) intent_.target = target->at;
-        if (target && !target->clear) view.hiddenTarget = target->at;
+        if (target && !target->clear) view.quarry = target->at;
+        // Enemies all out of range (waiting where they came in, out of sight of the player):
+        // go and find the nearest, or the run would stand still.
+        const int nearest = view.NearestEnemy(view.playerPosition);
+        if (!target && nearest >= 0) view.quarry = view.enemies[std::size_t(nearest)];
         const GroundLayers layers = GroundLayers::Of(*view.player);
         direction = steering_.Choose(
             view, [&layers](Vector3 from, Vector3 to) { return ProbeFooting(layers, from, to); });

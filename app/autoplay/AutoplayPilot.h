@@ -8,7 +8,7 @@
 // simulated second (a quick player's pace; between decisions the inputs stay as they were):
 //
 // - walk: Steering weighs the places a step ahead (enemies, enemy shots, water, the edge of the
-//   ground, items worth taking, an enemy hidden behind a wall, the way home) and picks the
+//   ground, items worth taking, an enemy behind a wall or out of range, the way home) and picks the
 //   cheapest;
 // - aim and fire: point at the nearest enemy in the open (else the nearest) and hold the
 //   button while one is in range; a button held while the figure is not firing (it was busy

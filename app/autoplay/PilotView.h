@@ -39,9 +39,9 @@ struct PilotView {
     /// Shots whose targets include the player's layer.
     std::vector<ShotSighting> shots;
     std::vector<ItemSighting> items;
-    /// The enemy aimed at when a wall stands in the way of the shot: walked towards until the
-    /// shot is clear (the pilot fills it in after choosing its target).
-    std::optional<Vector3> hiddenTarget;
+    /// An enemy to walk towards: the one aimed at when a wall stands in the way of the shot, or
+    /// the nearest when none is in range (the pilot fills it in after choosing its target).
+    std::optional<Vector3> quarry;
     /// Where the level puts the player (the middle of the arena, as a rule); a place to drift
     /// back to when nothing else calls.
     std::optional<Vector3> home;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kShotWeight = 10;
 constexpr float kItemWeight = 3;
-constexpr float kHiddenTargetWeight = 2;
+constexpr float kQuarryWeight = 2;
 constexpr float kHomeWeight = 1;
 /// A direction must beat standing still by this much, so that equal costs never make the
 /// pilot jitter on the spot.
@@ -86,8 +86,8 @@ std::optional<Vector3> Steering::PickGoal(const PilotView& view) {
     }
     goalWeight_ = kItemWeight;
     if (best) return best;
-    goalWeight_ = kHiddenTargetWeight;
-    if (view.hiddenTarget) return view.hiddenTarget;
+    goalWeight_ = kQuarryWeight;
+    if (view.quarry) return view.quarry;
     goalWeight_ = kHomeWeight;
     if (view.home && FlatDistance(*view.home, view.playerPosition) > kHomeSlack) return view.home;
     return std::nullopt;

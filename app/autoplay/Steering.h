@@ -47,7 +47,7 @@ public:
 
     /// The direction to walk in on the ground plane as (x, z), unit length; zero stands still.
     Vector2 Choose(const PilotView& view, const FootingProbe& probe);
-    /// The place the pilot is walking to, if any (an item, a hidden enemy, or home).
+    /// The place the pilot is walking to, if any (an item, an enemy to close in on, or home).
     const std::optional<Vector3>& goal() const { return goal_; }
 
     /// The cost of being at `place`, as Choose weighs it (lower is better).

@@ -86,6 +86,13 @@ TEST_P(Fleeing, StandsItsGroundWhenTheEnemyIsFar) {
     EXPECT_LT(FlatDistance(PlayerAt(), {0, 0, 0}), 0.05f);
 }
 
+TEST_F(PilotWorld, GoesAfterAnEnemyOutOfRange) {
+    Build();
+    Enemy({0, 0, 30});  // waiting where it came in, beyond the pilot's aim
+    RunFor(1);
+    EXPECT_GT(PlayerAt().z, 3) << "the pilot closed in instead of standing until the cap";
+}
+
 INSTANTIATE_TEST_SUITE_P(Pilot, Fleeing, ::testing::Values(Route::Axes, Route::MovementStick),
                          [](const auto& info) {
                              return info.param == Route::Axes ? "Axes" : "MovementStick";

@@ -1,5 +1,6 @@
-// The autoplay on the real level: the same seed prints the same lines, the progress comes every
-// 10 simulated seconds, and the pilot takes the revival offer when the player dies.
+// The autoplay on the real levels: the same seed prints the same lines, the progress comes every
+// 10 simulated seconds, the pilot takes the revival offer when the player dies, and it wins
+// the tower stage.
 
 #include "app/Setup.h"
 #include "app/autoplay/AutoplayPilot.h"
@@ -36,6 +37,17 @@ TEST(AutoplayRun, ReportsEveryTenSimulatedSecondsAndHowItStopped) {
     EXPECT_NE(out.find("t=20s run clock="), std::string::npos) << out;
     EXPECT_EQ(out.find("t=5s"), std::string::npos) << out;
     EXPECT_NE(out.find("stopped after 20 simulated seconds"), std::string::npos) << out;
+}
+
+TEST(AutoplayRun, ThePilotDestroysTheTowersOfTheTowerStage) {
+    app::AutoplayOptions options;
+    options.scene = "TowerStageScene";
+    options.seconds = 120;
+    std::ostringstream out;
+    ASSERT_EQ(app::RunAutoplayLines(options, out), 0);
+    EXPECT_NE(out.str().find("results: time="), std::string::npos)
+        << "the last tower's death ends the run on the results screen\n"
+        << out.str();
 }
 
 TEST(AutoplayRun, AStartThatFailsSaysWhy) {

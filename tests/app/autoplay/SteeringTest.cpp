@@ -68,7 +68,7 @@ struct SteerCase {
     std::optional<Vector3> home;
     Footing (*ground)(Vector3, Vector3);
     std::function<bool(Vector2)> expected;
-    std::optional<Vector3> hiddenTarget = std::nullopt;
+    std::optional<Vector3> quarry = std::nullopt;
 };
 
 class Steer : public ::testing::TestWithParam<SteerCase> {};
@@ -80,7 +80,7 @@ TEST_P(Steer, ChoosesTheCheapestPlace) {
     view.shots = c.shots;
     for (const Vector3& at : c.items) view.items.push_back({{}, at});
     view.home = c.home;
-    view.hiddenTarget = c.hiddenTarget;
+    view.quarry = c.quarry;
     Steering steering;
     const Vector2 choice = steering.Choose(view, c.ground);
     EXPECT_TRUE(c.expected(choice)) << "chose (" << choice.x << ", " << choice.y << ")";
