@@ -15,12 +15,14 @@ constexpr float kHomeWeight = 1;
 /// pilot jitter on the spot.
 constexpr float kStandBias = 0.01f;
 
-float FootingCost(Footing f) {
+/// The cost of a footing; slow ground only costs while something threatens the player (it is
+/// no place to flee over, but fine to cross for an item in peace).
+float FootingCost(Footing f, bool threatened) {
     switch (f) {
         case Footing::Solid:
             return 0;
         case Footing::Slow:
-            return 15;
+            return threatened ? 15 : 0;
         case Footing::Blocked:
             return 60;
         case Footing::Hazard:
@@ -77,13 +79,18 @@ bool Steering::Reached(const game::PickableItem* item) const {
 std::optional<Vector3> Steering::PickGoal(const PilotView& view) {
     std::erase_if(reached_, [](const Ref<game::PickableItem>& r) { return !r; });
     std::optional<Vector3> best;
+    Ref<game::PickableItem> bestItem;
     float bestDistance = kItemReach;
     for (const ItemSighting& s : view.items) {
         const float d = FlatDistance(s.position, view.playerPosition);
         if (d < kReachDistance && !Reached(s.item.Get())) reached_.push_back(s.item);
         if (d >= bestDistance || Reached(s.item.Get()) || !SafeToFetch(view, s.position)) continue;
-        best = s.position, bestDistance = d;
+        best = s.position, bestDistance = d, bestItem = s.item;
     }
+    // An item sought for too long lies where the pilot cannot get to: give it up.
+    sought_ = bestItem.Get() == soughtItem_.Get() ? sought_ + 1 : 0;
+    soughtItem_ = bestItem;
+    if (best && sought_ > kItemPatience) return reached_.push_back(bestItem), PickGoal(view);
     goalWeight_ = kItemWeight;
     if (best) return best;
     goalWeight_ = kQuarryWeight;
@@ -96,7 +103,7 @@ std::optional<Vector3> Steering::PickGoal(const PilotView& view) {
 float Steering::DirectionCost(const PilotView& view, const FootingProbe& probe, Vector3 dir) const {
     const Vector3 from = view.playerPosition;
     const Vector3 place = from + dir * kLookAhead;
-    float cost = Cost(view, place) + FootingCost(probe(from, place));
+    float cost = Cost(view, place) + FootingCost(probe(from, place), threatened_);
     if (goal_) {
         // Progress towards the goal counts up to the goal itself: a step that would overshoot
         // it gains no more than the distance left, so the pilot still walks the last stretch.
@@ -110,7 +117,9 @@ float Steering::DirectionCost(const PilotView& view, const FootingProbe& probe, 
 Vector2 Steering::Choose(const PilotView& view, const FootingProbe& probe) {
     goal_ = PickGoal(view);
     const Vector3 here = view.playerPosition;
-    float best = Cost(view, here) + FootingCost(probe(here, here)) - kStandBias;
+    const float threat = Cost(view, here);
+    threatened_ = threat > 0;
+    float best = threat + FootingCost(probe(here, here), threatened_) - kStandBias;
     Vector2 choice{0};
     for (int i = 0; i < kDirections; ++i) {
         const float angle = float(i) * 2 * std::numbers::pi_v<float> / float(kDirections);

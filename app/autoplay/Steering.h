@@ -1,11 +1,11 @@
 #pragma once
 // Steering: where the autoplay pilot walks. Every frame it weighs standing still against
 // sixteen directions a short step ahead: each place costs more the closer it is to an enemy or
-// to the path of an enemy shot, more on ground that slows the player down (nothing chasing
-// should gain on it), much more over water or poison and most over the edge of the ground, and
-// costs less the nearer it brings the player to an item worth taking (one with no enemy beside it)
-// or, when the player has strayed far, back home. The cheapest wins; standing wins ties, so the
-// pilot holds its ground and shoots until something comes close.
+// to the path of an enemy shot, more on ground that slows the player down while it is threatened
+// (nothing chasing should gain on it), much more over water or poison and most over the edge of the
+// ground, and costs less the nearer it brings the player to an item worth taking (one with no enemy
+// beside it) or, when the player has strayed far, back home. The cheapest wins; standing wins ties,
+// so the pilot holds its ground and shoots until something comes close.
 //
 // No randomness: the same view gives the same choice, so a seeded run replays exactly.
 
@@ -42,6 +42,8 @@ public:
     static constexpr float kReachDistance = 0.8f;
     /// Beyond this distance from home the pilot drifts back, world units.
     static constexpr float kHomeSlack = 8;
+    /// Decisions an item is sought before it is given up as out of the pilot's way.
+    static constexpr int kItemPatience = 8 * 60;
     /// Directions weighed around the player.
     static constexpr int kDirections = 16;
 
@@ -61,6 +63,11 @@ private:
     std::optional<Vector3> goal_;
     /// How much a step towards the goal is worth, per world unit.
     float goalWeight_ = 0;
+    /// Something threatens the player where it stands.
+    bool threatened_ = false;
+    /// The item sought, and for how many decisions in a row.
+    Ref<game::PickableItem> soughtItem_;
+    int sought_ = 0;
     std::vector<Ref<game::PickableItem>> reached_;
 };
 

@@ -116,6 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
         SteerCase{"TheEdgeIsNoEscape", {{-2, 0, 0}}, {}, {}, {}, EdgeEast, WalksButNotEastOfOne},
         SteerCase{
             "SlowGroundIsNoEscape", {{-2, 0, 0}}, {}, {}, {}, BeachEast, WalksButNotEastOfOne},
+        SteerCase{"SlowGroundIsCrossedForAnItemInPeace",
+                  {},
+                  {},
+                  {{5, 1, 0}},
+                  {},
+                  BeachEast,
+                  Towards({1, 0})},
         SteerCase{"AWallIsNoEscape", {{-2, 0, 0}}, {}, {}, {}, WallEast, WalksButNotEastOfOne},
         SteerCase{"WaterUnderfootIsLeft", {}, {}, {}, {}, PoolInTheMiddle, Walks},
         SteerCase{
@@ -168,6 +175,18 @@ TEST_F(SteeringItems, AnItemStoodOnThatStaysIsGivenUpForTheNext) {
     steering.Choose(view, AllSolid);
     EXPECT_EQ(steering.goal(), next->transform().position())
         << "the item underfoot could not be taken, so the next one is sought";
+}
+
+TEST_F(SteeringItems, AnItemThatCannotBeReachedIsGivenUpInTime) {
+    Ref<game::PickableItem> item = Item({5, 1, 0});
+    PilotView view;
+    view.items = {{item, item->transform().position()}};
+    Steering steering;
+    for (int decision = 0; decision <= Steering::kItemPatience; ++decision)
+        steering.Choose(view, AllSolid);  // the player never gets any closer
+    EXPECT_TRUE(steering.goal());
+    steering.Choose(view, AllSolid);
+    EXPECT_FALSE(steering.goal()) << "the pilot stops trying for it";
 }
 
 TEST_F(SteeringItems, AnItemTakenAndDroppedAgainIsSoughtAfresh) {
