@@ -76,23 +76,31 @@ bool Steering::Reached(const game::PickableItem* item) const {
                        [item](const Ref<game::PickableItem>& r) { return r.Get() == item; });
 }
 
-std::optional<Vector3> Steering::PickGoal(const PilotView& view) {
+const ItemSighting* Steering::ItemToFetch(const PilotView& view) {
     std::erase_if(reached_, [](const Ref<game::PickableItem>& r) { return !r; });
-    std::optional<Vector3> best;
-    Ref<game::PickableItem> bestItem;
+    const ItemSighting* best = nullptr;
     float bestDistance = kItemReach;
     for (const ItemSighting& s : view.items) {
         const float d = FlatDistance(s.position, view.playerPosition);
         if (d < kReachDistance && !Reached(s.item.Get())) reached_.push_back(s.item);
         if (d >= bestDistance || Reached(s.item.Get()) || !SafeToFetch(view, s.position)) continue;
-        best = s.position, bestDistance = d, bestItem = s.item;
+        best = &s, bestDistance = d;
     }
+    return best;
+}
+
+std::optional<Vector3> Steering::PickGoal(const PilotView& view) {
+    const ItemSighting* item = ItemToFetch(view);
     // An item sought for too long lies where the pilot cannot get to: give it up.
-    sought_ = bestItem.Get() == soughtItem_.Get() ? sought_ + 1 : 0;
-    soughtItem_ = bestItem;
-    if (best && sought_ > kItemPatience) return reached_.push_back(bestItem), PickGoal(view);
+    game::PickableItem* sought = item ? item->item.Get() : nullptr;
+    sought_ = sought == soughtItem_.Get() ? sought_ + 1 : 0;
+    soughtItem_ = Ref<game::PickableItem>(sought);
+    if (item && sought_ > kItemPatience) {
+        reached_.push_back(item->item);
+        item = ItemToFetch(view);
+    }
     goalWeight_ = kItemWeight;
-    if (best) return best;
+    if (item) return item->position;
     goalWeight_ = kQuarryWeight;
     if (view.quarry) return view.quarry;
     goalWeight_ = kHomeWeight;

@@ -57,6 +57,8 @@ public:
 
 private:
     std::optional<Vector3> PickGoal(const PilotView& view);
+    /// The nearest item worth fetching (in reach, not given up, no enemy beside it), or null.
+    const ItemSighting* ItemToFetch(const PilotView& view);
     bool Reached(const game::PickableItem* item) const;
     float DirectionCost(const PilotView& view, const FootingProbe& probe, Vector3 dir) const;
 
