@@ -1,10 +1,11 @@
-// arena: the game. Windowed by default (headless when there is no display or with
-// --headless), offscreen screenshots with --screenshot; the scenario runner is its `scenario`
-// subcommand.
+// arena: the game. Windowed by default (the headless autoplay when there is no display),
+// headless with --headless (played by the autoplay pilot with --autoplay), offscreen screenshots
+// with --screenshot; the scenario runner is its `scenario` subcommand.
 
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/Setup.h"
+#include "app/autoplay/AutoplayRun.h"
 #include "app/window/WindowedRun.h"
 #include "engine/content/AssetPaths.h"
 #include "engine/content/ScenarioRunner.h"
@@ -48,9 +49,14 @@ int main(int argc, char** argv) {
     CLI::App cli{"arena: a top-down arena action game"};
     arena::app::HeadlessOptions headless;
     std::string dataDir, assets;
-    bool headlessFlag = false;
+    bool headlessFlag = false, autoplayFlag = false;
+    double seconds = 0;
     cli.add_flag("--headless", headlessFlag, "run without a window or sound device");
-    cli.add_option("--seconds", headless.seconds, "simulated seconds to run (headless)");
+    cli.add_flag("--autoplay", autoplayFlag,
+                 "the autoplay pilot plays the level headless, to the results screen");
+    auto* secondsOption =
+        cli.add_option("--seconds", seconds, "simulated seconds to run (headless)")
+            ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", headless.seed, "random seed: equal seeds give equal runs");
     cli.add_option("--scene", headless.scene, "scene to start in");
     cli.add_option("--data-dir", dataDir, "folder for the player's record and preferences");
@@ -83,10 +89,16 @@ int main(int argc, char** argv) {
         shot.seed = headless.seed;
         return arena::app::RunScreenshot(shot, std::cout);
     }
-    if (!headlessFlag) {
+    arena::app::AutoplayOptions autoplay;
+    autoplay.scene = headless.scene;
+    autoplay.seed = headless.seed;
+    if (secondsOption->count()) autoplay.seconds = headless.seconds = seconds;
+    if (!headlessFlag && !autoplayFlag) {  // the pilot plays headless only
         int status = arena::app::RunWindowed({headless.scene, headless.seed});
         if (status >= 0) return status;
-        std::cout << "no display: running headless instead\n";
+        std::cout << "no display: the autoplay plays the level headless instead\n";
+        autoplayFlag = true;
     }
+    if (autoplayFlag) return arena::app::RunAutoplay(autoplay, std::cout);
     return arena::app::RunHeadless(headless, std::cout);
 }

@@ -104,6 +104,17 @@ TEST_F(AttackStick, TheHandleOffItsRestMeansAttack) {
     EXPECT_FALSE(AtkBtn::IfShoot.get());
 }
 
+TEST_F(AttackStick, ARestingStickLeavesTheMouseButtonsAttackAlone) {
+    AtkBtn::IfShoot = true;  // the mouse button went down
+    Step(3);
+    EXPECT_TRUE(AtkBtn::IfShoot.get()) << "the stick was not touched";
+    handle->transform().SetPosition({12, 10, 0});
+    Step();
+    handle->transform().SetPosition({10, 10, 0});
+    Step();
+    EXPECT_FALSE(AtkBtn::IfShoot.get()) << "letting go of the stick ends the attack";
+}
+
 TEST_F(AttackStick, OneButtonLeavesTheFlagToTheButton) {
     stick->OneButton = true;
     handle->transform().SetPosition({12, 10, 0});

@@ -1,0 +1,44 @@
+#pragma once
+// The headless autoplay: load the level, let the AutoplayPilot play it on a fixed frame time,
+// and report what a spectator would follow: every 10 simulated seconds the run clock, the points,
+// the round, the player's health and the enemies alive; at the end the results screen's time,
+// kills and coins. Every line but the last depends only on the seed and the options, so two runs
+// with the same seed print the same lines; the last gives the wall time.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace arena {
+class World;
+}
+
+namespace arena::app {
+
+struct AutoplayOptions {
+    std::string scene = "LevelScene_Phone";
+    /// Simulated seconds to play; without, until the results screen (or the safety cap).
+    std::optional<double> seconds;
+    std::uint64_t seed = 1;
+    /// Frames per simulated second.
+    int fps = 300;
+    /// Simulated seconds after which a run that has not reached the results screen is stopped.
+    double safetyCap = 30 * 60;
+    /// Simulated seconds between two progress lines.
+    double reportEvery = 10;
+};
+
+/// One progress line for the world's current state.
+std::string ProgressLine(World& world);
+
+/// Plays the scene with the pilot; returns the process exit status (0, or 2 when the scene
+/// cannot be loaded). The wall time goes in the last line.
+int RunAutoplay(const AutoplayOptions& options, std::ostream& out);
+
+/// The same run writing only the lines that depend on the seed (for comparing runs);
+/// `simulated`, when given, gets the simulated seconds run.
+int RunAutoplayLines(const AutoplayOptions& options, std::ostream& out,
+                     double* simulated = nullptr);
+
+}  // namespace arena::app

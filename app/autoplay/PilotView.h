@@ -1,0 +1,64 @@
+#pragma once
+// PilotView: what the autoplay pilot sees of a level at the start of a frame, read the way a
+// player reads the screen: where the player figure stands, the enemies alive, the enemy shots
+// in flight, the items lying about, and which screen is up. Taken fresh every frame, so nothing
+// in it outlives the frame (items are kept by Ref for the pilot's memory of visited ones).
+
+#include "engine/core/Core.h"
+#include "game/characters/Character.h"
+#include "game/pickups/PickableItem.h"
+
+#include <vector>
+
+namespace arena::app {
+
+/// An enemy shot in flight: where it is and where it goes.
+struct ShotSighting {
+    /// World position now.
+    Vector3 position{0};
+    /// World units per second.
+    Vector3 velocity{0};
+};
+
+/// An item lying in the level.
+struct ItemSighting {
+    Ref<game::PickableItem> item;
+    /// World position now.
+    Vector3 position{0};
+};
+
+struct PilotView {
+    /// The player figure, or null between lives and outside a level.
+    game::Character* player = nullptr;
+    /// The player figure's world position (feet).
+    Vector3 playerPosition{0};
+    /// The player can act: alive and in ControlledMovement.
+    bool playerControlled = false;
+    /// Positions (feet) of the enemies alive: wave enemies, bosses and towers.
+    std::vector<Vector3> enemies;
+    /// Shots whose targets include the player's layer.
+    std::vector<ShotSighting> shots;
+    std::vector<ItemSighting> items;
+    /// An enemy to walk towards: the one aimed at when a wall stands in the way of the shot, or
+    /// the nearest when none is in range (the pilot fills it in after choosing its target).
+    std::optional<Vector3> quarry;
+    /// Where the level puts the player (the middle of the arena, as a rule); a place to drift
+    /// back to when nothing else calls.
+    std::optional<Vector3> home;
+    /// The continue button of the revival offer, while the offer is shown.
+    GameObject* revivalContinue = nullptr;
+    /// The results screen is shown: the run is over.
+    bool resultsShown = false;
+
+    /// Index of the enemy nearest to `from` (the first of equals), or -1 without enemies.
+    int NearestEnemy(Vector3 from) const;
+};
+
+/// Reads the current state of `world`.
+PilotView LookAt(World& world);
+
+/// The button on the revival panel `panel` whose click continues the run: the one whose click
+/// listener calls Revival's Continue, else a button named "Continue". Null when there is none.
+GameObject* FindContinueButton(GameObject& panel);
+
+}  // namespace arena::app

@@ -1,0 +1,81 @@
+// The autoplay on the real levels: the same seed prints the same lines, the progress comes every
+// 10 simulated seconds, the pilot takes the revival offer when the player dies, and it wins
+// the tower stage.
+
+#include "app/Setup.h"
+#include "app/autoplay/AutoplayPilot.h"
+#include "app/autoplay/AutoplayRun.h"
+#include "engine/content/SceneManager.h"
+#include "engine/input/Input.h"
+#include "game/health/CharacterHealth.h"
+#include "game/run/GUIManager.h"
+#include "game/run/LevelManager.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace arena::test {
+namespace {
+
+std::string Lines(std::uint64_t seed, double seconds) {
+    app::AutoplayOptions options;
+    options.seed = seed;
+    options.seconds = seconds;
+    std::ostringstream out;
+    EXPECT_EQ(app::RunAutoplayLines(options, out), 0);
+    return out.str();
+}
+
+TEST(AutoplayRun, TheSameSeedPrintsTheSameLines) {
+    EXPECT_EQ(Lines(3, 12), Lines(3, 12));
+}
+
+TEST(AutoplayRun, ReportsEveryTenSimulatedSecondsAndHowItStopped) {
+    const std::string out = Lines(1, 20);
+    EXPECT_NE(out.find("t=10s run clock="), std::string::npos) << out;
+    EXPECT_NE(out.find("t=20s run clock="), std::string::npos) << out;
+    EXPECT_EQ(out.find("t=5s"), std::string::npos) << out;
+    EXPECT_NE(out.find("stopped after 20 simulated seconds"), std::string::npos) << out;
+}
+
+TEST(AutoplayRun, ThePilotDestroysTheTowersOfTheTowerStage) {
+    app::AutoplayOptions options;
+    options.scene = "TowerStageScene";
+    options.seconds = 120;
+    std::ostringstream out;
+    ASSERT_EQ(app::RunAutoplayLines(options, out), 0);
+    EXPECT_NE(out.str().find("results: time="), std::string::npos)
+        << "the last tower's death ends the run on the results screen\n"
+        << out.str();
+}
+
+TEST(AutoplayRun, AStartThatFailsSaysWhy) {
+    app::AutoplayOptions options;
+    options.scene = "NoSuchScene";
+    options.seconds = 1;
+    std::ostringstream out;
+    EXPECT_EQ(app::RunAutoplayLines(options, out), 2);
+    EXPECT_NE(out.str().find("cannot start"), std::string::npos) << out.str();
+}
+
+TEST(AutoplayRun, ThePilotTakesTheRevivalInTheLevel) {
+    World world;
+    app::SetupWorld(world);
+    Input::Of(world).AddSource<app::AutoplayPilot>(world);
+    SceneManager::LoadSceneNow("LevelScene_Phone");
+    world.Frames(300, 1.0 / 300);
+    game::LevelManager& level = *game::LevelManager::Instance.get();
+    game::Character* first = level.playerCharacter.Get();
+    ASSERT_TRUE(first);
+    first->GetComponent<game::CharacterHealth>()->OnDamage(100);
+    world.Frames(30, 1.0 / 300);
+    game::Character* revived = level.playerCharacter.Get();
+    ASSERT_TRUE(revived);
+    EXPECT_NE(revived, first) << "a fresh figure came in";
+    EXPECT_EQ(revived->characterState, game::CharacterConditions::ControlledMovement);
+    EXPECT_FALSE(game::GUIManager::Instance->RevivalScreen->activeSelf());
+}
+
+}  // namespace
+}  // namespace arena::test
