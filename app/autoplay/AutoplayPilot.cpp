@@ -149,6 +149,7 @@ void AutoplayPilot::Walk(InputState& state, const PilotView& view, Vector2 direc
 
 void AutoplayPilot::Aim(InputState& state, const PilotView& view) {
     if (VariableJoystick* stick = AttackStick(*view.player)) {
+        pointsWithMouse_ = false;
         HoldButton(state, false);
         const Vector2 d =
             intent_.target ? FlatDirection(view.playerPosition, *intent_.target) : Vector2{0};
@@ -157,6 +158,7 @@ void AutoplayPilot::Aim(InputState& state, const PilotView& view) {
         return;
     }
     attackFinger_.Lift(state);
+    pointsWithMouse_ = true;
     AimWithPointer(state, view);
 }
 

@@ -49,6 +49,9 @@ public:
 
     void Feed(InputState& state) override;
     const Intent& intent() const { return intent_; }
+    /// Whether the pilot aims with the pointer (a desktop player's mouse) rather than a finger
+    /// on the attack stick; the run puts the stick in the matching mode (PointerAttackMode).
+    bool pointsWithMouse() const { return pointsWithMouse_; }
     const Steering& steering() const { return steering_; }
 
 private:
@@ -65,6 +68,7 @@ private:
     Intent intent_;
     StickFinger moveFinger_{kMoveFinger};
     StickFinger attackFinger_{kAttackFinger};
+    bool pointsWithMouse_ = true;
     bool buttonHeld_ = false;
     bool axesHeld_ = false;
     /// Real time of the next decision, seconds.

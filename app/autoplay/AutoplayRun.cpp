@@ -2,6 +2,7 @@
 
 #include "app/Setup.h"
 #include "app/autoplay/AutoplayPilot.h"
+#include "app/input/PointerAttackMode.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
@@ -42,12 +43,17 @@ std::string ResultsLine(const game::Settlement& s) {
 
 /// Runs frames until the stop condition; returns the closing line. `simulated` gets the
 /// simulated seconds run.
-std::string Play(World& world, const AutoplayOptions& o, std::ostream& out, double& simulated) {
+std::string Play(World& world, const AutoplayPilot& pilot, const AutoplayOptions& o,
+                 std::ostream& out, double& simulated) {
+    // The pilot plays as the window's player does: with the mouse, the attack stick is in its
+    // one-button mode, as the window's frame loop puts it.
+    PointerAttackMode attackMode;
     const double dt = 1.0 / o.fps;
     const double limit = o.seconds ? *o.seconds : o.safetyCap;
     const long frames = std::lround(limit * o.fps);
     const long reportFrames = std::max(1L, std::lround(o.reportEvery * o.fps));
     for (long f = 1; f <= frames; ++f) {
+        attackMode.Apply(pilot.pointsWithMouse());
         world.Frame(dt);
         simulated = double(f) * dt;
         if (f % reportFrames == 0) out << ProgressLine(world) << '\n';
@@ -74,7 +80,7 @@ int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simula
     World world;
     SetupWorld(world);
     Random::InitState(o.seed);
-    Input::Of(world).AddSource<AutoplayPilot>(world);
+    const AutoplayPilot& pilot = Input::Of(world).AddSource<AutoplayPilot>(world);
     try {
         SceneManager::LoadSceneNow(o.scene);
     } catch (const ContentError& e) {
@@ -83,7 +89,7 @@ int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simula
     }
     out << fmt::format("autoplay {} seed {}\n", o.scene, o.seed);
     double seconds = 0;
-    out << Play(world, o, out, seconds) << '\n';
+    out << Play(world, pilot, o, out, seconds) << '\n';
     if (simulated) *simulated = seconds;
     return 0;
 }

@@ -18,9 +18,7 @@ void AtkBtn::Update() {
     // Measured against the stick's base, so that a new screen size, which moves the whole
     // stick, does not count as pushing it.
     const Vector3 offset = transform().localPosition - restLocal_;
-    const bool pushed = glm::dot(offset, offset) >= kSamePositionSqr;
-    if (pushed != pushed_) IfShoot = pushed;
-    pushed_ = pushed;
+    IfShoot = glm::dot(offset, offset) >= kSamePositionSqr;
 }
 
 void AtkBtn::ChangeIf(bool value) {

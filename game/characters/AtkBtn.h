@@ -1,13 +1,6 @@
 #pragma once
 // AtkBtn: the on-screen attack stick. It sits on the stick's handle: the handle leaving its rest
 // position means "attack", and the stick's direction turns the player while aiming.
-//
-// The stick sets the attack flag when it is pushed and clears it when it comes back to rest,
-// and leaves the flag alone while it stays as it is: the mouse button (CharacterOrientation)
-// shares the same flag, and a stick that cleared it every frame it rests would take a held
-// mouse button's attack away again within the frame. The mouse would then fire only weapons
-// that happen to run between the two, so a desktop player lost all fire once the first weapon
-// was replaced (the handgun that follows it runs after the stick).
 
 #include "engine/core/Core.h"
 #include "engine/input/VariableJoystick.h"
@@ -55,8 +48,6 @@ public:
 private:
     /// The handle's rest place relative to the stick's base, taken with StartPosition.
     Vector3 restLocal_{0};
-    /// The handle was off its rest place last frame.
-    bool pushed_ = false;
 };
 
 }  // namespace arena::game

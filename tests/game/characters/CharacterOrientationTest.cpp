@@ -104,15 +104,15 @@ TEST_F(AttackStick, TheHandleOffItsRestMeansAttack) {
     EXPECT_FALSE(AtkBtn::IfShoot.get());
 }
 
-TEST_F(AttackStick, ARestingStickLeavesTheMouseButtonsAttackAlone) {
-    AtkBtn::IfShoot = true;  // the mouse button went down
-    Step(3);
-    EXPECT_TRUE(AtkBtn::IfShoot.get()) << "the stick was not touched";
+TEST_F(AttackStick, ARestingStickTakesTheAttackBackEveryFrame) {
+    // A phone's attack is the finger on the stick: at rest, whatever raised the flag, the
+    // stick clears it (a desktop's mouse puts the stick in its one-button mode instead).
+    AtkBtn::IfShoot = true;
+    Step();
+    EXPECT_FALSE(AtkBtn::IfShoot.get());
     handle->transform().SetPosition({12, 10, 0});
-    Step();
-    handle->transform().SetPosition({10, 10, 0});
-    Step();
-    EXPECT_FALSE(AtkBtn::IfShoot.get()) << "letting go of the stick ends the attack";
+    Step(3);
+    EXPECT_TRUE(AtkBtn::IfShoot.get()) << "held off its rest, it attacks every frame";
 }
 
 TEST_F(AttackStick, OneButtonLeavesTheFlagToTheButton) {
