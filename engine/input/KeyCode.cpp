@@ -1,6 +1,7 @@
 #include "engine/input/KeyCode.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace arena {
 namespace {
@@ -89,9 +90,16 @@ constexpr std::array<const char*, kKeyCount> kNames = {
 const std::array<const char*, kKeyCount> EnumNames<KeyCode>::names = kNames;
 
 KeyCode KeyFromName(std::string_view name) {
-    for (std::size_t i = 1; i < kNames.size(); ++i)
-        if (kNames[i] == name) return KeyCode(i);
-    return KeyCode::None;
+    // Asked for every key of every axis and button each frame: a table built once, and an
+    // unset key (most alternates) answered without a lookup.
+    if (name.empty()) return KeyCode::None;
+    static const std::unordered_map<std::string_view, KeyCode> byName = [] {
+        std::unordered_map<std::string_view, KeyCode> m;
+        for (std::size_t i = 1; i < kNames.size(); ++i) m.emplace(kNames[i], KeyCode(i));
+        return m;
+    }();
+    auto it = byName.find(name);
+    return it == byName.end() ? KeyCode::None : it->second;
 }
 
 std::string_view KeyName(KeyCode key) {
