@@ -25,6 +25,9 @@ namespace arena::bench::raw {
 using level_peak::kField;
 using level_peak::kFrame;
 
+/// How close the twin's walkers come to the player, world units.
+inline constexpr btScalar kStopDistance = 2.5f;
+
 inline btVector3 ToBt(const Vector3& v) {
     return {v.x, v.y, v.z};
 }
@@ -120,7 +123,9 @@ private:
         btVector3 toPlayer =
             player_ ? player_->getWorldTransform().getOrigin() - at : btVector3(0, 0, 0);
         toPlayer.setY(0);
-        const btVector3 step = toPlayer.length2() > 1e-6f
+        // Walkers stop short of the player, as the enemies stop at their attack distance: a
+        // capsule pressed against another would start every sweep inside it.
+        const btVector3 step = toPlayer.length2() > kStopDistance * kStopDistance
                                    ? toPlayer.normalized() * c.velocity.x() * btScalar(kFrame)
                                    : btVector3(0, 0, 0);
         btScalar travel = 1;
