@@ -174,26 +174,7 @@ private:
                          [&](const Mover& x) { return x.body == m.body; }) == moved_.end())
             moved_.push_back(m);
     }
-    void Triggers() {
-        std::vector<std::uint64_t> now;
-        for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
-            btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
-            bool inside = false;
-            for (int k = 0; k < m->getNumContacts(); ++k)
-                inside |= m->getContactPoint(k).getDistance() <= 0;
-            if (inside) {
-                auto a = std::uint64_t(m->getBody0()->getBroadphaseHandle()->m_uniqueId);
-                auto b = std::uint64_t(m->getBody1()->getBroadphaseHandle()->m_uniqueId);
-                now.push_back(std::min(a, b) << 32 | std::max(a, b));
-            }
-        }
-        std::sort(now.begin(), now.end());
-        std::vector<std::uint64_t> changed;
-        std::set_symmetric_difference(now.begin(), now.end(), overlaps_.begin(), overlaps_.end(),
-                                      std::back_inserter(changed));
-        seen += changed.size();
-        overlaps_.swap(now);
-    }
+    void Triggers() { seen += TriggerChanges(dispatcher_, overlaps_, false); }
 
     btDefaultCollisionConfiguration config_;
     btCollisionDispatcher dispatcher_{&config_};

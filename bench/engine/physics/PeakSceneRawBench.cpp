@@ -106,25 +106,8 @@ struct RawScene {
         Triggers();
     }
     void Triggers() {
-        std::vector<std::uint64_t> now;
-        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-            bool inside = false;
-            for (int k = 0; k < m->getNumContacts(); ++k)
-                inside |= m->getContactPoint(k).getDistance() <= 0;
-            if (inside) {
-                auto a = std::uint64_t(m->getBody0()->getBroadphaseHandle()->m_uniqueId);
-                auto b = std::uint64_t(m->getBody1()->getBroadphaseHandle()->m_uniqueId);
-                now.push_back(std::min(a, b) << 32 | std::max(a, b));
-            }
-            m->clearManifold();
-        }
-        std::sort(now.begin(), now.end());
-        std::vector<std::uint64_t> changed;
-        std::set_symmetric_difference(now.begin(), now.end(), overlaps.begin(), overlaps.end(),
-                                      std::back_inserter(changed));
-        events += changed.size() + now.size();
-        overlaps.swap(now);
+        events += TriggerChanges(dispatcher, overlaps, true);
+        events += overlaps.size();  // the stays, as the tracker reports them too
     }
 };
 
