@@ -8,21 +8,17 @@
 // It also carries a separate hit-point pool that only trap damage uses (TakeDamage).
 
 #include "engine/core/Core.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "game/ai/AIStates.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterMovement.h"
+#include "game/weapons/CharacterWeapon.h"
 
 #include <vector>
 
-namespace arena {
-class CharacterController;
-class Collider;
-}  // namespace arena
-
 namespace arena::game {
-
-class Character;
-class CharacterMovement;
-class CharacterWeapon;
 
 /// An enemy's detect → chase → attack → die state machine.
 class CharacterAI : public Component {
@@ -65,6 +61,12 @@ public:
         v.Field("fleeTriggerDistance", fleeTriggerDistance);
         v.Field("fleeTime", fleeTime);
         v.Field("fleeTimer", fleeTimer);
+        v.Field("_character", _character);
+        v.Field("_weapon", _weapon);
+        v.Field("_movement", _movement);
+        v.Field("_characterController", _characterController);
+        v.Field("_detecteTarget", _detecteTarget);
+        v.Field("_hit", _hit);
         v.Field("health", health);
         v.Op("TakeDamage", &CharacterAI::TakeDamage);
         v.Op("DetecteTarget", &CharacterAI::DetecteTarget);
@@ -97,6 +99,16 @@ public:
     virtual bool FleeTimer();
     virtual bool DetecteCharacterIsDie();
 
+    /// The enemy's own figure, weapon, mover and capsule, found at creation (run time).
+    Ref<Character> _character;
+    Ref<CharacterWeapon> _weapon;
+    Ref<CharacterMovement> _movement;
+    Ref<CharacterController> _characterController;
+    /// The target of the last search, or empty (run time).
+    Ref<Character> _detecteTarget;
+    /// Colliders of the last detection search (run time).
+    std::vector<Ref<Collider>> _hit;
+
 protected:
     /// Name of the animator's walking parameter.
     static constexpr const char* _walkingAnimationParameterName = "Walking";
@@ -109,14 +121,6 @@ protected:
     void TurnModelToward(Vector3 dir);
     /// The horizontal unit direction from the enemy to the target (zero without one).
     Vector3 DirectionToTarget() const;
-
-    Ref<Character> _character;
-    Ref<CharacterWeapon> _weapon;
-    Ref<CharacterMovement> _movement;
-    Ref<CharacterController> _characterController;
-    Ref<Character> _detecteTarget;
-    /// Colliders of the last detection search.
-    std::vector<Ref<Collider>> _hit;
 };
 
 }  // namespace arena::game
