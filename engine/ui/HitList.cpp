@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace arena {
@@ -32,6 +33,8 @@ Role RoleOf(Component& c) {
 
 HitList HitList::Build(bool layOut) {
     HitList list;
+    std::optional<RectTransform::LayoutPass> pass;
+    if (layOut) pass.emplace();
     for (Canvas* c : Canvas::RootCanvases()) {
         if (layOut) c->Layout();
         list.Walk(c->transform(), *c, -1, layOut);

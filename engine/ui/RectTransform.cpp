@@ -30,7 +30,10 @@ void RectTransform::Sync() {
         if (Canvas* c = GetComponent<Canvas>()) c->Layout();
     const Rect parent = ParentRect();
     size_ = parent.size() * (anchorMax - anchorMin) + sizeDelta;
-    if (!parentRect()) return;
+    if (!parentRect()) {
+        syncedInPass_ = pass_;
+        return;
+    }
     const Vector2 ref = AnchorReference(parent);
     Vector3& local = transform().localPosition;
     const Vector2 now{local.x, local.y};
@@ -41,10 +44,11 @@ void RectTransform::Sync() {
     lastAnchored_ = anchoredPosition;
     lastLocal_ = {local.x, local.y};
     synced_ = true;
+    syncedInPass_ = pass_;
 }
 
 Rect RectTransform::rect() {
-    Sync();
+    if (!active_ || syncedInPass_ != pass_) Sync();
     return {-pivot.x * size_.x, -pivot.y * size_.y, size_.x, size_.y};
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Rect.h"
 
 #include <array>
+#include <cstdint>
 
 namespace arena {
 
@@ -55,6 +56,17 @@ public:
     /// Brings the Transform and anchoredPosition into step with each other and the parent.
     void Sync();
 
+    /// A top-down layout of whole widget trees, in which nothing else runs: within it a
+    /// rectangle synced once is not worked out again when its children ask for it, so a
+    /// frame's layout costs one sync per rectangle instead of one per rectangle and ancestor.
+    class LayoutPass {
+    public:
+        LayoutPass() { ++pass_, active_ = true; }
+        ~LayoutPass() { active_ = false; }
+        LayoutPass(const LayoutPass&) = delete;
+        LayoutPass& operator=(const LayoutPass&) = delete;
+    };
+
 private:
     Rect ParentRect();
     Vector2 AnchorReference(const Rect& parent) const;
@@ -64,6 +76,9 @@ private:
     mutable Ref<RectTransform> parent_;
     Vector2 lastAnchored_{0}, lastLocal_{0};
     bool synced_ = false;
+    std::uint64_t syncedInPass_ = 0;
+    static inline std::uint64_t pass_ = 0;
+    static inline bool active_ = false;
 };
 
 }  // namespace arena
