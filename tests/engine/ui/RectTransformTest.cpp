@@ -99,6 +99,26 @@ TEST_F(Layout, NestedRectsUseTheirParentsRectangle) {
                "upper right at the parent's corner");
 }
 
+TEST_F(Layout, AFramesLayoutPassFollowsChangesMadeBetweenFrames) {
+    // The frame's pass syncs each rectangle once; what changed since the last frame, at any
+    // depth, must still reach the deepest widget, and reads outside the pass stay live.
+    RectTransform* panel = MakeRect("Panel", {0, 0}, {400, 200});
+    RectTransform* row = MakeRect("Row", {0, 0}, {0, 0}, &panel->gameObject());
+    row->anchorMin = {0, 0.5f};
+    row->anchorMax = {1, 1};
+    RectTransform* cell = MakeRect("Cell", {0, 0}, {0, 0}, &row->gameObject());
+    cell->anchorMin = {0.5f, 0};
+    cell->anchorMax = {1, 1};
+    Step();
+    EXPECT_EQ(cell->rect().size(), Vector2(200, 100));
+    panel->sizeDelta = {800, 400};
+    Step();
+    EXPECT_EQ(cell->rect().size(), Vector2(400, 200)) << "laid out again in the next pass";
+    ExpectNear(Vector2(cell->GetWorldCorners()[2]), kMiddle + Vector2(400, 200), "corner");
+    panel->sizeDelta = {100, 100};  // no frame between: the read syncs on its own
+    EXPECT_EQ(cell->rect().size(), Vector2(50, 50));
+}
+
 struct ConversionCase {
     const char* name;
     bool cameraCanvas;
