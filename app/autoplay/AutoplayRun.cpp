@@ -2,7 +2,6 @@
 
 #include "app/Setup.h"
 #include "app/autoplay/AutoplayPilot.h"
-#include "app/input/PointerAttackMode.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
@@ -30,12 +29,6 @@ std::string TextOf(const Ref<Text>& text) {
     return text ? text->text : "-";
 }
 
-game::Settlement* ResultsShown() {
-    game::GUIManager* gui = game::GUIManager::Instance.get().Get();
-    GameObject* panel = gui ? gui->SettlementScreen.Get() : nullptr;
-    return panel && panel->activeInHierarchy() ? panel->GetComponent<game::Settlement>() : nullptr;
-}
-
 std::string ResultsLine(const game::Settlement& s) {
     return fmt::format("results: time={} kills={} coins={}", TextOf(s.textTime),
                        TextOf(s.textEnemy), TextOf(s.textMoney));
@@ -43,21 +36,17 @@ std::string ResultsLine(const game::Settlement& s) {
 
 /// Runs frames until the stop condition; returns the closing line. `simulated` gets the
 /// simulated seconds run.
-std::string Play(World& world, const AutoplayPilot& pilot, const AutoplayOptions& o,
-                 std::ostream& out, double& simulated) {
-    // The pilot plays as the window's player does: with the mouse, the attack stick is in its
-    // one-button mode, as the window's frame loop puts it.
-    PointerAttackMode attackMode;
+std::string Play(AutoplaySession& session, const AutoplayOptions& o, std::ostream& out,
+                 double& simulated) {
     const double dt = 1.0 / o.fps;
     const double limit = o.seconds ? *o.seconds : o.safetyCap;
     const long frames = std::lround(limit * o.fps);
     const long reportFrames = std::max(1L, std::lround(o.reportEvery * o.fps));
     for (long f = 1; f <= frames; ++f) {
-        attackMode.Apply(pilot.pointsWithMouse());
-        world.Frame(dt);
+        session.Frame(dt);
         simulated = double(f) * dt;
-        if (f % reportFrames == 0) out << ProgressLine(world) << '\n';
-        if (game::Settlement* results = ResultsShown())
+        if (f % reportFrames == 0) out << ProgressLine(session.world()) << '\n';
+        if (game::Settlement* results = AutoplaySession::ResultsShown())
             return fmt::format("{} after {:.2f} simulated seconds", ResultsLine(*results),
                                double(f) * dt);
     }
@@ -76,20 +65,35 @@ std::string ProgressLine(World& world) {
                        run->time, run->points, run->round, PlayerHealth(), view.enemies.size());
 }
 
+AutoplaySession::AutoplaySession(const std::string& scene, std::uint64_t seed) {
+    SetupWorld(world_);
+    Random::InitState(seed);
+    pilot_ = &Input::Of(world_).AddSource<AutoplayPilot>(world_);
+    SceneManager::LoadSceneNow(scene);
+}
+
+void AutoplaySession::Frame(double dt) {
+    attackMode_.Apply(pilot_->pointsWithMouse());
+    world_.Frame(dt);
+}
+
+game::Settlement* AutoplaySession::ResultsShown() {
+    game::GUIManager* gui = game::GUIManager::Instance.get().Get();
+    GameObject* panel = gui ? gui->SettlementScreen.Get() : nullptr;
+    return panel && panel->activeInHierarchy() ? panel->GetComponent<game::Settlement>() : nullptr;
+}
+
 int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simulated) {
-    World world;
-    SetupWorld(world);
-    Random::InitState(o.seed);
-    const AutoplayPilot& pilot = Input::Of(world).AddSource<AutoplayPilot>(world);
+    std::optional<AutoplaySession> session;
     try {
-        SceneManager::LoadSceneNow(o.scene);
+        session.emplace(o.scene, o.seed);
     } catch (const ContentError& e) {
         out << "cannot start: " << e.what() << '\n';
         return 2;
     }
     out << fmt::format("autoplay {} seed {}\n", o.scene, o.seed);
     double seconds = 0;
-    out << Play(world, pilot, o, out, seconds) << '\n';
+    out << Play(*session, o, out, seconds) << '\n';
     if (simulated) *simulated = seconds;
     return 0;
 }

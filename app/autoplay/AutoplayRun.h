@@ -5,16 +5,40 @@
 // kills and coins. Every line but the last depends only on the seed and the options, so two runs
 // with the same seed print the same lines; the last gives the wall time.
 
+#include "app/input/PointerAttackMode.h"
+#include "engine/core/World.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
-namespace arena {
-class World;
+namespace arena::game {
+class Settlement;
 }
 
 namespace arena::app {
+
+class AutoplayPilot;
+
+/// A scene played by the pilot: the world, the pilot feeding its input, and the attack stick
+/// kept in the mode of the pilot's pointer, as the window keeps it in the player's.
+class AutoplaySession {
+public:
+    /// Loads `scene` with the game's random numbers seeded by `seed`; throws ContentError when
+    /// the scene cannot be loaded.
+    AutoplaySession(const std::string& scene, std::uint64_t seed);
+    World& world() { return world_; }
+    /// One frame of `dt` real seconds.
+    void Frame(double dt);
+    /// The results screen's panel while it shows, else null.
+    static game::Settlement* ResultsShown();
+
+private:
+    World world_;
+    const AutoplayPilot* pilot_ = nullptr;
+    PointerAttackMode attackMode_;
+};
 
 struct AutoplayOptions {
     std::string scene = "LevelScene_Phone";

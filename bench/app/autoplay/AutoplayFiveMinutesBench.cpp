@@ -8,13 +8,9 @@
 // the mix of rays, overlaps and sweeps the game made up to then.
 
 #include "app/Setup.h"
-#include "app/autoplay/AutoplayPilot.h"
-#include "app/input/PointerAttackMode.h"
+#include "app/autoplay/AutoplayRun.h"
 #include "bench/support/RawLevel.h"
-#include "engine/content/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/run/GUIManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,48 +32,30 @@ double ResidentMegabytes() {
     return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-bool ResultsShown() {
-    game::GUIManager* gui = game::GUIManager::Instance.get().Get();
-    GameObject* panel = gui ? gui->SettlementScreen.Get() : nullptr;
-    return panel && panel->activeInHierarchy();
+/// One seeded run of the level with the pilot at the controls.
+std::unique_ptr<app::AutoplaySession> NewRun(std::uint64_t seed) {
+    app::RegisterTypes();
+    return std::make_unique<app::AutoplaySession>("LevelScene_Phone", seed);
 }
 
-/// One seeded run of the level with the pilot at the controls.
-class PilotedRun {
-public:
-    explicit PilotedRun(std::uint64_t seed) {
-        app::RegisterTypes();
-        app::SetupWorld(world_);
-        Random::InitState(seed);
-        pilot_ = &Input::Of(world_).AddSource<app::AutoplayPilot>(world_);
-        SceneManager::LoadSceneNow("LevelScene_Phone");
-    }
-    World& world() { return world_; }
-    /// One frame; false once the results screen shows.
-    bool Frame() {
-        attackMode_.Apply(pilot_->pointsWithMouse());
-        world_.Frame(1.0 / kFps);
-        return !ResultsShown();
-    }
-
-private:
-    World world_;
-    app::AutoplayPilot* pilot_ = nullptr;
-    app::PointerAttackMode attackMode_;
-};
+/// One frame of `run`; false once the results screen shows.
+bool Frame(app::AutoplaySession& run) {
+    run.Frame(1.0 / kFps);
+    return !app::AutoplaySession::ResultsShown();
+}
 
 void BM_AutoplayFiveMinutes(benchmark::State& state) {
     double wall = 0, rssAtOneMinute = 0, rssAtEnd = 0;
     int runs = 0;
     for (auto _ : state) {
         std::uint64_t seed = 3;
-        auto run = std::make_unique<PilotedRun>(seed);
+        auto run = NewRun(seed);
         runs = 1;
         const auto start = std::chrono::steady_clock::now();
         for (long f = 1; f <= long(kFiveMinutes * kFps); ++f) {
-            if (!run->Frame()) {
+            if (!Frame(*run)) {
                 run.reset();  // the old world goes before the new one is made
-                run = std::make_unique<PilotedRun>(++seed);
+                run = NewRun(++seed);
                 ++runs;
             }
             if (f == 60L * kFps) rssAtOneMinute = ResidentMegabytes();
@@ -93,12 +71,12 @@ void BM_AutoplayFiveMinutes(benchmark::State& state) {
 BENCHMARK(BM_AutoplayFiveMinutes)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_AutoplayFiveMinutes_RawBullet(benchmark::State& state) {
-    PilotedRun run(3);
-    auto* physics = run.world().FindSystem<PhysicsWorld>();
+    auto run = NewRun(3);
+    auto* physics = run->world().FindSystem<PhysicsWorld>();
     long frames = 0;
-    while (frames < long(kFiveMinutes / 2 * kFps) && run.Frame()) ++frames;
+    while (frames < long(kFiveMinutes / 2 * kFps) && Frame(*run)) ++frames;
     const raw::QueryMix mix = raw::MixBetween({}, physics->queryCounts(), double(frames));
-    raw::RawLevel twin(run.world(), mix);
+    raw::RawLevel twin(run->world(), mix);
     double wall = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
