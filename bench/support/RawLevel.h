@@ -74,7 +74,9 @@ public:
         for (Mover& c : characters_) Walk(c);
         if (fixed_ + 0.02 > time_ + 1e-9) return false;
         fixed_ += 0.02;
-        for (Mover& m : moved_) world_.updateSingleAabb(m.body);
+        // Every walker and projectile moves every frame: all their boxes are out of date.
+        for (const auto* movers : {&characters_, &shots_})
+            for (const Mover& m : *movers) world_.updateSingleAabb(m.body);
         world_.stepSimulation(0.02f, 0);
         Triggers();
         return true;
@@ -115,7 +117,7 @@ private:
         btVector3 o = to.getOrigin();
         if (std::abs(o.x()) > kField || std::abs(o.z()) > kField) o = -o * 0.9f;
         to.setOrigin({o.x(), from.getOrigin().y(), o.z()});
-        Place(s, to);
+        s.body->setWorldTransform(to);
     }
 
     void Walk(Mover& c) {
@@ -147,7 +149,7 @@ private:
         for (overlapDebt_ += overlapsPerCharacter_; overlapDebt_ >= 1; overlapDebt_ -= 1) Sense(at);
         btTransform t = c.body->getWorldTransform();
         t.setOrigin(at + step * travel);
-        Place(c, t);
+        c.body->setWorldTransform(t);
     }
 
     /// The fraction of the way the shape got, 1 when nothing was in the way.
@@ -168,12 +170,6 @@ private:
         std::sort(o.found.begin(), o.found.end());
         seen += std::size_t(std::unique(o.found.begin(), o.found.end()) - o.found.begin());
     }
-    void Place(Mover& m, const btTransform& t) {
-        m.body->setWorldTransform(t);
-        if (std::find_if(moved_.begin(), moved_.end(),
-                         [&](const Mover& x) { return x.body == m.body; }) == moved_.end())
-            moved_.push_back(m);
-    }
     void Triggers() { seen += TriggerChanges(dispatcher_, overlaps_, false); }
 
     btDefaultCollisionConfiguration config_;
@@ -183,7 +179,7 @@ private:
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
     LayerFilter filter_;
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
-    std::vector<Mover> characters_, shots_, moved_;
+    std::vector<Mover> characters_, shots_;
     btRigidBody* player_ = nullptr;
     btSphereShape detect_{20};
     btCollisionObject probe_;
