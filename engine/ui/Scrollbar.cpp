@@ -1,7 +1,6 @@
 #include "engine/ui/Scrollbar.h"
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,18 +37,10 @@ void Scrollbar::UpdateVisuals() {
 
 void Scrollbar::SetFromPointer(const PointerEventData& e) {
     RectTransform* track = handleRect ? handleRect->parentRect() : GetComponent<RectTransform>();
-    Vector2 local;
-    if (!track || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
-                      *track, e.position, e.pressEventCamera, local))
-        return;
-    const Rect r = track->rect();
-    const int axis = AxisOf(direction);
     const float s = math::Clamp01(size);
-    const float free = r.size()[axis] * (1 - s);
-    if (free <= 0) return;
+    if (!track || s >= 1) return;
     // The handle's middle follows the pointer.
-    float t = (local[axis] - r.min()[axis] - r.size()[axis] * s * 0.5f) / free;
-    SetValue(IsReversed(direction) ? 1 - t : t);
+    if (auto t = PointerAlong(*track, e, direction)) SetValue((*t - s * 0.5f) / (1 - s));
 }
 
 void Scrollbar::OnPointerDown(PointerEventData& e) {

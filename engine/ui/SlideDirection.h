@@ -4,8 +4,12 @@
 #include "engine/core/FieldTraits.h"
 
 #include <array>
+#include <optional>
 
 namespace arena {
+
+class RectTransform;
+struct PointerEventData;
 
 enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -22,5 +26,11 @@ inline int AxisOf(SlideDirection d) {
 inline bool IsReversed(SlideDirection d) {
     return d == SlideDirection::RightToLeft || d == SlideDirection::TopToBottom;
 }
+
+/// Where the pointer of `e` lies on `track` along `direction`, as a fraction of the track's
+/// length from the direction's start (not clamped); nullopt when the track has no length or
+/// the pointer cannot be placed on its plane.
+std::optional<float> PointerAlong(RectTransform& track, const PointerEventData& e,
+                                  SlideDirection direction);
 
 }  // namespace arena

@@ -1,7 +1,6 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,16 +50,8 @@ void Slider::SetFromPointer(const PointerEventData& e) {
                           : fillRect ? fillRect->parentRect()
                                      : nullptr;
     if (!area) area = GetComponent<RectTransform>();
-    Vector2 local;
-    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
-                     *area, e.position, e.pressEventCamera, local))
-        return;
-    const Rect r = area->rect();
-    const int axis = AxisOf(direction);
-    const float extent = r.size()[axis];
-    if (extent <= 0) return;
-    const float t = (local[axis] - r.min()[axis]) / extent;
-    SetNormalizedValue(IsReversed(direction) ? 1 - t : t);
+    if (!area) return;
+    if (auto t = PointerAlong(*area, e, direction)) SetNormalizedValue(*t);
 }
 
 void Slider::OnPointerDown(PointerEventData& e) {
