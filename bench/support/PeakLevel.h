@@ -42,6 +42,14 @@ public:
     bool ready() const { return !kinds_.empty() && boss_ && bullet_; }
     World& world() { return world_; }
 
+    /// Plays `frames` frames at peak load, topping the field up before each.
+    void Play(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            TopUp();
+            world_.Frame(kFrame);
+        }
+    }
+
     /// Brings the field back to 40 enemies, a boss and 300 player projectiles.
     void TopUp() {
         std::erase_if(enemies_, [](const Ref<GameObject>& e) { return !e || !Alive(*e); });

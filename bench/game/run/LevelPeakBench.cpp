@@ -19,10 +19,7 @@ void BM_LevelPeakFrame(benchmark::State& state) {
         state.SkipWithError("the level has no wave, boss or bullet templates");
         return;
     }
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        level.TopUp();
-        level.world().Frame(kFrame);
-    }
+    level.Play(kWarmUpFrames);
     auto* physics = level.world().FindSystem<PhysicsWorld>();
     const PhysicsWorld::QueryCounts before = physics->queryCounts();
     FrameStats stats;

@@ -25,15 +25,9 @@ void BM_LevelPeakFrame_RawBullet(benchmark::State& state) {
         return;
     }
     auto* physics = level.world().FindSystem<PhysicsWorld>();
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        level.TopUp();
-        level.world().Frame(kFrame);
-    }
+    level.Play(kWarmUpFrames);
     const PhysicsWorld::QueryCounts before = physics->queryCounts();
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        level.TopUp();
-        level.world().Frame(kFrame);
-    }
+    level.Play(kWarmUpFrames);
     const QueryMix mix = MixBetween(before, physics->queryCounts(), kWarmUpFrames);
     RawLevel twin(level.world(), mix);
     FrameStats stats;
