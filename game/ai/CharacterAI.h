@@ -14,6 +14,7 @@
 #include "game/ai/AIStates.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterMovement.h"
+#include "game/health/ICharacterBrain.h"
 #include "game/weapons/CharacterWeapon.h"
 
 #include <vector>
@@ -21,7 +22,7 @@
 namespace arena::game {
 
 /// An enemy's detect → chase → attack → die state machine.
-class CharacterAI : public Component {
+class CharacterAI : public Component, public ICharacterBrain {
 public:
     /// Current state; the machine starts in Idle.
     AIStates AIState = AIStates::Idle;

@@ -8,7 +8,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
 #include "game/characters/Character.h"
-#include "game/health/CharacterHealth.h"
+#include "game/characters/ICharacterHealth.h"
 
 namespace arena::game {
 
@@ -117,7 +117,7 @@ protected:
 
     Ref<Character> _character;
     Ref<CharacterController> _characterController;
-    Ref<CharacterHealth> _characterHealth;
+    Ref<ICharacterHealth> _characterHealth;
 };
 
 }  // namespace arena::game

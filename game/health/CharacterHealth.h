@@ -9,14 +9,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/AssetRef.h"
 #include "game/characters/Character.h"
+#include "game/characters/ICharacterHealth.h"
 #include "game/characters/ICharacterReset.h"
 #include "game/characters/PassCharacterEvent.h"
-#include "game/run/UIProgressBar.h"
+#include "game/hud/UIProgressBar.h"
 
 namespace arena::game {
 
 /// Hit points, damage, death and its event, heals, shield, and the HUD health icon.
-class CharacterHealth : public Component, public ICharacterReset {
+class CharacterHealth : public Component, public ICharacterReset, public ICharacterHealth {
 public:
     /// Heals never go above this many points (whatever maximunHealth says).
     static constexpr int kHealCap = 8;
@@ -66,9 +67,10 @@ public:
     virtual void UpdateHealthBar();
     virtual void UpdateAnimator();
     virtual void OnResurrection();
-    virtual void OnDamage(int damage);
+    void OnDamage(int damage) override;
     virtual void Hell();
-    virtual void Kill();
+    void Kill() override;
+    PassCharacterEvent& DeathEvent() final { return OnDeath; }
 
     void HealthRecovery(int value);
     void DefenseBuff();
@@ -89,7 +91,9 @@ private:
 
     Ref<Character> _character;
     Ref<CharacterController> _controller;
+    /// The figure's contact weapon (IContactWeapon), looked up at death; none until one is built.
     Ref<Component> _Collisionweapon;
+    /// The figure's brain (ICharacterBrain), found at creation; optional.
     Ref<Component> _characterAI;
     RoutineHandle Aa;
     RoutineHandle AwAa;
