@@ -165,6 +165,10 @@ void ObjectReader::ReadFields(const Json& fields, Component& c, const std::strin
             AddProblem(where + "." + it.key(), "unknown field of " + type.name);
             continue;
         }
+        if (f->state) {
+            AddProblem(where + "." + it.key(), kStateRefused);
+            continue;
+        }
         where_ = where + "." + it.key();
         try {
             f->ops->read(type.FieldAddress(&c, *f), it.value(), *this);

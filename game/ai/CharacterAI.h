@@ -51,7 +51,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("AIState", AIState);
+        v.State("AIState", AIState);
         v.Field("detecteLayerMask", detecteLayerMask);
         v.Field("detecteRadius", detecteRadius);
         v.Field("moveSpeed", moveSpeed);
@@ -61,13 +61,13 @@ public:
         v.Field("fleeSpeed", fleeSpeed);
         v.Field("fleeTriggerDistance", fleeTriggerDistance);
         v.Field("fleeTime", fleeTime);
-        v.Field("fleeTimer", fleeTimer);
-        v.Field("_character", _character);
-        v.Field("_weapon", _weapon);
-        v.Field("_movement", _movement);
-        v.Field("_characterController", _characterController);
-        v.Field("_detecteTarget", _detecteTarget);
-        v.Field("_hit", _hit);
+        v.State("fleeTimer", fleeTimer);
+        v.State("_character", _character);
+        v.State("_weapon", _weapon);
+        v.State("_movement", _movement);
+        v.State("_characterController", _characterController);
+        v.State("_detecteTarget", _detecteTarget);
+        v.State("_hit", _hit);
         v.Field("health", health);
         v.Op("TakeDamage", &CharacterAI::TakeDamage);
         v.Op("DetecteTarget", &CharacterAI::DetecteTarget);

@@ -101,17 +101,17 @@ private:
 
 template <class V>
 void CharacterHealth::Reflect(V& v) {
-    v.Field("invulnerable", invulnerable);
+    v.State("invulnerable", invulnerable);
     v.Field("initialHealth", initialHealth);
     v.Field("maximunHealth", maximunHealth);
-    v.Field("DefenseAcount", DefenseAcount);
+    v.State("DefenseAcount", DefenseAcount);
     v.Field("Barrier", Barrier);
     v.Field("HealthEffect", HealthEffect);
     v.Field("hitBox", hitBox);
     v.Field("autoHideHealthBar", autoHideHealthBar);
     v.Field("healthBar", healthBar);
     v.Field("OnDeath", OnDeath);
-    v.Field("currentHealth", currentHealth);
+    v.State("currentHealth", currentHealth);
     v.Field("HighBG", HighBG);
     v.Field("High", High);
     v.Field("HelfBG", HelfBG);
