@@ -9,7 +9,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <ostream>
 

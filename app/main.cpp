@@ -8,8 +8,8 @@
 #include "app/autoplay/AutoplayRun.h"
 #include "app/window/WindowedRun.h"
 #include "engine/content/AssetPaths.h"
-#include "engine/content/ScenarioRunner.h"
 #include "engine/core/Log.h"
+#include "engine/scenario/ScenarioRunner.h"
 #include "engine/storage/DataDirectory.h"
 
 #include <CLI/CLI.hpp>

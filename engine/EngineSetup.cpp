@@ -4,19 +4,18 @@
 #include "engine/anim/RegisterAnimTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
 #include "engine/content/ProjectSettings.h"
-#include "engine/content/ScenarioRunner.h"
 #include "engine/content/SceneManager.h"
 #include "engine/content/TemplateStore.h"
 #include "engine/core/Rotator.h"
 #include "engine/core/Spawner.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
-#include "engine/input/RegisterInputTypes.h"
 #include "engine/nav/Navigation.h"
 #include "engine/nav/RegisterNavTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "engine/scenario/ScenarioRunner.h"
 #include "engine/ui/ClickByPath.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/ui/UiSystem.h"
@@ -27,7 +26,6 @@ void RegisterEngineTypes(TypeRegistry& r) {
     r.Register<Transform>("Transform");
     r.Register<Rotator>("Rotator");
     r.Register<Spawner>("Spawner");
-    RegisterInputTypes(r);
     RegisterUiTypes(r);
     RegisterPhysicsTypes(r);
     RegisterNavTypes(r);
@@ -37,7 +35,8 @@ void RegisterEngineTypes(TypeRegistry& r) {
     RegisterAdsTypes(r);
     ScenarioRunner::RegisterStep("click", [](World& world, const nlohmann::json& step) {
         std::string error;
-        if (!step.contains("path") || !step["path"].is_string()) return std::string("click needs a \"path\"");
+        if (!step.contains("path") || !step["path"].is_string())
+            return std::string("click needs a \"path\"");
         ClickByPath(world, step["path"].get<std::string>(), &error);
         return error;
     });

@@ -1,7 +1,7 @@
 #include "app/autoplay/AutoplayPilot.h"
 
 #include "app/autoplay/FootingProbe.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventHandlers.h"

@@ -5,7 +5,7 @@
 // real touch, so the stick, the widget system and everything reading them see a player's hand.
 
 #include "engine/input/InputState.h"
-#include "engine/input/VariableJoystick.h"
+#include "engine/ui/VariableJoystick.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "app/input/SdlInputSource.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace arena::app {
 

@@ -1,10 +1,10 @@
 #include "app/render/SceneRenderer.h"
 
 #include "engine/core/Core.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/time/Time.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -4,7 +4,7 @@
 #include "app/ui/PauseMenu.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Core.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <chrono>
 #include <thread>

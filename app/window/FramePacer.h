@@ -3,7 +3,7 @@
 // when vsync is not doing it. Works on a Clock so the pacing is tested with a manual clock;
 // the sleeping itself is the caller's.
 
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 
 namespace arena::app {
 

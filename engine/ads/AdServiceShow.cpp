@@ -2,7 +2,7 @@
 
 #include "engine/ads/AdService.h"
 
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 

@@ -15,8 +15,8 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/core/Core.h"
-#include "engine/render/AssetLibrary.h"
 
 #include <set>
 

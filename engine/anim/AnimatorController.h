@@ -15,7 +15,7 @@
 // (int). A transition "from": "Any" is tried in every state before the state's own ones.
 // Every name is checked when the definition is read.
 
-#include "engine/render/Asset.h"
+#include "engine/content/Asset.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,7 +6,7 @@
 //     {"length": 0.25, "generator": "laser", "params": {"pitch": 880}}
 //     {"frequency": 22050, "channels": 1, "samples": [0, 0.5, ...]}   (length from the samples)
 
-#include "engine/render/Asset.h"
+#include "engine/content/Asset.h"
 
 #include <memory>
 #include <string>

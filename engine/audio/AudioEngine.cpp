@@ -1,7 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/render/AssetLibrary.h"
+#include "engine/content/AssetLibrary.h"
 
 namespace arena {
 

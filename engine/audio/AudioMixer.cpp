@@ -1,7 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "engine/content/AssetLibrary.h"
 #include "engine/core/Log.h"
-#include "engine/render/AssetLibrary.h"
 
 #include <cmath>
 

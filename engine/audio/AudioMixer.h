@@ -10,7 +10,7 @@
 // Sources always play through the "Main" mixer of the world (see AudioEngine).
 
 #include "engine/audio/AudioBus.h"
-#include "engine/render/Asset.h"
+#include "engine/content/Asset.h"
 
 #include <array>
 #include <map>

@@ -8,8 +8,8 @@
 #include "engine/audio/AudioBus.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioVoice.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/core/Core.h"
-#include "engine/render/AssetLibrary.h"
 
 #include <vector>
 

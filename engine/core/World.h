@@ -19,12 +19,13 @@
 // Class-wide values (ClassWide<T>) are reset when a world is torn down.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/Log.h"
-#include "engine/time/RoutineScheduler.h"
-#include "engine/time/Time.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/time/TimeState.h"
 
 #include <memory>
 #include <optional>
@@ -182,8 +183,8 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     RandomGenerator random_;
 
-    std::vector<GameObject*> objects_;      // creation order; null where destroyed
-    std::vector<Component*> components_;    // creation order, transforms excluded
+    std::vector<GameObject*> objects_;    // creation order; null where destroyed
+    std::vector<Component*> components_;  // creation order, transforms excluded
     std::vector<Component*> startQueue_;
     std::vector<Object*> destroyQueue_;
     struct Delayed {
@@ -230,13 +231,20 @@ inline GameObject* Instantiate(const GameObject& source, const Vector3& p, const
 }
 /// Clones the object of a component and returns the copy's component of the same type.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& source, const Vector3& p, const Quaternion& r, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& source, const Vector3& p,
+                                                        const Quaternion& r,
+                                                        Transform* parent = nullptr) {
     GameObject* g = World::Current().Instantiate(source.gameObject(), p, r, parent);
     return g ? g->GetComponent<T>() : nullptr;
 }
-inline void Destroy(Object* target, float delaySeconds = 0) { World::Current().Destroy(target, delaySeconds); }
-inline void DestroyImmediate(Object* target) { World::Current().DestroyImmediate(target); }
-inline void DontDestroyOnLoad(GameObject& g) { World::Current().DontDestroyOnLoad(g); }
+inline void Destroy(Object* target, float delaySeconds = 0) {
+    World::Current().Destroy(target, delaySeconds);
+}
+inline void DestroyImmediate(Object* target) {
+    World::Current().DestroyImmediate(target);
+}
+inline void DontDestroyOnLoad(GameObject& g) {
+    World::Current().DontDestroyOnLoad(g);
+}
 
 }  // namespace arena

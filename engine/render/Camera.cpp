@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

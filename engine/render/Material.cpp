@@ -1,6 +1,6 @@
 #include "engine/render/Material.h"
 
-#include "engine/render/AssetLibrary.h"
+#include "engine/content/AssetLibrary.h"
 
 namespace arena {
 

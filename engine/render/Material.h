@@ -10,9 +10,9 @@
 // that renderer its own copy first (see Renderer.h). Property names follow the shader
 // convention: "_Color" is the main colour, "_MainTex" the main texture.
 
+#include "engine/content/Asset.h"
+#include "engine/content/AssetRef.h"
 #include "engine/core/Math.h"
-#include "engine/render/Asset.h"
-#include "engine/render/AssetRef.h"
 
 #include <map>
 #include <memory>

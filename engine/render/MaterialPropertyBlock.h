@@ -4,9 +4,9 @@
 // it stays in force when the renderer's material changes; and setting one copies no material,
 // which is why per-frame effects (blinks, dissolves) use blocks.
 
+#include "engine/content/AssetRef.h"
 #include "engine/core/FieldTraits.h"
 #include "engine/core/Math.h"
-#include "engine/render/AssetRef.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/render/AssetLibrary.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/render/Primitives.h"
 
 #include <functional>

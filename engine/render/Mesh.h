@@ -6,8 +6,8 @@
 //
 // Triangles wind counter-clockwise seen from the front, so closed meshes face outwards.
 
+#include "engine/content/Asset.h"
 #include "engine/core/Math.h"
-#include "engine/render/Asset.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/content/AssetLibrary.h"
 #include "engine/core/Core.h"
-#include "engine/render/AssetLibrary.h"
 #include "engine/render/Mesh.h"
 
 namespace arena {

@@ -10,8 +10,8 @@
 // act on the systems of child objects too unless told otherwise, so an effect made of several
 // systems plays as one. Particles start on a cone along the object's forward axis.
 
+#include "engine/content/AssetLibrary.h"
 #include "engine/core/Core.h"
-#include "engine/render/AssetLibrary.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleBurst.h"
 

@@ -11,8 +11,8 @@
 // The property block (SetPropertyBlock) is this renderer's, not its material's: it overrides
 // the material's values of the same names and stays in force across material changes.
 
+#include "engine/content/AssetLibrary.h"
 #include "engine/core/Core.h"
-#include "engine/render/AssetLibrary.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 

@@ -3,7 +3,7 @@
 // tinted by its colour. A Filled image shows only the part its fill amount covers (see
 // ImageFill), which is how cooldown dials, health icons and progress bars are drawn.
 
-#include "engine/render/AssetRef.h"
+#include "engine/content/AssetRef.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
 

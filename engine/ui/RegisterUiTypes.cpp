@@ -14,10 +14,12 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VariableJoystick.h"
 
 namespace arena {
 
 void RegisterUiTypes(TypeRegistry& r) {
+    r.Register<VariableJoystick>("VariableJoystick");
     r.Register<RectTransform>("RectTransform");
     r.Register<Canvas>("Canvas");
     r.Register<Text>("Text");

@@ -4,7 +4,7 @@ namespace arena {
 
 class TypeRegistry;
 
-/// Registers every widget component, and Camera, by its class name.
+/// Registers every widget component (the on-screen joystick too), and Camera, by class name.
 void RegisterUiTypes(TypeRegistry& r);
 
 }  // namespace arena

@@ -3,7 +3,7 @@
 // position means "attack", and the stick's direction turns the player while aiming.
 
 #include "engine/core/Core.h"
-#include "engine/input/VariableJoystick.h"
+#include "engine/ui/VariableJoystick.h"
 
 namespace arena::game {
 

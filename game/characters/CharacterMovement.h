@@ -4,9 +4,9 @@
 // from the AI), applies gravity and fading knock-back, and kills a figure that falls off the map.
 
 #include "engine/core/Core.h"
-#include "engine/input/VariableJoystick.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/VariableJoystick.h"
 #include "game/characters/Character.h"
 #include "game/characters/ICharacterHealth.h"
 

@@ -4,10 +4,10 @@
 // off (the player, to be revived) or removed (an enemy, 2.5 s later). It also owns the two health
 // buffs (the ten-hit shield and the heal over time) and keeps the HUD's health display current.
 
+#include "engine/content/AssetRef.h"
 #include "engine/core/Core.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/AssetRef.h"
 #include "game/characters/Character.h"
 #include "game/characters/ICharacterHealth.h"
 #include "game/characters/ICharacterReset.h"

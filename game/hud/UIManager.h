@@ -4,11 +4,11 @@
 // and the last one to do so wins.
 
 #include "engine/core/Core.h"
-#include "engine/input/VariableJoystick.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VariableJoystick.h"
 
 namespace arena::game {
 

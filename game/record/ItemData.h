@@ -1,7 +1,7 @@
 #pragma once
 // One entry of the item catalogue: a plain value record, copied by value.
 
-#include "engine/render/AssetRef.h"
+#include "engine/content/AssetRef.h"
 
 #include <cstdint>
 #include <string>

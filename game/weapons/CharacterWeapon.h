@@ -5,8 +5,8 @@
 // "{0} / {1}" panel and the fall back to the handgun when the stock is spent.
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/AssetRef.h"
 #include "engine/core/Core.h"
-#include "engine/render/AssetRef.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/characters/AtkBtn.h"
 #include "game/characters/Character.h"

@@ -3,9 +3,9 @@
 // figure (Character, CharacterController, CharacterHealth and a mover) standing on it, and an
 // on-screen movement stick that a finger can hold.
 
-#include "engine/input/VariableJoystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/ui/VariableJoystick.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterMovement.h"
 #include "game/health/CharacterHealth.h"

@@ -1,8 +1,8 @@
 #include "app/audio/Synthesizer.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/content/AssetPaths.h"
-#include "engine/render/AssetLibrary.h"
 #include "support/WorldTestContext.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "engine/render/AssetLibrary.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/render/Primitives.h"
 
 #include "support/WorldTestContext.h"

@@ -1,4 +1,3 @@
-#include "engine/input/RegisterInputTypes.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/ui/Text.h"
@@ -34,7 +33,6 @@ void ReadField(Component& c, const std::string& field, const Json& value,
 TEST(UiData, EveryWidgetIsRegisteredWithTheFieldsDataFilesName) {
     TypeRegistry& r = TypeRegistry::Global();
     RegisterUiTypes(r);
-    RegisterInputTypes(r);
     const std::pair<const char*, std::vector<const char*>> contract[] = {
         {"Text", {"text", "color", "fontSize", "alignment"}},
         {"Image", {"sprite", "color", "fillAmount", "fillMethod", "fillOrigin", "type"}},

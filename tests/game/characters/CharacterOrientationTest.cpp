@@ -1,7 +1,7 @@
 // Aiming at the pointer and the mouse as the attack input, only in ControlledMovement; the attack
 // stick's flag from its handle's position; the stick turning the player.
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "game/characters/AtkBtn.h"
 #include "game/characters/CharacterOrientation.h"
 #include "game/run/LevelManager.h"

@@ -26,13 +26,15 @@ void BM_ResumeWith100000PendingWaits(benchmark::State& state) {
     World world;
     Waiter* w = world.CreateGameObject("W")->AddComponent<Waiter>();
     const double dt = 0.01;
-    for (int i = 0; i < state.range(0); ++i) w->StartRoutine(w->Loop(float(dt * (1 + i % 10)) + 1e-4f));
+    for (int i = 0; i < state.range(0); ++i)
+        w->StartRoutine(w->Loop(float(dt * (1 + i % 10)) + 1e-4f));
     world.Frames(1000, dt);  // ten seconds: every wheel slot has been used once, as in a long run
     std::uint64_t before = w->resumes;
     for (auto _ : state) world.Frame(dt);
     std::uint64_t resumed = w->resumes - before;
     state.counters["resumes/frame"] = double(resumed) / double(state.iterations());
-    state.counters["ns/resume"] = benchmark::Counter(double(resumed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/resume"] = benchmark::Counter(
+        double(resumed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ResumeWith100000PendingWaits)->Arg(100000)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -51,13 +53,16 @@ void BM_ResumeWith100000PendingWaitsOnePeriod(benchmark::State& state) {
     for (auto _ : state) world.Frame(dt);
     std::uint64_t resumed = w->resumes - before;
     state.counters["resumes/frame"] = double(resumed) / double(state.iterations());
-    state.counters["ns/resume"] = benchmark::Counter(double(resumed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/resume"] = benchmark::Counter(
+        double(resumed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ResumeWith100000PendingWaitsOnePeriod)->Unit(benchmark::kMicrosecond);
 
 struct Bare {
     struct promise_type {
-        Bare get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Bare get_return_object() {
+            return {std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -89,14 +94,16 @@ void BM_BareQueuedResume(benchmark::State& state) {
         batch.swap(frames[f]);
         for (auto h : batch) {
             h.resume();
-            frames[(f + 1 + (reinterpret_cast<std::uintptr_t>(h.address()) >> 6) % 9) % 10].push_back(h);
+            frames[(f + 1 + (reinterpret_cast<std::uintptr_t>(h.address()) >> 6) % 9) % 10]
+                .push_back(h);
         }
         resumed += batch.size();
         batch.clear();
         f = (f + 1) % 10;
     }
     for (auto& b : all) b.h.destroy();
-    state.counters["ns/resume"] = benchmark::Counter(double(resumed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/resume"] = benchmark::Counter(
+        double(resumed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BareQueuedResume)->Unit(benchmark::kMicrosecond);
 
@@ -111,7 +118,8 @@ void BM_BareResume(benchmark::State& state) {
         if (++i == all.size()) i = 0;
     }
     for (auto& b : all) b.h.destroy();
-    state.counters["ns/resume"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/resume"] = benchmark::Counter(
+        double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BareResume);
 

@@ -1,4 +1,4 @@
-#include "engine/render/AssetRef.h"
+#include "engine/content/AssetRef.h"
 
 #include "support/NoReferences.h"
 

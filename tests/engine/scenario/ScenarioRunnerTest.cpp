@@ -1,6 +1,6 @@
 #include "engine/EngineSetup.h"
-#include "engine/content/ScenarioRunner.h"
 #include "engine/input/Input.h"
+#include "engine/scenario/ScenarioRunner.h"
 #include "support/ParamName.h"
 #include "support/TempAssets.h"
 #include "support/WorldTestContext.h"
@@ -23,7 +23,8 @@ public:
     }
     void Update() override {
         time = Time::GameTime();
-        if (Input::GetKeyDown(KeyCode::Escape)) Time::SetTimeScale(Time::TimeScale() == 0 ? 1.0f : 0.0f);
+        if (Input::GetKeyDown(KeyCode::Escape))
+            Time::SetTimeScale(Time::TimeScale() == 0 ? 1.0f : 0.0f);
     }
     void Add(int n) { points += n; }
     int Total() const { return points * 2; }
@@ -44,14 +45,16 @@ class Scenarios : public ::testing::Test {
 protected:
     TempAssets assets;
     void SetUp() override {
-        TypeRegistry::Global().Register<Counter>("Counter", [] { return Counter::Instance.get().Get(); });
+        TypeRegistry::Global().Register<Counter>("Counter",
+                                                 [] { return Counter::Instance.get().Get(); });
         assets.Scene("Run", R"({ "objects": [
             { "name": "Panel", "active": false },
             { "name": "Game", "components": [ { "type": "Counter", "fields": { "panel": "/Panel", "list": ["/Panel", "/Game"] } } ] } ] })");
     }
     int Run(const std::string& json, std::string* out = nullptr) {
         std::ostringstream lines;
-        int status = ScenarioRunner::Run(nlohmann::json::parse(json), "test", lines, [](World& w) { InstallEngineSystems(w); });
+        int status = ScenarioRunner::Run(nlohmann::json::parse(json), "test", lines,
+                                         [](World& w) { InstallEngineSystems(w); });
         if (out) *out = lines.str();
         return status;
     }
@@ -80,7 +83,9 @@ TEST_F(Scenarios, StepsRunOnTimeAndExpectationsHold) {
         { "at": 0.7, "do": "snapshot", "paths": ["Counter.points", "Scene.name", "/Panel.active"] } ] })json",
                      &out);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find(R"("values":{"/Panel.active":true,"Counter.points":7,"Scene.name":"Run"})"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"("values":{"/Panel.active":true,"Counter.points":7,"Scene.name":"Run"})"),
+              std::string::npos)
+        << out;
 }
 
 struct Outcome {
@@ -94,7 +99,9 @@ class ScenarioOutcomes : public Scenarios, public ::testing::WithParamInterface<
 
 TEST_P(ScenarioOutcomes, ExitStatusTellsFailureFromBadFile) {
     std::string out;
-    int status = Run(std::string(R"({ "scene": "Run", "dt": 0.01, "until": 0.5, "steps": [)") + GetParam().steps + "] }", &out);
+    int status = Run(std::string(R"({ "scene": "Run", "dt": 0.01, "until": 0.5, "steps": [)") +
+                         GetParam().steps + "] }",
+                     &out);
     EXPECT_EQ(status, GetParam().status) << out;
     EXPECT_NE(out.find(GetParam().says), std::string::npos) << out;
 }
@@ -102,13 +109,23 @@ TEST_P(ScenarioOutcomes, ExitStatusTellsFailureFromBadFile) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScenarioOutcomes,
     ::testing::Values(
-        Outcome{"failed", R"({ "at": 0.1, "do": "expect", "path": "Counter.points", "equals": 3 })", 1, R"("ok":false)"},
-        Outcome{"never ran", R"({ "at": 0.9, "do": "expect", "path": "Counter.points", "equals": 0 })", 1, "never ran"},
-        Outcome{"unknown type", R"({ "at": 0.1, "do": "expect", "path": "Nobody.points", "equals": 0 })", 2, "no component type"},
-        Outcome{"unknown field", R"({ "at": 0.1, "do": "set", "path": "Counter.score", "value": 1 })", 2, "has no field"},
-        Outcome{"unknown key", R"({ "at": 0.1, "do": "key_down", "key": "Hyper" })", 2, "unknown key"},
+        Outcome{"failed", R"({ "at": 0.1, "do": "expect", "path": "Counter.points", "equals": 3 })",
+                1, R"("ok":false)"},
+        Outcome{"never ran",
+                R"({ "at": 0.9, "do": "expect", "path": "Counter.points", "equals": 0 })", 1,
+                "never ran"},
+        Outcome{"unknown type",
+                R"({ "at": 0.1, "do": "expect", "path": "Nobody.points", "equals": 0 })", 2,
+                "no component type"},
+        Outcome{"unknown field",
+                R"({ "at": 0.1, "do": "set", "path": "Counter.score", "value": 1 })", 2,
+                "has no field"},
+        Outcome{"unknown key", R"({ "at": 0.1, "do": "key_down", "key": "Hyper" })", 2,
+                "unknown key"},
         Outcome{"unknown step", R"({ "at": 0.1, "do": "dance" })", 2, "unknown step"},
-        Outcome{"bad argument", R"({ "at": 0.1, "do": "call", "path": "Counter.Add", "args": ["x"] })", 2, "expected a whole number"}),
+        Outcome{"bad argument",
+                R"({ "at": 0.1, "do": "call", "path": "Counter.Add", "args": ["x"] })", 2,
+                "expected a whole number"}),
     WhatName());
 
 TEST_F(Scenarios, MissingSceneIsABadFile) {

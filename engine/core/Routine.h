@@ -13,7 +13,7 @@
 // component is destroyed, or when its object is switched off, and never resumes on a dead
 // component. A wait never completes in the frame in which it began.
 
-#include "engine/time/FramePool.h"
+#include "engine/core/FramePool.h"
 
 #include <coroutine>
 #include <cstdint>
@@ -53,7 +53,9 @@ public:
         std::exception_ptr error;
 
         static void* operator new(std::size_t size) { return routine_detail::AllocateFrame(size); }
-        static void operator delete(void* p, std::size_t size) { routine_detail::FreeFrame(p, size); }
+        static void operator delete(void* p, std::size_t size) {
+            routine_detail::FreeFrame(p, size);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -136,7 +138,9 @@ struct Until {
 }  // namespace routine_detail
 
 /// Resumes at the routines phase of the next frame.
-inline auto NextFrame() { return routine_detail::Wait<routine_detail::WaitKind::NextFrame>{}; }
+inline auto NextFrame() {
+    return routine_detail::Wait<routine_detail::WaitKind::NextFrame>{};
+}
 /// Resumes once `seconds` of game time have passed; stands still while the time scale is 0.
 inline auto WaitForSeconds(float seconds) {
     return routine_detail::Wait<routine_detail::WaitKind::GameTime>{seconds};
@@ -146,11 +150,17 @@ inline auto WaitForSecondsRealtime(float seconds) {
     return routine_detail::Wait<routine_detail::WaitKind::RealTime>{seconds};
 }
 /// Resumes at the end of this frame, after late hooks and drawing.
-inline auto WaitForEndOfFrame() { return routine_detail::Wait<routine_detail::WaitKind::EndOfFrame>{}; }
+inline auto WaitForEndOfFrame() {
+    return routine_detail::Wait<routine_detail::WaitKind::EndOfFrame>{};
+}
 /// Resumes after the next physics step.
-inline auto WaitForFixedUpdate() { return routine_detail::Wait<routine_detail::WaitKind::FixedStep>{}; }
+inline auto WaitForFixedUpdate() {
+    return routine_detail::Wait<routine_detail::WaitKind::FixedStep>{};
+}
 /// Resumes in the first routines phase, from the next frame on, in which `predicate` holds.
-inline auto WaitUntil(std::function<bool()> predicate) { return routine_detail::Until{std::move(predicate)}; }
+inline auto WaitUntil(std::function<bool()> predicate) {
+    return routine_detail::Until{std::move(predicate)};
+}
 inline auto WaitWhile(std::function<bool()> predicate) {
     return WaitUntil([p = std::move(predicate)] { return !p(); });
 }
@@ -158,4 +168,4 @@ inline auto WaitWhile(std::function<bool()> predicate) {
 }  // namespace arena
 
 // The scheduler defines the waits' inline hand-over (every suspension passes through it).
-#include "engine/time/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"

@@ -114,7 +114,8 @@ TEST_F(Routines, AwaitingAnotherRoutineResumesWhenItEnds) {
     timed->StartRoutine(timed->Outer());
     EXPECT_EQ(timed->log, (std::vector<std::string>{"outer-begin", "inner-begin"}));
     RunFor(0.11);
-    EXPECT_EQ(timed->log, (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
+    EXPECT_EQ(timed->log,
+              (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
 }
 
 TEST_F(Routines, RoutineThatStopsItselfEndsAtItsNextWait) {

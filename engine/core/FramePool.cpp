@@ -1,4 +1,4 @@
-#include "engine/time/FramePool.h"
+#include "engine/core/FramePool.h"
 
 #include <array>
 #include <memory>

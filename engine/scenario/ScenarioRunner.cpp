@@ -1,11 +1,11 @@
-#include "engine/content/ScenarioRunner.h"
+#include "engine/scenario/ScenarioRunner.h"
 
 #include "engine/content/ContentError.h"
-#include "engine/content/PathQuery.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/scenario/PathQuery.h"
 
 #include <cmath>
 #include <fstream>
@@ -33,7 +33,8 @@ bool NumbersNear(const Json& a, const Json& b, double tol) {
 
 bool Equal(const Json& actual, const Json& expected) {
     if (actual.is_number() && expected.is_number())
-        return NumbersNear(actual, expected, 1e-6 * std::max(1.0, std::abs(expected.get<double>())));
+        return NumbersNear(actual, expected,
+                           1e-6 * std::max(1.0, std::abs(expected.get<double>())));
     if (actual.is_array() && expected.is_array() && actual.size() == expected.size()) {
         for (std::size_t i = 0; i < actual.size(); ++i)
             if (!Equal(actual[i], expected[i])) return false;
@@ -65,21 +66,31 @@ public:
     void Execute(const Json& step) {
         std::string kind = step.value("do", "");
         Json line = {{"do", kind}};
-        if (kind == "key_down" || kind == "key_up") Key(step, kind == "key_down", line);
-        else if (kind == "axis") Axis(step, line);
-        else if (kind == "mouse") Mouse(step, line);
-        else if (kind == "call") line["result"] = query_.Call(Text(step, "path"), step.value("args", Json::array()));
-        else if (kind == "set") Set(step, line);
-        else if (kind == "expect") Expect(step, line);
-        else if (kind == "snapshot") Snapshot(step, line);
-        else if (kind == "advance") Advance(step, line);
-        else Custom(kind, step, line);
+        if (kind == "key_down" || kind == "key_up")
+            Key(step, kind == "key_down", line);
+        else if (kind == "axis")
+            Axis(step, line);
+        else if (kind == "mouse")
+            Mouse(step, line);
+        else if (kind == "call")
+            line["result"] = query_.Call(Text(step, "path"), step.value("args", Json::array()));
+        else if (kind == "set")
+            Set(step, line);
+        else if (kind == "expect")
+            Expect(step, line);
+        else if (kind == "snapshot")
+            Snapshot(step, line);
+        else if (kind == "advance")
+            Advance(step, line);
+        else
+            Custom(kind, step, line);
         Print(line);
     }
 
 private:
     static std::string Text(const Json& step, const char* key) {
-        if (!step.contains(key) || !step[key].is_string()) throw BadScenario(std::string("a step needs \"") + key + "\"");
+        if (!step.contains(key) || !step[key].is_string())
+            throw BadScenario(std::string("a step needs \"") + key + "\"");
         return step[key].get<std::string>();
     }
 
@@ -94,18 +105,22 @@ private:
     void Axis(const Json& step, Json& line) {
         std::string name = Text(step, "name");
         const Json& v = step.value("value", Json());
-        Input::Current().SetAxisOverride(name, v.is_null() ? std::nullopt : std::optional<float>(float(Number(v, "value"))));
+        Input::Current().SetAxisOverride(
+            name, v.is_null() ? std::nullopt : std::optional<float>(float(Number(v, "value"))));
         line["name"] = name;
         line["value"] = v;
     }
 
     void Mouse(const Json& step, Json& line) {
         Input& in = Input::Current();
-        in.SetPointer({float(Number(step.value("x", Json(0)), "x")), float(Number(step.value("y", Json(0)), "y"))});
+        in.SetPointer({float(Number(step.value("x", Json(0)), "x")),
+                       float(Number(step.value("y", Json(0)), "y"))});
         std::string state = step.value("state", "move");
         int button = step.value("button", 0);
-        if (state == "down" || state == "up") in.SetMouseButton(button, state == "down");
-        else if (state != "move") throw BadScenario("mouse state is down, up or move");
+        if (state == "down" || state == "up")
+            in.SetMouseButton(button, state == "down");
+        else if (state != "move")
+            throw BadScenario("mouse state is down, up or move");
         line["x"] = step.value("x", 0.0);
         line["y"] = step.value("y", 0.0);
         line["state"] = state;
@@ -142,11 +157,16 @@ private:
             actual = query_.Get(line["path"]);
         }
         bool ok;
-        if (step.contains("equals")) ok = Equal(actual, step["equals"]);
-        else if (step.contains("near")) ok = NumbersNear(actual, step["near"], step.value("tolerance", 1e-3));
-        else if (step.contains("less")) ok = actual.is_number() && actual.get<double>() < Number(step["less"], "less");
-        else if (step.contains("greater")) ok = actual.is_number() && actual.get<double>() > Number(step["greater"], "greater");
-        else throw BadScenario("expect needs equals, near, less or greater");
+        if (step.contains("equals"))
+            ok = Equal(actual, step["equals"]);
+        else if (step.contains("near"))
+            ok = NumbersNear(actual, step["near"], step.value("tolerance", 1e-3));
+        else if (step.contains("less"))
+            ok = actual.is_number() && actual.get<double>() < Number(step["less"], "less");
+        else if (step.contains("greater"))
+            ok = actual.is_number() && actual.get<double>() > Number(step["greater"], "greater");
+        else
+            throw BadScenario("expect needs equals, near, less or greater");
         for (const char* k : {"equals", "near", "tolerance", "less", "greater"})
             if (step.contains(k)) line[k] = step[k];
         line["value"] = actual;
@@ -155,9 +175,11 @@ private:
     }
 
     void Snapshot(const Json& step, Json& line) {
-        if (!step.contains("paths") || !step["paths"].is_array()) throw BadScenario("snapshot needs \"paths\"");
+        if (!step.contains("paths") || !step["paths"].is_array())
+            throw BadScenario("snapshot needs \"paths\"");
         Json values = Json::object();
-        for (const Json& p : step["paths"]) values[p.get<std::string>()] = query_.Get(p.get<std::string>());
+        for (const Json& p : step["paths"])
+            values[p.get<std::string>()] = query_.Get(p.get<std::string>());
         line["values"] = values;
     }
 
@@ -203,8 +225,10 @@ std::vector<Step> ReadSteps(const Json& scenario) {
     for (const Json& s : scenario["steps"]) {
         if (!s.is_object() || !s.contains("do")) throw BadScenario("every step needs \"do\"");
         Step st{&s};
-        if (s.contains("atGame")) st.atGame = Number(s["atGame"], "atGame");
-        else st.at = s.contains("at") ? Number(s["at"], "at") : 0;
+        if (s.contains("atGame"))
+            st.atGame = Number(s["atGame"], "atGame");
+        else
+            st.at = s.contains("at") ? Number(s["at"], "at") : 0;
         steps.push_back(st);
     }
     return steps;
@@ -213,14 +237,17 @@ std::vector<Step> ReadSteps(const Json& scenario) {
 void CheckKeys(const Json& scenario) {
     if (!scenario.is_object()) throw BadScenario("a scenario is a JSON object");
     for (auto it = scenario.begin(); it != scenario.end(); ++it)
-        if (it.key() != "scene" && it.key() != "seed" && it.key() != "dt" && it.key() != "steps" && it.key() != "until")
+        if (it.key() != "scene" && it.key() != "seed" && it.key() != "dt" && it.key() != "steps" &&
+            it.key() != "until")
             throw BadScenario("unknown key \"" + it.key() + "\"");
-    if (!scenario.contains("scene") || !scenario["scene"].is_string()) throw BadScenario("a scenario needs a \"scene\"");
+    if (!scenario.contains("scene") || !scenario["scene"].is_string())
+        throw BadScenario("a scenario needs a \"scene\"");
 }
 
 }  // namespace
 
-int ScenarioRunner::RunFile(const std::filesystem::path& file, std::ostream& out, const WorldSetup& setup) {
+int ScenarioRunner::RunFile(const std::filesystem::path& file, std::ostream& out,
+                            const WorldSetup& setup) {
     std::ifstream in(file);
     if (!in) {
         out << Json{{"error", file.string() + ": cannot be opened"}, {"status", 2}}.dump() << '\n';
@@ -236,7 +263,8 @@ int ScenarioRunner::RunFile(const std::filesystem::path& file, std::ostream& out
     return Run(scenario, file.string(), out, setup);
 }
 
-int ScenarioRunner::Run(const Json& scenario, const std::string& name, std::ostream& out, const WorldSetup& setup) {
+int ScenarioRunner::Run(const Json& scenario, const std::string& name, std::ostream& out,
+                        const WorldSetup& setup) {
     auto fail = [&](const std::string& why, int status) {
         out << Json{{"error", name + ": " + why}, {"status", status}}.dump() << '\n';
         return status;
@@ -269,11 +297,19 @@ int ScenarioRunner::Run(const Json& scenario, const std::string& name, std::ostr
         }
         for (const Step& s : steps)
             if (!s.done && s.desc->value("do", "") == "expect") {
-                run.Print({{"do", "expect"}, {"path", s.desc->value("path", "")}, {"ok", false}, {"error", "never ran"}});
+                run.Print({{"do", "expect"},
+                           {"path", s.desc->value("path", "")},
+                           {"ok", false},
+                           {"error", "never ran"}});
                 ++run.failures;
             }
         int status = run.failures ? 1 : 0;
-        out << Json{{"done", true}, {"passed", run.passes}, {"failed", run.failures}, {"status", status}}.dump() << '\n';
+        out << Json{{"done", true},
+                    {"passed", run.passes},
+                    {"failed", run.failures},
+                    {"status", status}}
+                   .dump()
+            << '\n';
         return status;
     } catch (const BadScenario& e) {
         return fail(e.what(), 2);

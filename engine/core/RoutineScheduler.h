@@ -6,8 +6,8 @@
 // when a routine stops; a stale entry is recognised by its serial and skipped.
 
 #include "engine/core/Object.h"
-#include "engine/time/Routine.h"
-#include "engine/time/Time.h"
+#include "engine/core/Routine.h"
+#include "engine/time/TimeState.h"
 #include "engine/time/TimerWheel.h"
 
 #include <cstdint>
@@ -37,19 +37,32 @@ public:
     void ResumeEndOfFrame();
     void ResumeFixedStep();
 
-    void Schedule(RoutineHandle root, std::coroutine_handle<> leaf, routine_detail::WaitKind kind, double seconds) {
+    void Schedule(RoutineHandle root, std::coroutine_handle<> leaf, routine_detail::WaitKind kind,
+                  double seconds) {
         using routine_detail::WaitKind;
         Entry e{root, leaf, time_.frameCount};
         switch (kind) {
-            case WaitKind::GameTime: gameTimers_.Add(time_.gameTime + seconds, e); break;
-            case WaitKind::NextFrame: nextFrame_.push_back(e); break;
-            case WaitKind::RealTime: realTimers_.Add(time_.realTime + seconds, e); break;
-            case WaitKind::EndOfFrame: endOfFrame_.push_back(e); break;
-            case WaitKind::FixedStep: fixedStep_.push_back(e); break;
-            case WaitKind::Until: break;  // see ScheduleUntil
+            case WaitKind::GameTime:
+                gameTimers_.Add(time_.gameTime + seconds, e);
+                break;
+            case WaitKind::NextFrame:
+                nextFrame_.push_back(e);
+                break;
+            case WaitKind::RealTime:
+                realTimers_.Add(time_.realTime + seconds, e);
+                break;
+            case WaitKind::EndOfFrame:
+                endOfFrame_.push_back(e);
+                break;
+            case WaitKind::FixedStep:
+                fixedStep_.push_back(e);
+                break;
+            case WaitKind::Until:
+                break;  // see ScheduleUntil
         }
     }
-    void ScheduleUntil(RoutineHandle root, std::coroutine_handle<> leaf, std::function<bool()> predicate);
+    void ScheduleUntil(RoutineHandle root, std::coroutine_handle<> leaf,
+                       std::function<bool()> predicate);
 
     std::size_t RunningCount() const { return slots_.size() - 1 - free_.size(); }
 
@@ -92,8 +105,8 @@ private:
 };
 
 namespace routine_detail {
-inline void Schedule(RoutineScheduler* s, RoutineHandle root, std::coroutine_handle<> leaf, WaitKind kind,
-                     double seconds) {
+inline void Schedule(RoutineScheduler* s, RoutineHandle root, std::coroutine_handle<> leaf,
+                     WaitKind kind, double seconds) {
     s->Schedule(root, leaf, kind, seconds);
 }
 }  // namespace routine_detail

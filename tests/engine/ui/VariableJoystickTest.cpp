@@ -1,4 +1,4 @@
-#include "engine/input/VariableJoystick.h"
+#include "engine/ui/VariableJoystick.h"
 #include "support/UiTestContext.h"
 
 namespace arena::test {

@@ -1,4 +1,4 @@
-#include "engine/content/PathQuery.h"
+#include "engine/scenario/PathQuery.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/ObjectPath.h"
@@ -26,9 +26,11 @@ namespace {
 class LiveContext final : public ReadContext {
 public:
     explicit LiveContext(PathQuery& q) : query_(q) {}
-    void Reference(const std::string& text, const RefExpect& expect, std::function<void(Object*)> assign) override {
+    void Reference(const std::string& text, const RefExpect& expect,
+                   std::function<void(Object*)> assign) override {
         if (text.empty() || text == "null") return assign(nullptr);
-        if (text.starts_with("prefab:")) return assign(expect.pick(TemplateStore::Current().Get(text.substr(7))));
+        if (text.starts_with("prefab:"))
+            return assign(expect.pick(TemplateStore::Current().Get(text.substr(7))));
         Object* o = nullptr;
         try {
             o = query_.Resolve(text);
@@ -40,21 +42,28 @@ public:
             if (!g) g = &static_cast<Component*>(o)->gameObject();
             o = expect.pick(*g);
         }
-        if (!o) throw FieldError("\"" + text + "\" is not a " + type_detail::Demangle(expect.typeName));
+        if (!o)
+            throw FieldError("\"" + text + "\" is not a " + type_detail::Demangle(expect.typeName));
         assign(o);
     }
-    int LayerIndex(const std::string& name) const override { return ProjectSettings::Current().LayerIndex(name); }
+    int LayerIndex(const std::string& name) const override {
+        return ProjectSettings::Current().LayerIndex(name);
+    }
 
 private:
     PathQuery& query_;
 };
 
-bool IdentChar(char c) { return std::isalnum((unsigned char)c) || c == '_'; }
+bool IdentChar(char c) {
+    return std::isalnum((unsigned char)c) || c == '_';
+}
 
 std::string Ident(const std::string& path, std::size_t& i, std::size_t end) {
     std::size_t start = i;
     while (i < end && IdentChar(path[i])) ++i;
-    if (i == start) throw PathError("\"" + path + "\": a name was expected at position " + std::to_string(start));
+    if (i == start)
+        throw PathError("\"" + path + "\": a name was expected at position " +
+                        std::to_string(start));
     return path.substr(start, i - start);
 }
 
@@ -66,7 +75,8 @@ Component* FirstLive(World& world, const TypeInfo& type) {
     return nullptr;
 }
 
-const char* const kObjectProperties[] = {"active", "activeSelf", "name", "tag", "layer", "position",
+const char* const kObjectProperties[] = {"active",      "activeSelf",    "name",
+                                         "tag",         "layer",         "position",
                                          "eulerAngles", "localPosition", "childCount"};
 
 bool IsObjectProperty(const std::string& n) {
@@ -96,7 +106,8 @@ PathQuery::Cursor PathQuery::Head(const std::string& path, std::size_t& i, std::
     }
     std::string head = Ident(path, i, end);
     if (head == "Time" || head == "Scene" || head == "Mixer") {
-        if (i >= end || path[i] != '.') throw PathError("\"" + path + "\": " + head + " needs a property");
+        if (i >= end || path[i] != '.')
+            throw PathError("\"" + path + "\": " + head + " needs a property");
         ++i;
         c.kind = Cursor::Kind::Special;
         c.special = head + "." + Ident(path, i, end);
@@ -115,7 +126,9 @@ void PathQuery::AsComponent(Cursor& c, const std::string& type, const std::strin
     if (c.kind == Cursor::Kind::Component) g = &c.component->gameObject();
     if (c.kind == Cursor::Kind::Field) {
         Object* target = c.ops->target ? c.ops->target(c.addr) : nullptr;
-        if (!target) throw PathError("\"" + path + "\": the reference before :" + type + " is null or not a reference");
+        if (!target)
+            throw PathError("\"" + path + "\": the reference before :" + type +
+                            " is null or not a reference");
         g = dynamic_cast<GameObject*>(target);
         if (!g) g = &static_cast<Component*>(target)->gameObject();
     }
@@ -130,13 +143,17 @@ void PathQuery::Member(Cursor& c, const std::string& name, const std::string& pa
     using K = Cursor::Kind;
     if (c.kind == K::Field) {
         if (name == "count" && c.ops->count) {
-            c = Cursor{K::Value, nullptr, nullptr, nullptr, nullptr, "", Json(c.ops->count(c.addr))};
+            c = Cursor{
+                K::Value, nullptr, nullptr, nullptr, nullptr, "", Json(c.ops->count(c.addr))};
             return;
         }
         Object* target = c.ops->target ? c.ops->target(c.addr) : nullptr;
-        if (!target) throw PathError("\"" + path + "\": cannot take ." + name + " of a null or plain value");
-        if (auto* g = dynamic_cast<GameObject*>(target)) c = Cursor{K::Object, g};
-        else c = Cursor{K::Component, nullptr, static_cast<Component*>(target)};
+        if (!target)
+            throw PathError("\"" + path + "\": cannot take ." + name + " of a null or plain value");
+        if (auto* g = dynamic_cast<GameObject*>(target))
+            c = Cursor{K::Object, g};
+        else
+            c = Cursor{K::Component, nullptr, static_cast<Component*>(target)};
     }
     if (c.kind == K::Component) {
         const TypeInfo& type = c.component->type();
@@ -151,7 +168,13 @@ void PathQuery::Member(Cursor& c, const std::string& name, const std::string& pa
         }
         if (const OpInfo* op = type.FindOp(name); op && op->arity == 0) {
             // A parameterless operation reads like a property: ParticleSystem.IsPlaying.
-            c = Cursor{K::Value, nullptr, nullptr, nullptr, nullptr, "", op->invoke(c.component, Json::array(), LiveContext())};
+            c = Cursor{K::Value,
+                       nullptr,
+                       nullptr,
+                       nullptr,
+                       nullptr,
+                       "",
+                       op->invoke(c.component, Json::array(), LiveContext())};
             return;
         }
         if (name == "gameObject" || IsObjectProperty(name)) {
@@ -171,14 +194,16 @@ void PathQuery::Member(Cursor& c, const std::string& name, const std::string& pa
 
 Json PathQuery::ParseArguments(const std::string& path, std::size_t& i, std::size_t end) {
     std::size_t close = path.find(')', i);
-    if (close == std::string::npos || close >= end) throw PathError("\"" + path + "\": a \"(\" without \")\"");
+    if (close == std::string::npos || close >= end)
+        throw PathError("\"" + path + "\": a \"(\" without \")\"");
     std::string inside = path.substr(i + 1, close - i - 1);
     i = close + 1;
     Json args = Json::array();
     std::size_t start = 0;
     while (start < inside.size()) {
         std::size_t comma = inside.find(',', start);
-        std::string arg = inside.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::string arg =
+            inside.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         while (!arg.empty() && arg.front() == ' ') arg.erase(arg.begin());
         while (!arg.empty() && arg.back() == ' ') arg.pop_back();
         Json value = Json::parse(arg, nullptr, false);
@@ -189,15 +214,25 @@ Json PathQuery::ParseArguments(const std::string& path, std::size_t& i, std::siz
     return args;
 }
 
-void PathQuery::CallMember(Cursor& c, const std::string& name, const Json& args, const std::string& path) {
+void PathQuery::CallMember(Cursor& c, const std::string& name, const Json& args,
+                           const std::string& path) {
     Component* target = c.component;
-    if (c.kind == Cursor::Kind::Field && c.ops->target) target = dynamic_cast<Component*>(c.ops->target(c.addr));
+    if (c.kind == Cursor::Kind::Field && c.ops->target)
+        target = dynamic_cast<Component*>(c.ops->target(c.addr));
     if (!target || (c.kind != Cursor::Kind::Component && c.kind != Cursor::Kind::Field))
         throw PathError("\"" + path + "\": " + name + "(...) needs a component before it");
     const OpInfo* op = target->type().FindOp(name);
-    if (!op) throw PathError("\"" + path + "\": " + target->type().name + " has no operation \"" + name + "\"");
+    if (!op)
+        throw PathError("\"" + path + "\": " + target->type().name + " has no operation \"" + name +
+                        "\"");
     try {
-        c = Cursor{Cursor::Kind::Value, nullptr, nullptr, nullptr, nullptr, "", op->invoke(target, args, LiveContext())};
+        c = Cursor{Cursor::Kind::Value,
+                   nullptr,
+                   nullptr,
+                   nullptr,
+                   nullptr,
+                   "",
+                   op->invoke(target, args, LiveContext())};
     } catch (const FieldError& e) {
         throw PathError("\"" + path + "\": " + e.what());
     }
@@ -213,15 +248,18 @@ PathQuery::Cursor PathQuery::Walk(const std::string& path, std::size_t end) {
             AsComponent(c, Ident(path, i, end), path);
         } else if (sep == '.') {
             std::string name = Ident(path, i, end);
-            if (i < end && path[i] == '(') CallMember(c, name, ParseArguments(path, i, end), path);
-            else Member(c, name, path);
+            if (i < end && path[i] == '(')
+                CallMember(c, name, ParseArguments(path, i, end), path);
+            else
+                Member(c, name, path);
         } else if (sep == '[') {
             std::size_t close = path.find(']', i);
             if (close == std::string::npos || c.kind != Cursor::Kind::Field || !c.ops->count)
                 throw PathError("\"" + path + "\": [index] needs a list before it");
             std::size_t index = std::stoul(path.substr(i, close - i));
             if (index >= c.ops->count(c.addr))
-                throw PathError("\"" + path + "\": index " + std::to_string(index) + " is past the end");
+                throw PathError("\"" + path + "\": index " + std::to_string(index) +
+                                " is past the end");
             c.addr = c.ops->element(c.addr, index);
             c.ops = c.ops->elementOps;
             i = close + 1;
@@ -235,11 +273,16 @@ PathQuery::Cursor PathQuery::Walk(const std::string& path, std::size_t end) {
 Json PathQuery::Value(const Cursor& c) {
     using K = Cursor::Kind;
     switch (c.kind) {
-        case K::Value: return c.value;
-        case K::Field: return c.ops->write(c.addr);
-        case K::Component: return DescribeObject(c.component);
-        case K::Object: return c.object->Path();
-        case K::Special: break;
+        case K::Value:
+            return c.value;
+        case K::Field:
+            return c.ops->write(c.addr);
+        case K::Component:
+            return DescribeObject(c.component);
+        case K::Object:
+            return c.object->Path();
+        case K::Special:
+            break;
     }
     const TimeState& t = world_.time();
     const std::string& s = c.special;
@@ -253,7 +296,8 @@ Json PathQuery::Value(const Cursor& c) {
     if (s == "Scene.name") return world_.activeScene().name;
     if (s.starts_with("Mixer.")) {
         float db = 0;
-        if (!AudioEngine::Get().mixer().GetFloat(s.substr(6), db)) throw PathError("the mixer has no parameter \"" + s.substr(6) + "\"");
+        if (!AudioEngine::Get().mixer().GetFloat(s.substr(6), db))
+            throw PathError("the mixer has no parameter \"" + s.substr(6) + "\"");
         return db;
     }
     if (s == "enabled") return c.component->enabled();
@@ -270,7 +314,9 @@ Json PathQuery::Value(const Cursor& c) {
     throw PathError("no property \"" + s + "\"");
 }
 
-Json PathQuery::Get(const std::string& path) { return Value(Walk(path, path.size())); }
+Json PathQuery::Get(const std::string& path) {
+    return Value(Walk(path, path.size()));
+}
 
 void PathQuery::Set(const std::string& path, const Json& value) {
     Cursor c = Walk(path, path.size());
@@ -279,19 +325,29 @@ void PathQuery::Set(const std::string& path, const Json& value) {
         if (c.kind != Cursor::Kind::Special) throw PathError("\"" + path + "\" cannot be set");
         const std::string& s = c.special;
         Vector3 v;
-        if (s == "Time.timeScale") Time::SetTimeScale(value.get<float>());
+        if (s == "Time.timeScale")
+            Time::SetTimeScale(value.get<float>());
         else if (s.starts_with("Mixer.")) {
             if (!AudioEngine::Get().mixer().SetFloat(s.substr(6), value.get<float>()))
                 throw PathError("the mixer has no parameter \"" + s.substr(6) + "\"");
-        }
-        else if (s == "enabled") c.component->SetEnabled(value.get<bool>());
-        else if (s == "active" || s == "activeSelf") c.object->SetActive(value.get<bool>());
-        else if (s == "name") c.object->name = value.get<std::string>();
-        else if (s == "tag") c.object->tag = value.get<std::string>();
-        else if (s == "layer") c.object->layer = value.get<int>();
-        else if (s == "position") FieldTraits<Vector3>::Read(v, value, LiveContext()), c.object->transform().SetPosition(v);
-        else if (s == "eulerAngles") FieldTraits<Vector3>::Read(v, value, LiveContext()), c.object->transform().SetEulerAngles(v);
-        else throw PathError("\"" + path + "\" cannot be set");
+        } else if (s == "enabled")
+            c.component->SetEnabled(value.get<bool>());
+        else if (s == "active" || s == "activeSelf")
+            c.object->SetActive(value.get<bool>());
+        else if (s == "name")
+            c.object->name = value.get<std::string>();
+        else if (s == "tag")
+            c.object->tag = value.get<std::string>();
+        else if (s == "layer")
+            c.object->layer = value.get<int>();
+        else if (s == "position")
+            FieldTraits<Vector3>::Read(v, value, LiveContext()),
+                c.object->transform().SetPosition(v);
+        else if (s == "eulerAngles")
+            FieldTraits<Vector3>::Read(v, value, LiveContext()),
+                c.object->transform().SetEulerAngles(v);
+        else
+            throw PathError("\"" + path + "\" cannot be set");
     } catch (const FieldError& e) {
         throw PathError("\"" + path + "\": " + e.what());
     } catch (const Json::exception& e) {
@@ -301,17 +357,22 @@ void PathQuery::Set(const std::string& path, const Json& value) {
 
 Json PathQuery::Call(const std::string& path, const Json& args) {
     std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || dot == 0) throw PathError("\"" + path + "\" does not end in .Operation");
+    if (dot == std::string::npos || dot == 0)
+        throw PathError("\"" + path + "\" does not end in .Operation");
     std::string opName = path.substr(dot + 1);
     Cursor c = Walk(path, dot);
     Component* target = c.component;
-    if (c.kind == Cursor::Kind::Field && c.ops->target) target = dynamic_cast<Component*>(c.ops->target(c.addr));
+    if (c.kind == Cursor::Kind::Field && c.ops->target)
+        target = dynamic_cast<Component*>(c.ops->target(c.addr));
     if (c.kind == Cursor::Kind::Object)
         for (std::size_t i = 0; i < c.object->componentCount() && !target; ++i)
-            if (c.object->GetComponentAt(i)->type().FindOp(opName)) target = c.object->GetComponentAt(i);
+            if (c.object->GetComponentAt(i)->type().FindOp(opName))
+                target = c.object->GetComponentAt(i);
     if (!target) throw PathError("\"" + path + "\": no component to call " + opName + " on");
     const OpInfo* op = target->type().FindOp(opName);
-    if (!op) throw PathError("\"" + path + "\": " + target->type().name + " has no operation \"" + opName + "\"");
+    if (!op)
+        throw PathError("\"" + path + "\": " + target->type().name + " has no operation \"" +
+                        opName + "\"");
     try {
         return op->invoke(target, args.is_null() ? Json::array() : args, LiveContext());
     } catch (const FieldError& e) {

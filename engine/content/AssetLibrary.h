@@ -13,12 +13,12 @@
 // Fields holding a `std::shared_ptr<T>` read "asset:<kind>/<Name>" or an inline definition
 // (a JSON object), and write back the same.
 
+#include "engine/content/Asset.h"
 #include "engine/content/AssetPaths.h"
+#include "engine/content/AssetRef.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/ClassWide.h"
 #include "engine/core/FieldTraits.h"
-#include "engine/render/Asset.h"
-#include "engine/render/AssetRef.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/render/AssetLibrary.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 

@@ -1,4 +1,4 @@
-#include "engine/input/VariableJoystick.h"
+#include "engine/ui/VariableJoystick.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "engine/time/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -18,9 +18,13 @@ void ScheduleUntil(RoutineScheduler* s, RoutineHandle root, std::coroutine_handl
 }
 }  // namespace routine_detail
 
-RoutineScheduler& RoutineScheduler::Current() { return World::Current().routines(); }
+RoutineScheduler& RoutineScheduler::Current() {
+    return World::Current().routines();
+}
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, ObjectId owner) {
     Routine::Handle h = routine.Release();
@@ -112,14 +116,15 @@ void RoutineScheduler::ScheduleUntil(RoutineHandle root, std::coroutine_handle<>
     until_.push_back({{root, leaf, time_.frameCount}, std::move(predicate)});
 }
 
-
 void RoutineScheduler::ResumeList(std::vector<Entry>& list, bool onlyEarlierFrames) {
     if (list.empty()) return;
     batch_.clear();
     std::swap(batch_, list);  // routines that wait again land in the fresh list
     for (const Entry& e : batch_) {
-        if (onlyEarlierFrames && e.frame >= time_.frameCount) list.push_back(e);
-        else Resume(e);
+        if (onlyEarlierFrames && e.frame >= time_.frameCount)
+            list.push_back(e);
+        else
+            Resume(e);
     }
 }
 
@@ -131,8 +136,10 @@ void RoutineScheduler::ResumeTimers(TimerWheel<Entry>& wheel, double now) {
     wheel.TakeDue(now, kTimeEpsilon, due);
     for (const Entry& e : due) {
         // Waits begun in this very frame (a zero wait) are due in a later one.
-        if (e.frame >= time_.frameCount) wheel.Add(now, e);
-        else Resume(e);
+        if (e.frame >= time_.frameCount)
+            wheel.Add(now, e);
+        else
+            Resume(e);
     }
     due.clear();
     timerBatch_.swap(due);
@@ -144,8 +151,10 @@ void RoutineScheduler::ResumeUntil() {
     waiting.swap(until_);
     for (Until& u : waiting) {
         if (!Live(u.entry.root)) continue;
-        if (u.entry.frame < time_.frameCount && u.predicate()) Resume(u.entry);
-        else until_.push_back(std::move(u));
+        if (u.entry.frame < time_.frameCount && u.predicate())
+            Resume(u.entry);
+        else
+            until_.push_back(std::move(u));
     }
 }
 
@@ -156,7 +165,11 @@ void RoutineScheduler::ResumeFrame() {
     ResumeUntil();
 }
 
-void RoutineScheduler::ResumeEndOfFrame() { ResumeList(endOfFrame_, false); }
-void RoutineScheduler::ResumeFixedStep() { ResumeList(fixedStep_, false); }
+void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeList(endOfFrame_, false);
+}
+void RoutineScheduler::ResumeFixedStep() {
+    ResumeList(fixedStep_, false);
+}
 
 }  // namespace arena

@@ -3,7 +3,8 @@
 //
 // { "scene": "Sandbox", "seed": 7, "dt": 0.0033333, "until": 2.0,
 //   "steps": [ { "at": 0.5, "do": "key_down", "key": "Escape" },
-//              { "atGame": 1.2, "do": "expect", "path": "GameManager.time", "near": 1.2, "tolerance": 0.01 } ] }
+//              { "atGame": 1.2, "do": "expect", "path": "GameManager.time", "near": 1.2,
+//              "tolerance": 0.01 } ] }
 //
 // Steps run in file order as soon as they are due: `at` seconds of real time since the start, or
 // `atGame` seconds of game time. Steps at 0 run after the scene is created and before its first
@@ -37,9 +38,11 @@ public:
     static void RegisterStep(const std::string& kind, StepHandler handler);
 
     /// Runs a scenario file and returns its exit status; lines go to `out`.
-    static int RunFile(const std::filesystem::path& file, std::ostream& out, const WorldSetup& setup);
+    static int RunFile(const std::filesystem::path& file, std::ostream& out,
+                       const WorldSetup& setup);
     /// Runs a parsed scenario; `name` is used in messages.
-    static int Run(const nlohmann::json& scenario, const std::string& name, std::ostream& out, const WorldSetup& setup);
+    static int Run(const nlohmann::json& scenario, const std::string& name, std::ostream& out,
+                   const WorldSetup& setup);
 
 private:
     static std::map<std::string, StepHandler>& Handlers();
