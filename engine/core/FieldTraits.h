@@ -27,7 +27,8 @@ template <class T>
 const FieldOps& OpsOf();
 
 /// Why a data file may not set a field listed with v.State.
-inline constexpr const char* kStateRefused = "run-time state, not a setting: a data file cannot set it";
+inline constexpr const char* kStateRefused =
+    "run-time state, not a setting: a data file cannot set it";
 
 namespace field_detail {
 std::string JsonType(const Json& j);
@@ -167,7 +168,6 @@ struct FieldTraits<Color32> : PlainCopy<Color32> {
 template <class T>
 Object* PickAs(GameObject& g) {
     if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>) return &g;
-    else if constexpr (std::is_same_v<T, Transform>) return &g.transform();
     else return g.GetComponent<T>();
 }
 

@@ -11,17 +11,6 @@
 #include <fmt/format.h>
 
 namespace arena::game {
-namespace {
-
-GameObject* FindObjectNamed(const std::string& name) {
-    GameObject* found = nullptr;
-    World::Current().ForEachObject([&](GameObject& g) {
-        if (!found && g.name == name) found = &g;
-    });
-    return found;
-}
-
-}  // namespace
 
 void CharacterWeapon::Initialization() {
     _character = GetComponent<Character>();
@@ -48,7 +37,8 @@ void CharacterWeapon::Start() {
 }
 
 void CharacterWeapon::EnsureAttackStick() {
-    if (FindObjectNamed(kAttackStickName)) return;
+    // The level has one attack stick, shown or not.
+    if (GameObject::Find(kAttackStickName, /*includeInactive=*/true)) return;
     UIManager* hud = UIManager::uIManager.Get();
     if (!hud || !hud->Atkbtn) return;
     GameObject* stick = Instantiate(*hud->Atkbtn, hud->HUD ? &hud->HUD->transform() : nullptr);

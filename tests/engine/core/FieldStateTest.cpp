@@ -6,6 +6,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/scenario/ScenarioRunner.h"
 #include "support/ParamName.h"
+#include "support/SceneLoadError.h"
 #include "support/TempAssets.h"
 #include "support/WorldTestContext.h"
 
@@ -46,15 +47,9 @@ protected:
         TypeRegistry::Global().Register<Tally>("Tally");
         InstallEngineSystems(*world);
         assets.Prefab("Plain", R"({ "name": "Plain", "components": [ { "type": "Tally" } ] })");
-        assets.Prefab("Primed", R"({ "name": "Primed", "components": [ { "type": "Tally", "fields": { "count": 9 } } ] })");
-    }
-    std::string LoadError(const std::string& scene) {
-        try {
-            SceneManager::LoadSceneNow(scene);
-        } catch (const ContentError& e) {
-            return e.what();
-        }
-        return "";
+        assets.Prefab(
+            "Primed",
+            R"({ "name": "Primed", "components": [ { "type": "Tally", "fields": { "count": 9 } } ] })");
     }
 };
 
@@ -68,28 +63,35 @@ class StateRefused : public FieldState, public ::testing::WithParamInterface<Sta
 
 TEST_P(StateRefused, NamingFileObjectAndField) {
     assets.Scene("Bad", std::string(R"({ "objects": [ )") + GetParam().object + " ] }");
-    std::string error = LoadError("Bad");
+    std::string error = SceneLoadError("Bad");
     EXPECT_NE(error.find("Bad.json"), std::string::npos) << error;
-    for (const char* part : GetParam().says) EXPECT_NE(error.find(part), std::string::npos) << error;
+    for (const char* part : GetParam().says)
+        EXPECT_NE(error.find(part), std::string::npos) << error;
     EXPECT_NE(error.find("run-time state, not a setting"), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StateRefused,
     ::testing::Values(
-        StateInData{"in a scene", R"({ "name": "Shop", "components": [ { "type": "Tally", "fields": { "limit": 5, "count": 2 } } ] })",
-                    {"/Shop: Tally.count"}},
-        StateInData{"in an override", R"({ "prefab": "Plain", "name": "Stall", "overrides": { "Tally": { "count": 1 } } })",
-                    {"/Stall: Tally.count"}},
+        StateInData{
+            "in a scene",
+            R"({ "name": "Shop", "components": [ { "type": "Tally", "fields": { "limit": 5, "count": 2 } } ] })",
+            {"/Shop: Tally.count"}},
+        StateInData{
+            "in an override",
+            R"({ "prefab": "Plain", "name": "Stall", "overrides": { "Tally": { "count": 1 } } })",
+            {"/Stall: Tally.count"}},
         StateInData{"in a template", R"({ "prefab": "Primed" })", {"Primed.json", "Tally.count"}},
-        StateInData{"in a record", R"({ "name": "Shop", "components": [ { "type": "Tally", "fields": { "lines": [ { "price": 4, "sold": 2 } ] } } ] })",
-                    {"/Shop: Tally.lines: [0]: sold"}}),
+        StateInData{
+            "in a record",
+            R"({ "name": "Shop", "components": [ { "type": "Tally", "fields": { "lines": [ { "price": 4, "sold": 2 } ] } } ] })",
+            {"/Shop: Tally.lines: [0]: sold"}}),
     WhatName());
 
 TEST_F(FieldState, SettingsLoadAndStateStartsWhereTheCodeStartsIt) {
     assets.Scene("Good", R"({ "objects": [ { "name": "Shop", "components": [
         { "type": "Tally", "fields": { "limit": 5, "lines": [ { "price": 4 } ] } } ] } ] })");
-    ASSERT_EQ(LoadError("Good"), "");
+    ASSERT_EQ(SceneLoadError("Good"), "");
     auto* t = GameObject::Find("Shop")->GetComponent<Tally>();
     EXPECT_EQ(t->limit, 5);
     EXPECT_EQ(t->count, 0);
@@ -107,13 +109,15 @@ TEST_F(FieldState, ACloneCarriesOnWithItsSourcesState) {
 }
 
 TEST_F(FieldState, ScenarioPathsReadAndSetState) {
-    assets.Scene("Run", R"({ "objects": [ { "name": "Shop", "components": [ { "type": "Tally" } ] } ] })");
+    assets.Scene("Run",
+                 R"({ "objects": [ { "name": "Shop", "components": [ { "type": "Tally" } ] } ] })");
     std::ostringstream out;
-    int status = ScenarioRunner::Run(nlohmann::json::parse(R"({ "scene": "Run", "dt": 0.01, "until": 0.2, "steps": [
+    int status = ScenarioRunner::Run(
+        nlohmann::json::parse(R"({ "scene": "Run", "dt": 0.01, "until": 0.2, "steps": [
         { "at": 0.05, "do": "expect", "path": "/Shop:Tally.count", "equals": 0 },
         { "at": 0.1, "do": "set", "path": "/Shop:Tally.count", "value": 4 },
         { "at": 0.15, "do": "expect", "path": "/Shop:Tally.count", "equals": 4 } ] })"),
-                                     "test", out, [](World& w) { InstallEngineSystems(w); });
+        "test", out, [](World& w) { InstallEngineSystems(w); });
     EXPECT_EQ(status, 0) << out.str();
 }
 
