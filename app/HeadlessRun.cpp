@@ -27,7 +27,7 @@ bool Shown(const Ref<GameObject>& panel) {
 
 /// The screen a player would be looking at.
 std::string ScreenShown() {
-    if (game::GUIManager* gui = game::GUIManager::Instance.get().Get()) {
+    if (game::GUIManager* gui = game::GUIManager::Instance.Get()) {
         if (Shown(gui->SettlementScreen)) return "results";
         if (Shown(gui->RevivalScreen)) return "revival";
         if (Shown(gui->UpgradeScreen)) return "upgrade";
@@ -37,7 +37,7 @@ std::string ScreenShown() {
 }
 
 std::string PlayerHealth() {
-    game::LevelManager* level = game::LevelManager::Instance.get().Get();
+    game::LevelManager* level = game::LevelManager::Instance.Get();
     game::Character* player = level ? level->playerCharacter.Get() : nullptr;
     auto* health = player ? player->GetComponent<game::CharacterHealth>() : nullptr;
     return health ? fmt::format("{}/{}", health->currentHealth, health->maximunHealth) : "-";
@@ -47,7 +47,7 @@ std::string PlayerHealth() {
 
 std::string DescribeRun(World& world) {
     const TimeState& t = world.time();
-    game::GameManager* run = game::GameManager::Instance.get().Get();
+    game::GameManager* run = game::GameManager::Instance.Get();
     if (!run)
         return fmt::format("t={:.0f}s frame={} game time={:.2f}s objects={}", t.realTime,
                            t.frameCount, t.gameTime, CountObjects(world));

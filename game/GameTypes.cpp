@@ -4,6 +4,7 @@
 #include "game/ai/RegisterAiTypes.h"
 #include "game/characters/RegisterCharactersTypes.h"
 #include "game/health/RegisterHealthTypes.h"
+#include "game/hud/RegisterHudTypes.h"
 #include "game/pickups/RegisterPickupsTypes.h"
 #include "game/projectiles/RegisterProjectilesTypes.h"
 #include "game/record/RegisterRecordTypes.h"
@@ -14,6 +15,7 @@ namespace arena::game {
 
 // One line per subsystem of the game.
 void RegisterGameTypes(TypeRegistry& r) {
+    RegisterHudTypes(r);
     RegisterRecordTypes(r);
     RegisterCharactersTypes(r);
     RegisterHealthTypes(r);

@@ -69,7 +69,7 @@ std::optional<Vector2> AimPoint(const PointerAim& aim, Vector3 from, Vector3 tar
 VariableJoystick* AttackStick(const game::Character& player) {
     const auto* aim = player.GetComponent<game::CharacterOrientation>();
     if (aim && aim->enabled() && aim->rotationModel) return nullptr;
-    game::AtkBtn* button = game::CharacterWeapon::_atkBtn.get().Get();
+    game::AtkBtn* button = game::CharacterWeapon::_atkBtn.Get();
     if (!button || button->OneButton || !button->gameObject().activeInHierarchy()) return nullptr;
     return button->variableJoystick.Get();
 }

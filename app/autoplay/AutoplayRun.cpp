@@ -19,7 +19,7 @@ namespace arena::app {
 namespace {
 
 std::string PlayerHealth() {
-    game::LevelManager* level = game::LevelManager::Instance.get().Get();
+    game::LevelManager* level = game::LevelManager::Instance.Get();
     game::Character* player = level ? level->playerCharacter.Get() : nullptr;
     auto* health = player ? player->GetComponent<game::CharacterHealth>() : nullptr;
     return health ? fmt::format("{}/{}", health->currentHealth, health->maximunHealth) : "-";
@@ -57,7 +57,7 @@ std::string Play(AutoplaySession& session, const AutoplayOptions& o, std::ostrea
 }  // namespace
 
 std::string ProgressLine(World& world) {
-    game::GameManager* run = game::GameManager::Instance.get().Get();
+    game::GameManager* run = game::GameManager::Instance.Get();
     const PilotView view = LookAt(world);
     const double t = world.time().realTime;
     if (!run) return fmt::format("t={:.0f}s no run in this scene", t);
@@ -78,7 +78,7 @@ void AutoplaySession::Frame(double dt) {
 }
 
 game::Settlement* AutoplaySession::ResultsShown() {
-    game::GUIManager* gui = game::GUIManager::Instance.get().Get();
+    game::GUIManager* gui = game::GUIManager::Instance.Get();
     GameObject* panel = gui ? gui->SettlementScreen.Get() : nullptr;
     return panel && panel->activeInHierarchy() ? panel->GetComponent<game::Settlement>() : nullptr;
 }

@@ -35,7 +35,7 @@ void LookAtShots(PilotView& view, World& world) {
 }
 
 void LookAtScreens(PilotView& view) {
-    game::GUIManager* gui = game::GUIManager::Instance.get().Get();
+    game::GUIManager* gui = game::GUIManager::Instance.Get();
     if (!gui) return;
     view.resultsShown = Shown(gui->SettlementScreen);
     if (!view.resultsShown && Shown(gui->RevivalScreen))
@@ -71,7 +71,7 @@ GameObject* FindContinueButton(GameObject& panel) {
 
 PilotView LookAt(World& world) {
     PilotView view;
-    game::LevelManager* level = game::LevelManager::Instance.get().Get();
+    game::LevelManager* level = game::LevelManager::Instance.Get();
     LookAtPlayer(view, level);
     if (level && level->playerSpawnPoint)
         view.home = level->playerSpawnPoint->transform().position();

@@ -6,7 +6,7 @@
 namespace arena::app {
 
 void PointerAttackMode::Apply(bool pointsWithMouse) {
-    game::AtkBtn* stick = game::CharacterWeapon::_atkBtn.get().Get();
+    game::AtkBtn* stick = game::CharacterWeapon::_atkBtn.Get();
     if (!stick) return;
     if (stick != stick_.Get()) {  // a new level's stick: remember what its template wants
         stick_ = stick;

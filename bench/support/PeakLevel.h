@@ -25,7 +25,7 @@ public:
         app::SetupWorld(world_);
         Random::InitState(7);
         SceneManager::LoadSceneNow("LevelScene_Phone");
-        level_ = game::LevelManager::Instance.get().Get();
+        level_ = game::LevelManager::Instance.Get();
         level_->Spawn = false;  // the driver holds the load steady instead of the wave clock
         world_.Frame(kFrame);   // the player figure arrives on the first frame
         MakePlayerInvulnerable();

@@ -1,7 +1,6 @@
 #include "engine/content/ObjectPath.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace arena {
 namespace {
@@ -62,15 +61,6 @@ GameObject* ObjectPath::FindObject(const std::vector<Transform*>& roots, GameObj
     }
     for (; t && i < names.size(); ++i) t = t->Find(names[i]);
     return t ? &t->gameObject() : nullptr;
-}
-
-Object* FindComponentByTypeName(GameObject& object, const std::string& typeName) {
-    const TypeInfo* type = TypeRegistry::Global().Find(typeName);
-    if (!type) return nullptr;
-    if (type == &TypeOf<Transform>()) return &object.transform();
-    for (std::size_t i = 0; i < object.componentCount(); ++i)
-        if (type->isA(object.GetComponentAt(i))) return object.GetComponentAt(i);
-    return nullptr;
 }
 
 }  // namespace arena

@@ -30,7 +30,4 @@ struct ObjectPath {
     GameObject* FindObject(const std::vector<Transform*>& roots, GameObject* base) const;
 };
 
-/// The component of class `typeName` (or a subclass) on `object`, or null.
-Object* FindComponentByTypeName(GameObject& object, const std::string& typeName);
-
 }  // namespace arena

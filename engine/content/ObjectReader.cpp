@@ -165,6 +165,10 @@ void ObjectReader::ReadFields(const Json& fields, Component& c, const std::strin
             AddProblem(where + "." + it.key(), "unknown field of " + type.name);
             continue;
         }
+        if (f->state) {
+            AddProblem(where + "." + it.key(), kStateRefused);
+            continue;
+        }
         where_ = where + "." + it.key();
         try {
             f->ops->read(type.FieldAddress(&c, *f), it.value(), *this);
@@ -184,13 +188,18 @@ void ObjectReader::ReadOverrides(const Json& overrides, GameObject& instance) {
         auto colon = key.rfind(':');
         std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
         std::string typeName = colon == std::string::npos ? key : key.substr(colon + 1);
+        const TypeInfo* type = TypeRegistry::Global().Find(typeName);
+        if (!type) {
+            AddProblem(Where(instance) + ": overrides." + key, "unknown component type \"" + typeName + "\"");
+            continue;
+        }
         Transform* t = childPath.empty() ? &instance.transform() : instance.transform().Find(childPath);
-        Object* target = t ? FindComponentByTypeName(t->gameObject(), typeName) : nullptr;
+        Component* target = t ? t->gameObject().GetComponent(*type) : nullptr;
         if (!target) {
             AddProblem(Where(instance) + ": overrides." + key, "no such component in the template");
             continue;
         }
-        ReadFields(it.value(), *static_cast<Component*>(target), Where(t->gameObject()) + ": " + typeName);
+        ReadFields(it.value(), *target, Where(t->gameObject()) + ": " + typeName);
     }
 }
 
@@ -239,9 +248,9 @@ void ObjectReader::Resolve(const Pending& p, const std::vector<Transform*>& root
     if (!g) return AddProblem(p.where, "dangling path \"" + p.text + "\"");
     Object* target = nullptr;
     if (!path.type.empty()) {
-        if (!TypeRegistry::Global().Find(path.type))
-            return AddProblem(p.where, "unknown component type in \"" + p.text + "\"");
-        target = FindComponentByTypeName(*g, path.type);
+        const TypeInfo* type = TypeRegistry::Global().Find(path.type);
+        if (!type) return AddProblem(p.where, "unknown component type in \"" + p.text + "\"");
+        target = g->GetComponent(*type);
         if (!target) return AddProblem(p.where, "\"" + p.text + "\": the object has no " + path.type);
         if (!p.expect->accepts(*target))
             return AddProblem(p.where, "\"" + p.text + "\" is not a " + type_detail::Demangle(p.expect->typeName));

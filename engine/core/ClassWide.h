@@ -7,6 +7,7 @@
 //         static inline ClassWide<Ref<GameManager>> Instance;
 //     };
 //     if (GameManager::Instance) GameManager::Instance->Pause();
+//     GameManager* game = GameManager::Instance.Get();  // null when none is registered
 
 #include <utility>
 
@@ -42,6 +43,12 @@ public:
     operator T&() { return value_; }
     operator const T&() const { return value_; }
     auto operator->() const { return Arrow(value_); }
+    /// For a class-wide Ref: its target, or null when none is set or it was destroyed.
+    auto Get() const
+        requires requires(const T& v) { v.Get(); }
+    {
+        return value_.Get();
+    }
     explicit operator bool() const { return bool(value_); }
 
 private:

@@ -26,6 +26,10 @@ struct EnumNames;
 template <class T>
 const FieldOps& OpsOf();
 
+/// Why a data file may not set a field listed with v.State.
+inline constexpr const char* kStateRefused =
+    "run-time state, not a setting: a data file cannot set it";
+
 namespace field_detail {
 std::string JsonType(const Json& j);
 [[noreturn]] void Mismatch(const char* expected, const Json& j);
@@ -164,7 +168,6 @@ struct FieldTraits<Color32> : PlainCopy<Color32> {
 template <class T>
 Object* PickAs(GameObject& g) {
     if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>) return &g;
-    else if constexpr (std::is_same_v<T, Transform>) return &g.transform();
     else return g.GetComponent<T>();
 }
 
@@ -334,6 +337,8 @@ namespace field_detail {
 struct StructProbe {
     template <class F>
     void Field(const char*, F&) {}
+    template <class F>
+    void State(const char*, F&) {}
     template <class M>
     void Op(const char*, M) {}
 };
@@ -344,8 +349,16 @@ struct StructDescriber {
     const T& base;
     template <class F>
     void Field(const char* name, F& f) {
+        Add(name, f, false);
+    }
+    template <class F>
+    void State(const char* name, F& f) {
+        Add(name, f, true);
+    }
+    template <class F>
+    void Add(const char* name, F& f, bool state) {
         auto offset = reinterpret_cast<const char*>(&f) - reinterpret_cast<const char*>(&base);
-        fields.push_back({name, offset, &OpsOf<F>()});
+        fields.push_back({name, offset, &OpsOf<F>(), state});
     }
     template <class M>
     void Op(const char*, M) {}
@@ -383,6 +396,7 @@ struct FieldTraits<T> {
             for (const FieldInfo& f : StructFields<T>())
                 if (f.name == it.key()) field = &f;
             if (!field) throw FieldError("unknown field \"" + it.key() + "\"");
+            if (field->state) throw FieldError(it.key() + ": " + kStateRefused);
             try {
                 field->ops->read(At(v, *field), it.value(), ctx);
             } catch (const FieldError& e) {

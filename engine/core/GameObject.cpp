@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
 namespace arena {
@@ -23,12 +24,20 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     return World::Current().AddComponent(*this, type);
 }
 
-GameObject* GameObject::Find(std::string_view nameOrPath) {
+Component* GameObject::GetComponent(const TypeInfo& type) const {
+    if (type.isA(transform_)) return transform_;
+    for (auto& c : components_)
+        if (type.isA(c.get())) return c.get();
+    return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath, bool includeInactive) {
     World& w = World::Current();
     if (!nameOrPath.empty() && nameOrPath[0] == '/') return w.FindByPath(nameOrPath);
     GameObject* found = nullptr;
     w.ForEachObject([&](GameObject& g) {
-        if (!found && g.activeInHierarchy() && g.name == nameOrPath) found = &g;
+        if (!found && (includeInactive || g.activeInHierarchy()) && g.name == nameOrPath)
+            found = &g;
     });
     return found;
 }

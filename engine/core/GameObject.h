@@ -46,13 +46,22 @@ public:
     T* AddComponent();
     Component* AddComponent(const TypeInfo& type);
 
+    // Finding components, one rule everywhere: a component of type T is one of class T or of a
+    // subclass of T, the first such in component order is returned, and asking for Transform
+    // gives the object's transform. Data that names a type (a path "/A:Type", an override, a
+    // scenario step) resolves the name through the TypeRegistry first, where an unknown name is
+    // an error, never an empty answer.
+
     /// The first component of type T or a subclass, in component order.
     template <class T>
     T* GetComponent() const {
+        if constexpr (std::is_same_v<T, Transform>) return transform_;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
+    /// The same for a type known at run time.
+    Component* GetComponent(const TypeInfo& type) const;
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -73,9 +82,9 @@ public:
     std::size_t componentCount() const { return components_.size(); }
     Component* GetComponentAt(std::size_t i) const { return components_[i].get(); }
 
-    /// The first active object in a scene with this name, in creation order; or, for a text
-    /// starting with '/', the object at that path.
-    static GameObject* Find(std::string_view nameOrPath);
+    /// The first object in a scene with this name, in creation order: an active one only, unless
+    /// `includeInactive`. A text starting with '/' is a path ("/A/B"), found active or not.
+    static GameObject* Find(std::string_view nameOrPath, bool includeInactive = false);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 

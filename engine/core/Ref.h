@@ -2,6 +2,10 @@
 // Ref<T>: the one way an object keeps another across frames. A weak, serial-checked handle that
 // reads as null once its target is destroyed. Dereferencing a null Ref throws
 // MissingReferenceError, which the frame loop catches and logs with the component that did it.
+//
+// T may also be an interface that components implement rather than an Object (a room of the game
+// keeping a component of a room above it, which it cannot name): the handle then finds the
+// interface on the object it names by dynamic_cast.
 
 #include "engine/core/Object.h"
 
@@ -18,6 +22,19 @@ public:
 
 [[noreturn]] void ThrowMissingReference(const char* typeName);
 
+namespace ref_detail {
+template <class T>
+const Object* AsObject(const T* p) {
+    if constexpr (std::is_base_of_v<Object, T>) return p;
+    else return dynamic_cast<const Object*>(p);
+}
+template <class T>
+T* FromObject(Object* o) {
+    if constexpr (std::is_base_of_v<Object, T>) return static_cast<T*>(o);
+    else return dynamic_cast<T*>(o);
+}
+}  // namespace ref_detail
+
 template <class T>
 class Ref {
 public:
@@ -25,14 +42,14 @@ public:
 
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : id_(p ? static_cast<const Object*>(p)->Id() : ObjectId{}) {}
-    Ref(T& p) : id_(static_cast<const Object&>(p).Id()) {}
+    Ref(T* p) : id_(IdOf(p)) {}
+    Ref(T& p) : id_(IdOf(&p)) {}
     template <class U>
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& other) : id_(other.Id()) {}
 
     /// The target, or null when it was destroyed or never set.
-    T* Get() const { return static_cast<T*>(ResolveObject(id_)); }
+    T* Get() const { return ref_detail::FromObject<T>(ResolveObject(id_)); }
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -43,12 +60,16 @@ public:
     /// Two Refs are equal when they name the same live object; all dead Refs equal null.
     template <class U>
     bool operator==(const Ref<U>& o) const {
-        return static_cast<const Object*>(Get()) == static_cast<const Object*>(o.Get());
+        return ref_detail::AsObject(Get()) == ref_detail::AsObject(o.Get());
     }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* p) const { return Get() == p; }
 
 private:
+    static ObjectId IdOf(const T* p) {
+        const Object* o = p ? ref_detail::AsObject(p) : nullptr;
+        return o ? o->Id() : ObjectId{};
+    }
     T* Checked() const {
         T* p = Get();
         if (!p) ThrowMissingReference(typeid(T).name());

@@ -2,13 +2,16 @@
 // Runtime type information built from each component's one reflection list:
 //
 //     template <class V> void Reflect(V& v) {
-//         v.Field("maximunStock", maximunStock);
+//         v.Field("maximunStock", maximunStock);   // a setting: scenes and templates set it
+//         v.State("currentStock", currentStock);   // run-time state: the code keeps it
 //         v.Op("GetStock", &CharacterInventory::GetStock);
 //     }
 //
 // The list is walked once per type at registration (FieldTraits.h) and turned into the tables
 // below, which then serve data loading, cloning, event binding, the scenario runner and debug
-// dumps alike.
+// dumps alike. Settings and state differ in one thing only: a data file may set a setting and
+// is refused when it sets state. Cloning copies both (a copy carries on where its source is),
+// and the scenario runner reads and sets both.
 
 #include "engine/core/Object.h"
 
@@ -97,6 +100,8 @@ struct FieldInfo {
     std::string name;
     std::ptrdiff_t offset;
     const FieldOps* ops;
+    /// Run-time state (listed with v.State): kept by the code, never set by a data file.
+    bool state = false;
 };
 
 /// Identity of a bound operation: the member function pointer's bytes and its type. Removing an

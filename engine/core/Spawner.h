@@ -29,7 +29,7 @@ public:
         v.Field("lifetime", lifetime);
         v.Field("maxAlive", maxAlive);
         v.Field("spread", spread);
-        v.Field("spawned", spawned);
+        v.State("spawned", spawned);
         v.Op("SpawnOne", &Spawner::SpawnOne);
     }
 

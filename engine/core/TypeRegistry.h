@@ -83,8 +83,16 @@ struct DescribeVisitor {
 
     template <class F>
     void Field(const char* name, F& field) {
+        Add(name, field, false);
+    }
+    template <class F>
+    void State(const char* name, F& field) {
+        Add(name, field, true);
+    }
+    template <class F>
+    void Add(const char* name, F& field, bool state) {
         auto offset = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&prototype);
-        info.fields.push_back({name, offset, &OpsOf<F>()});
+        info.fields.push_back({name, offset, &OpsOf<F>(), state});
     }
     template <class M>
     void Op(const char* name, M fn) {

@@ -59,8 +59,8 @@ public:
         v.Field("angularDrag", angularDrag);
         v.Field("useGravity", useGravity);
         v.Field("isKinematic", isKinematic);
-        v.Field("velocity", velocity);
-        v.Field("angularVelocity", angularVelocity);
+        v.State("velocity", velocity);
+        v.State("angularVelocity", angularVelocity);
         v.Field("collisionDetectionMode", collisionDetectionMode);
         v.Op("WakeUp", &Rigidbody::WakeUp);
     }

@@ -1,7 +1,6 @@
 #include "engine/scenario/PathQuery.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/content/ObjectPath.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/TemplateStore.h"
 #include "engine/core/TypeRegistry.h"
@@ -134,9 +133,11 @@ void PathQuery::AsComponent(Cursor& c, const std::string& type, const std::strin
     }
     if (!g || c.kind == Cursor::Kind::Value || c.kind == Cursor::Kind::Special)
         throw PathError("\"" + path + "\": :" + type + " needs an object before it");
-    Object* found = FindComponentByTypeName(*g, type);
+    const TypeInfo* info = TypeRegistry::Global().Find(type);
+    if (!info) throw PathError("\"" + path + "\": no component type \"" + type + "\"");
+    Component* found = g->GetComponent(*info);
     if (!found) throw PathError("\"" + path + "\": " + g->Path() + " has no " + type);
-    c = Cursor{Cursor::Kind::Component, nullptr, static_cast<Component*>(found)};
+    c = Cursor{Cursor::Kind::Component, nullptr, found};
 }
 
 void PathQuery::Member(Cursor& c, const std::string& name, const std::string& path) {

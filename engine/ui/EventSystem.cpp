@@ -5,7 +5,7 @@
 namespace arena {
 
 EventSystem* EventSystem::current() {
-    return current_.get().Get();
+    return current_.Get();
 }
 
 GameObject* EventSystem::currentSelectedGameObject() const {
@@ -27,7 +27,7 @@ void EventSystem::OnEnable() {
 }
 
 void EventSystem::OnDisable() {
-    if (current_.get().Get() == this) current_ = Ref<EventSystem>();
+    if (current_.Get() == this) current_ = Ref<EventSystem>();
 }
 
 void EventSystem::Start() {

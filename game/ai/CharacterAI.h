@@ -14,6 +14,7 @@
 #include "game/ai/AIStates.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterMovement.h"
+#include "game/health/ICharacterBrain.h"
 #include "game/weapons/CharacterWeapon.h"
 
 #include <vector>
@@ -21,7 +22,7 @@
 namespace arena::game {
 
 /// An enemy's detect → chase → attack → die state machine.
-class CharacterAI : public Component {
+class CharacterAI : public Component, public ICharacterBrain {
 public:
     /// Current state; the machine starts in Idle.
     AIStates AIState = AIStates::Idle;
@@ -50,7 +51,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("AIState", AIState);
+        v.State("AIState", AIState);
         v.Field("detecteLayerMask", detecteLayerMask);
         v.Field("detecteRadius", detecteRadius);
         v.Field("moveSpeed", moveSpeed);
@@ -60,13 +61,13 @@ public:
         v.Field("fleeSpeed", fleeSpeed);
         v.Field("fleeTriggerDistance", fleeTriggerDistance);
         v.Field("fleeTime", fleeTime);
-        v.Field("fleeTimer", fleeTimer);
-        v.Field("_character", _character);
-        v.Field("_weapon", _weapon);
-        v.Field("_movement", _movement);
-        v.Field("_characterController", _characterController);
-        v.Field("_detecteTarget", _detecteTarget);
-        v.Field("_hit", _hit);
+        v.State("fleeTimer", fleeTimer);
+        v.State("_character", _character);
+        v.State("_weapon", _weapon);
+        v.State("_movement", _movement);
+        v.State("_characterController", _characterController);
+        v.State("_detecteTarget", _detecteTarget);
+        v.State("_hit", _hit);
         v.Field("health", health);
         v.Op("TakeDamage", &CharacterAI::TakeDamage);
         v.Op("DetecteTarget", &CharacterAI::DetecteTarget);

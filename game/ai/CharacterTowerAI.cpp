@@ -1,7 +1,7 @@
 #include "game/ai/CharacterTowerAI.h"
 
 #include "game/characters/Character.h"
-#include "game/run/LevelManager.h"
+#include "game/characters/RunLink.h"
 
 namespace arena::game {
 
@@ -24,8 +24,7 @@ void CharacterTowerAI::AIBrain() {
 }
 
 bool CharacterTowerAI::PlayerIsAlive() const {
-    LevelManager* level = LevelManager::Instance ? LevelManager::Instance.get().Get() : nullptr;
-    Character* player = level ? level->playerCharacter.Get() : nullptr;
+    Character* player = RunLink::Current().Player();
     return player && player->characterState != CharacterConditions::Dead;
 }
 

@@ -1,7 +1,7 @@
 #include "game/ai/FollowTarget.h"
 
 #include "game/characters/Character.h"
-#include "game/run/LevelManager.h"
+#include "game/characters/RunLink.h"
 
 namespace arena::game {
 
@@ -15,8 +15,7 @@ void FollowTarget::ChanageTarget(Character* character) {
 }
 
 bool FollowTarget::HasTarget() {
-    Character* player =
-        LevelManager::Instance ? LevelManager::Instance->playerCharacter.Get() : nullptr;
+    Character* player = RunLink::Current().Player();
     const bool playerAlive = player && player->characterState != CharacterConditions::Dead;
     // A target taken from the player is let go when the player dies; an explicit one is kept.
     if (target && !(followsPlayer_ && !playerAlive)) return true;

@@ -24,7 +24,7 @@ public:
         v.Field("target", target);
         v.Field("offset", offset);
         v.Field("smoothSpeed", smoothSpeed);
-        v.Field("currentPosition", currentPosition);
+        v.State("currentPosition", currentPosition);
         v.Op("ChanageTarget", &FollowTarget::ChanageTarget);
     }
 

@@ -1,7 +1,8 @@
 #include "game/characters/AtkBtn.h"
 
 #include "engine/ui/RectTransform.h"
-#include "game/run/LevelManager.h"
+#include "game/characters/Character.h"
+#include "game/characters/RunLink.h"
 
 namespace arena::game {
 
@@ -29,9 +30,8 @@ void AtkBtn::CharacterRotation() {
     const Vector2 stick = variableJoystick ? variableJoystick->Direction() : Vector2{0};
     m_Movement = math::Normalized(Vector3{stick.x, 0, stick.y});
     if (glm::dot(m_Movement, m_Movement) == 0) return;
-    Character* player =
-        LevelManager::Instance ? LevelManager::Instance->playerCharacter.Get() : nullptr;
-    if (player) player->transform().SetRotation(math::LookRotation(m_Movement));
+    if (Character* player = RunLink::Current().Player())
+        player->transform().SetRotation(math::LookRotation(m_Movement));
 }
 
 }  // namespace arena::game

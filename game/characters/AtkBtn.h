@@ -29,10 +29,10 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("StartPosition", StartPosition);
+        v.State("StartPosition", StartPosition);
         v.Field("variableJoystick", variableJoystick);
         v.Field("OneButton", OneButton);
-        v.Field("m_Movement", m_Movement);
+        v.State("m_Movement", m_Movement);
         v.Field("turnSpeed", turnSpeed);
         v.Op("ChangeIf", &AtkBtn::ChangeIf);
         v.Op("CharacterRotation", &AtkBtn::CharacterRotation);

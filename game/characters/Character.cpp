@@ -5,12 +5,6 @@
 
 namespace arena::game {
 
-Component* FindComponentNamed(const GameObject& object, std::string_view typeName) {
-    for (std::size_t i = 0; i < object.componentCount(); ++i)
-        if (Component* c = object.GetComponentAt(i); c->type().name == typeName) return c;
-    return nullptr;
-}
-
 void DestroyFirstChild(GameObject* holder) {
     if (holder && holder->transform().childCount() > 0)
         Destroy(&holder->transform().GetChild(0)->gameObject());

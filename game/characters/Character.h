@@ -68,10 +68,6 @@ private:
     Routine AttackBuffRoutine();
 };
 
-/// The first component of `object` whose registered type name is `typeName`, or null. Lets the
-/// run flow reach components of subsystems that are not linked in yet by their data name.
-Component* FindComponentNamed(const GameObject& object, std::string_view typeName);
-
 /// Destroys the first child of `holder`, if it has one (at the end of the frame).
 void DestroyFirstChild(GameObject* holder);
 

@@ -3,15 +3,15 @@
 namespace arena::game {
 
 void CharacterDropItems::Initialization() {
-    _health = GetComponent<CharacterHealth>();
+    _health = GetComponent<ICharacterHealth>();
 }
 
 void CharacterDropItems::OnEnable() {
-    if (_health) _health->OnDeath.AddListener(this, &CharacterDropItems::DropItem);
+    if (_health) _health->DeathEvent().AddListener(this, &CharacterDropItems::DropItem);
 }
 
 void CharacterDropItems::OnDisable() {
-    if (_health) _health->OnDeath.RemoveListener(this, &CharacterDropItems::DropItem);
+    if (_health) _health->DeathEvent().RemoveListener(this, &CharacterDropItems::DropItem);
 }
 
 void CharacterDropItems::DropItem(Character*) {

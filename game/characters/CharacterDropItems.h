@@ -4,7 +4,7 @@
 
 #include "engine/core/Core.h"
 #include "game/characters/Character.h"
-#include "game/health/CharacterHealth.h"
+#include "game/characters/ICharacterHealth.h"
 
 namespace arena::game {
 
@@ -30,7 +30,7 @@ public:
     virtual void DropItem(Character* character);
 
 private:
-    Ref<CharacterHealth> _health;
+    Ref<ICharacterHealth> _health;
 };
 
 }  // namespace arena::game

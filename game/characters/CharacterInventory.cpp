@@ -1,6 +1,7 @@
 #include "game/characters/CharacterInventory.h"
 
-#include "game/run/GUIManager.h"
+#include "game/characters/RunLink.h"
+#include "game/hud/PlayerHUD.h"
 
 #include <algorithm>
 
@@ -16,9 +17,8 @@ void CharacterInventory::Start() {
 }
 
 void CharacterInventory::UpdateStockBar() {
-    if (!_character || _character->characterType != CharacterTypes::Player || !GUIManager::Instance)
-        return;
-    GUIManager::Instance->UpdateStock(currentStock, 0, maximunStock);
+    if (!_character || _character->characterType != CharacterTypes::Player) return;
+    if (PlayerHUD* hud = RunLink::Current().HUD()) hud->UpdateStock(currentStock, 0, maximunStock);
 }
 
 void CharacterInventory::AddStock(int amount) {

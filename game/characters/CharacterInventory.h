@@ -21,7 +21,7 @@ public:
     void Reflect(V& v) {
         v.Field("maximunStock", maximunStock);
         v.Field("initiaStock", initiaStock);
-        v.Field("currentStock", currentStock);
+        v.State("currentStock", currentStock);
         v.Op("GetStock", &CharacterInventory::GetStock);
         v.Op("AddStock", &CharacterInventory::AddStock);
         v.Op("CanPickStock", &CharacterInventory::CanPickStock);

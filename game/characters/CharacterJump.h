@@ -31,8 +31,8 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("controller", controller);
-        v.Field("playerVelocity", playerVelocity);
-        v.Field("groundedPlayer", groundedPlayer);
+        v.State("playerVelocity", playerVelocity);
+        v.State("groundedPlayer", groundedPlayer);
         v.Field("jumpHeight", jumpHeight);
         v.Field("gravityValue", gravityValue);
         v.Field("groundLayer", groundLayer);

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "game/run/UIManager.h"
+#include "game/hud/UIManager.h"
 
 namespace arena::game {
 
@@ -17,7 +17,7 @@ void CharacterMovement::Awake() {
 void CharacterMovement::Initialization() {
     _character = GetComponent<Character>();
     _characterController = GetComponent<CharacterController>();
-    _characterHealth = GetComponent<CharacterHealth>();
+    _characterHealth = GetComponent<ICharacterHealth>();
     _currentMoveSpeed = movementSpeed;
 }
 

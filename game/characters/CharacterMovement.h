@@ -8,7 +8,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/VariableJoystick.h"
 #include "game/characters/Character.h"
-#include "game/health/CharacterHealth.h"
+#include "game/characters/ICharacterHealth.h"
 
 namespace arena::game {
 
@@ -68,20 +68,20 @@ public:
         v.Field("impactFalloff", impactFalloff);
         v.Field("groundLayer", groundLayer);
         v.Field("detectGroundDistance", detectGroundDistance);
-        v.Field("_verticalMovement", _verticalMovement);
-        v.Field("_horizontalMovement", _horizontalMovement);
-        v.Field("_movementVector", _movementVector);
-        v.Field("_gravityVector", _gravityVector);
-        v.Field("_impactVector", _impactVector);
-        v.Field("_currentInput", _currentInput);
-        v.Field("_currentMoveSpeed", _currentMoveSpeed);
-        v.Field("_isFallOffTheMap", _isFallOffTheMap);
-        v.Field("variableJoystick", variableJoystick);
+        v.State("_verticalMovement", _verticalMovement);
+        v.State("_horizontalMovement", _horizontalMovement);
+        v.State("_movementVector", _movementVector);
+        v.State("_gravityVector", _gravityVector);
+        v.State("_impactVector", _impactVector);
+        v.State("_currentInput", _currentInput);
+        v.State("_currentMoveSpeed", _currentMoveSpeed);
+        v.State("_isFallOffTheMap", _isFallOffTheMap);
+        v.State("variableJoystick", variableJoystick);
         v.Field("CanMove", CanMove);
         v.Field("PC", PC);
         v.Field("Phone", Phone);
         v.Field("turnSpeed", turnSpeed);
-        v.Field("m_Movement", m_Movement);
+        v.State("m_Movement", m_Movement);
         v.Field("rotationModel", rotationModel);
         v.Op("SetMovement", &CharacterMovement::SetMovement);
         v.Op("SetSpeed", &CharacterMovement::SetSpeed);
@@ -117,7 +117,7 @@ protected:
 
     Ref<Character> _character;
     Ref<CharacterController> _characterController;
-    Ref<CharacterHealth> _characterHealth;
+    Ref<ICharacterHealth> _characterHealth;
 };
 
 }  // namespace arena::game

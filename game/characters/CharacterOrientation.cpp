@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/AtkBtn.h"
-#include "game/run/UIManager.h"
+#include "game/hud/UIManager.h"
 
 namespace arena::game {
 

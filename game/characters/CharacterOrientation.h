@@ -33,8 +33,8 @@ public:
         v.Field("rotationModel", rotationModel);
         v.Field("rotationSpeed", rotationSpeed);
         v.Field("layerMask", layerMask);
-        v.Field("_mousePosition", _mousePosition);
-        v.Field("JoyStick", JoyStick);
+        v.State("_mousePosition", _mousePosition);
+        v.State("JoyStick", JoyStick);
         v.Field("StickPosition", StickPosition);
     }
 

@@ -1,7 +1,7 @@
 #include "game/characters/newCharacterMovement.h"
 
 #include "engine/physics/Physics.h"
-#include "game/run/GameManager.h"
+#include "game/characters/RunLink.h"
 
 namespace arena::game {
 
@@ -47,7 +47,7 @@ void newCharacterMovement::UpdateGroundType() {
 }
 
 void newCharacterMovement::UpdateOceanDamage() {
-    const float t = GameManager::Instance ? GameManager::Instance->time : 0;
+    const float t = RunLink::Current().Clock();
     // Exactly 180 s falls in neither band and keeps the previous level.
     if (t < 180)
         OceanDamage = 1;

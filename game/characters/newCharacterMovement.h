@@ -32,8 +32,8 @@ public:
     void Reflect(V& v) {
         CharacterMovement::Reflect(v);
         v.Field("BeachSpeed", BeachSpeed);
-        v.Field("OceanDamage", OceanDamage);
-        v.Field("water", water);
+        v.State("OceanDamage", OceanDamage);
+        v.State("water", water);
         v.Field("beachLayer", beachLayer);
         v.Field("OceanLayer", OceanLayer);
         v.Field("PoisonLayer", PoisonLayer);

@@ -1,10 +1,12 @@
 #include "game/health/CharacterHealth.h"
 
-#include "game/ai/CharacterAI.h"
 #include "game/characters/Character.h"
-#include "game/run/GUIManager.h"
-#include "game/run/UIManager.h"
-#include "game/run/UIProgressBar.h"
+#include "game/characters/RunLink.h"
+#include "game/health/ICharacterBrain.h"
+#include "game/health/IContactWeapon.h"
+#include "game/hud/PlayerHUD.h"
+#include "game/hud/UIManager.h"
+#include "game/hud/UIProgressBar.h"
 
 #include <algorithm>
 
@@ -13,6 +15,12 @@ namespace {
 
 void Show(const Ref<GameObject>& object, bool visible) {
     if (object) object->SetActive(visible);
+}
+
+/// The component of `object` that implements the interface `I`, or null.
+template <class I>
+Component* ComponentWith(const GameObject& object) {
+    return dynamic_cast<Component*>(object.GetComponent<I>());
 }
 
 }  // namespace
@@ -24,7 +32,7 @@ void CharacterHealth::Awake() {
 void CharacterHealth::Initialization() {
     _character = Ref<Character>(GetComponent<Character>());
     _controller = Ref<CharacterController>(GetComponent<CharacterController>());
-    _characterAI = GetComponent<CharacterAI>();
+    _characterAI = ComponentWith<ICharacterBrain>(gameObject());
     currentHealth = initialHealth;
     if (autoHideHealthBar && healthBar) healthBar->gameObject().SetActive(false);
 }
@@ -43,8 +51,7 @@ void CharacterHealth::OnDamage(int damage) {
     currentHealth -= amount;
     UpdateHealthBar();
     if (currentHealth <= 0) {
-        _Collisionweapon =
-            Ref<Component>(FindComponentNamed(gameObject(), "CharacterCollisionWeapon"));
+        _Collisionweapon = ComponentWith<IContactWeapon>(gameObject());
         Kill();
         if (_controller) _controller->SetEnabled(false);
         if (_Collisionweapon) _Collisionweapon->SetEnabled(false);
@@ -64,12 +71,12 @@ void CharacterHealth::UpdateHealth() {
 }
 
 void CharacterHealth::ShowHealthIcon(int health) const {
-    if (!UIManager::uIManager) return;
-    const UIManager& hud = *UIManager::uIManager.get();
+    const UIManager* hud = UIManager::uIManager.Get();
+    if (!hud) return;
     const AssetRef& bg = health >= 5 ? HighBG : health >= 3 ? HelfBG : LowBG;
     const AssetRef& fg = health >= 5 ? High : health >= 3 ? Helf : Low;
-    if (hud.HealthBG) hud.HealthBG->sprite = bg;
-    if (hud.Health) hud.Health->sprite = fg;
+    if (hud->HealthBG) hud->HealthBG->sprite = bg;
+    if (hud->Health) hud->Health->sprite = fg;
 }
 
 void CharacterHealth::UpdateHealthBar() {
@@ -78,8 +85,9 @@ void CharacterHealth::UpdateHealthBar() {
     if (UIProgressBar* bar = healthBar.Get()) {
         bar->gameObject().SetActive(true);
         bar->SetProgressBar(currentHealth, 0, maximunHealth);
-    } else if (c->characterType == CharacterTypes::Player && GUIManager::Instance) {
-        GUIManager::Instance->UpdateHealthBar(currentHealth, 0, maximunHealth);
+    } else if (c->characterType == CharacterTypes::Player) {
+        if (PlayerHUD* hud = RunLink::Current().HUD())
+            hud->UpdateHealthBar(currentHealth, 0, maximunHealth);
     }
 }
 

@@ -9,14 +9,15 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/Character.h"
+#include "game/characters/ICharacterHealth.h"
 #include "game/characters/ICharacterReset.h"
 #include "game/characters/PassCharacterEvent.h"
-#include "game/run/UIProgressBar.h"
+#include "game/hud/UIProgressBar.h"
 
 namespace arena::game {
 
 /// Hit points, damage, death and its event, heals, shield, and the HUD health icon.
-class CharacterHealth : public Component, public ICharacterReset {
+class CharacterHealth : public Component, public ICharacterReset, public ICharacterHealth {
 public:
     /// Heals never go above this many points (whatever maximunHealth says).
     static constexpr int kHealCap = 8;
@@ -66,9 +67,10 @@ public:
     virtual void UpdateHealthBar();
     virtual void UpdateAnimator();
     virtual void OnResurrection();
-    virtual void OnDamage(int damage);
+    void OnDamage(int damage) override;
     virtual void Hell();
-    virtual void Kill();
+    void Kill() override;
+    PassCharacterEvent& DeathEvent() final { return OnDeath; }
 
     void HealthRecovery(int value);
     void DefenseBuff();
@@ -89,7 +91,9 @@ private:
 
     Ref<Character> _character;
     Ref<CharacterController> _controller;
+    /// The figure's contact weapon (IContactWeapon), looked up at death; none until one is built.
     Ref<Component> _Collisionweapon;
+    /// The figure's brain (ICharacterBrain), found at creation; optional.
     Ref<Component> _characterAI;
     RoutineHandle Aa;
     RoutineHandle AwAa;
@@ -97,17 +101,17 @@ private:
 
 template <class V>
 void CharacterHealth::Reflect(V& v) {
-    v.Field("invulnerable", invulnerable);
+    v.State("invulnerable", invulnerable);
     v.Field("initialHealth", initialHealth);
     v.Field("maximunHealth", maximunHealth);
-    v.Field("DefenseAcount", DefenseAcount);
+    v.State("DefenseAcount", DefenseAcount);
     v.Field("Barrier", Barrier);
     v.Field("HealthEffect", HealthEffect);
     v.Field("hitBox", hitBox);
     v.Field("autoHideHealthBar", autoHideHealthBar);
     v.Field("healthBar", healthBar);
     v.Field("OnDeath", OnDeath);
-    v.Field("currentHealth", currentHealth);
+    v.State("currentHealth", currentHealth);
     v.Field("HighBG", HighBG);
     v.Field("High", High);
     v.Field("HelfBG", HelfBG);

@@ -6,7 +6,7 @@
 namespace arena::game {
 
 void RegisterPickupsTypes(TypeRegistry& r) {
-    r.Register<BuffManager>("BuffManager", [] { return BuffManager::Instance.get().Get(); });
+    r.Register<BuffManager>("BuffManager", [] { return BuffManager::Instance.Get(); });
     r.Register<PickableItem>("PickableItem");
 }
 

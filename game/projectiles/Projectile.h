@@ -50,14 +50,14 @@ public:
     void Reflect(V& v) {
         v.Field("targetLayerMask", targetLayerMask);
         v.Field("speed", speed);
-        v.Field("direction", direction);
+        v.State("direction", direction);
         v.Field("knockBack", knockBack);
         v.Field("knockUp", knockUp);
         v.Field("projectileEffect", projectileEffect);
         v.Field("impactEffect", impactEffect);
-        v.Field("_damage", _damage);
-        v.Field("_destroyTime", _destroyTime);
-        v.Field("_movement", _movement);
+        v.State("_damage", _damage);
+        v.State("_destroyTime", _destroyTime);
+        v.State("_movement", _movement);
         v.Op("SetDamage", &Projectile::SetDamage);
         v.Op("SetDirection", &Projectile::SetDirection);
         v.Op("SetDestroyMeTime", &Projectile::SetDestroyMeTime);

@@ -1,13 +1,13 @@
 #include "game/record/ModelPartChange.h"
 
 #include "game/characters/Character.h"
-#include "game/run/LevelManager.h"
+#include "game/characters/RunLink.h"
 
 namespace arena::game {
 
 void ModelPartChange::ChangeWeapon() {
-    if (!LevelManager::Instance || !WeaponType) return;
-    Character* player = LevelManager::Instance->playerCharacter.Get();
+    if (!WeaponType) return;
+    Character* player = RunLink::Current().Player();
     GameObject* holder = player ? player->weapon_position.Get() : nullptr;
     if (!holder) return;
     DestroyFirstChild(holder);

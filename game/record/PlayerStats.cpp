@@ -8,7 +8,7 @@ namespace arena::game {
 std::filesystem::path PlayerStats::RecordFolder() { return DataDirectory::Path() / "saves" / "player"; }
 
 void PlayerStats::Awake() {
-    if (Instance.get() && Instance.get().Get() != this) {
+    if (Instance.get() && Instance.Get() != this) {
         // A reloaded scene brings its own copy; the first owner and its record stay.
         World::Current().DestroyImmediate(&gameObject());
         return;

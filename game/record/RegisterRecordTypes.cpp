@@ -8,10 +8,10 @@
 namespace arena::game {
 
 void RegisterRecordTypes(TypeRegistry& r) {
-    r.Register<PlayerStats>("PlayerStats", [] { return PlayerStats::Instance.get().Get(); });
+    r.Register<PlayerStats>("PlayerStats", [] { return PlayerStats::Instance.Get(); });
     r.Register<ModelPartChange>("ModelPartChange");
-    r.Register<Item>("Item", [] { return Item::_item.get().Get(); });
-    r.Register<ClothItem>("ClothItem", [] { return ClothItem::_clothItem.get().Get(); });
+    r.Register<Item>("Item", [] { return Item::_item.Get(); });
+    r.Register<ClothItem>("ClothItem", [] { return ClothItem::_clothItem.Get(); });
     r.Register<GetItem>("GetItem");
 }
 

@@ -18,7 +18,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("deathTime", deathTime);
-        v.Field("timer", timer);
+        v.State("timer", timer);
     }
 
     void Start() override;

@@ -4,7 +4,6 @@
 #include "game/run/GameManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/Settlement.h"
-#include "game/run/UIProgressBar.h"
 
 namespace arena::game {
 namespace {
@@ -20,10 +19,6 @@ void SetPlayerCondition(CharacterConditions state) {
 void GUIManager::Awake() {
     if (!Instance) Instance = Ref<GUIManager>(this);
     Time::SetTimeScale(1);
-}
-
-void GUIManager::SetHUDActive(bool state) {
-    if (HUD) HUD->SetActive(state);
 }
 
 void GUIManager::SetPauseScreen(bool state) {
@@ -45,17 +40,9 @@ void GUIManager::SetSettlementScreen(bool state) {
     if (state) {
         auto* settlement = SettlementScreen->GetComponent<game::Settlement>();
         if (settlement && GameManager::Instance)
-            settlement->SetupSettlement(GameManager::Instance.get().Get());
+            settlement->SetupSettlement(GameManager::Instance.Get());
     }
     SettlementScreen->SetActive(state);
-}
-
-void GUIManager::UpdateHealthBar(int currentHealth, int minHealth, int maxHealth) {
-    if (healthBar) healthBar->SetProgressBar(currentHealth, minHealth, maxHealth);
-}
-
-void GUIManager::UpdateStock(int currentStock, int minStock, int maxStock) {
-    if (stockBar) stockBar->SetProgressBar(currentStock, minStock, maxStock);
 }
 
 }  // namespace arena::game

@@ -31,12 +31,12 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("targetFrameRate", targetFrameRate);
-        v.Field("points", points);
-        v.Field("time", time);
-        v.Field("round", round);
-        v.Field("gameStartTime", gameStartTime);
-        v.Field("gameOverTime", gameOverTime);
-        v.Field("isPause", isPause);
+        v.State("points", points);
+        v.State("time", time);
+        v.State("round", round);
+        v.State("gameStartTime", gameStartTime);
+        v.State("gameOverTime", gameOverTime);
+        v.State("isPause", isPause);
         v.Op("NewGame", &GameManager::NewGame);
         v.Op("Pause", &GameManager::Pause);
         v.Op("Settlement", &GameManager::Settlement);

@@ -32,7 +32,7 @@ void LevelManager::NewLevel() {
     SpawnPlayer();
     SetupSetllementEvent();
     if (Character* player = playerCharacter.Get()) {
-        if (!ArmWithWeapon(*player, ModelPartChange::RealWeapon.get().Get()))
+        if (!ArmWithWeapon(*player, ModelPartChange::RealWeapon.Get()))
             Log::Warning("LevelManager: no weapon chosen for this run; the figure keeps its own");
     }
 }

@@ -1,5 +1,7 @@
 #include "game/run/RegisterRunTypes.h"
 
+#include "game/characters/RunLink.h"
+
 #include "game/run/BossManager.h"
 #include "game/run/CharacterPause.h"
 #include "game/run/CountDown.h"
@@ -14,19 +16,40 @@
 #include "game/run/SceneManager1.h"
 #include "game/run/Settlement.h"
 #include "game/run/TimeController.h"
-#include "game/run/UIManager.h"
-#include "game/run/UIProgressBar.h"
 
 namespace arena::game {
+namespace {
+
+/// The run as the rooms below see it, read from the managers of the level scene.
+class LevelRun final : public RunLink {
+public:
+    Character* Player() const override {
+        LevelManager* level = LevelManager::Instance.Get();
+        return level ? level->playerCharacter.Get() : nullptr;
+    }
+    PlayerHUD* HUD() const override { return GUIManager::Instance.Get(); }
+    GameObject* Handgun() const override {
+        LevelManager* level = LevelManager::Instance.Get();
+        return level ? level->Handgun.Get() : nullptr;
+    }
+    float Clock() const override {
+        GameManager* game = GameManager::Instance.Get();
+        return game ? game->time : 0;
+    }
+};
+
+const LevelRun levelRun;
+
+}  // namespace
 
 void RegisterRunTypes(TypeRegistry& r) {
-    r.Register<GameManager>("GameManager", [] { return GameManager::Instance.get().Get(); });
-    r.Register<GUIManager>("GUIManager", [] { return GUIManager::Instance.get().Get(); });
-    r.Register<UIManager>("UIManager", [] { return UIManager::uIManager.get().Get(); });
-    r.Register<LevelManager>("LevelManager", [] { return LevelManager::Instance.get().Get(); });
+    RunLink::Plug(levelRun);
+    r.Register<GameManager>("GameManager", [] { return GameManager::Instance.Get(); });
+    r.Register<GUIManager>("GUIManager", [] { return GUIManager::Instance.Get(); });
+    r.Register<LevelManager>("LevelManager", [] { return LevelManager::Instance.Get(); });
     r.Register<BossManager>("BossManager");
     r.Register<NewLevelManager>("NewLevelManager");
-    r.Register<SceneManager1>("SceneManager1", [] { return SceneManager1::ins.get().Get(); });
+    r.Register<SceneManager1>("SceneManager1", [] { return SceneManager1::ins.Get(); });
     r.Register<Pause>("Pause");
     r.Register<CharacterPause>("CharacterPause");
     r.Register<TimeController>("TimeController");
@@ -34,7 +57,6 @@ void RegisterRunTypes(TypeRegistry& r) {
     r.Register<Revival>("Revival");
     r.Register<CountDown>("CountDown");
     r.Register<Settlement>("Settlement");
-    r.Register<UIProgressBar>("UIProgressBar");
     r.Register<DefaultWeapon>("DefaultWeapon");
 }
 

@@ -3,11 +3,11 @@
 #include "game/ai/FollowTarget.h"
 #include "game/characters/Character.h"
 #include "game/health/CharacterHealth.h"
+#include "game/hud/UIManager.h"
 #include "game/pickups/BuffManager.h"
 #include "game/record/ModelPartChange.h"
 #include "game/run/GameManager.h"
 #include "game/run/LevelManager.h"
-#include "game/run/UIManager.h"
 
 #include <cmath>
 
@@ -75,7 +75,7 @@ void Revival::Continue() {
     level.playerCharacter = Ref<Character>(figure);
     auto* health = figure->GetComponent<CharacterHealth>();
     if (health) health->OnDeath.AddListener(&level, &LevelManager::PLayerRevivalDeath);
-    ArmWithWeapon(*figure, ModelPartChange::RealWeapon.get().Get());
+    ArmWithWeapon(*figure, ModelPartChange::RealWeapon.Get());
     if (health) {
         health->currentHealth = CharacterHealth::kHealCap;
         health->UpdateHealthBar();

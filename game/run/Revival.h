@@ -21,7 +21,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("CountDown", CountDown);
+        v.State("CountDown", CountDown);
         v.Field("Number", Number);
         v.Op("Continue", &Revival::Continue);
         v.Op("Cancel", &Revival::Cancel);

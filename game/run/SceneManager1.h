@@ -18,8 +18,8 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("male", male);
-        v.Field("female", female);
+        v.State("male", male);
+        v.State("female", female);
     }
 
     void Awake() override { ins = Ref<SceneManager1>(this); }

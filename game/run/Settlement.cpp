@@ -1,9 +1,9 @@
 #include "game/run/Settlement.h"
 
 #include "engine/content/SceneManager.h"
+#include "game/hud/UIProgressBar.h"
 #include "game/record/PlayerStats.h"
 #include "game/run/GameManager.h"
-#include "game/run/UIProgressBar.h"
 
 #include <cmath>
 

@@ -24,9 +24,9 @@ public:
     void Reflect(V& v) {
         CharacterWeapon::Reflect(v);
         v.Field("recoil", recoil);
-        v.Field("movement", movement);
-        v.Field("orientation", orientation);
-        v.Field("rotationModel", rotationModel);
+        v.State("movement", movement);
+        v.State("orientation", orientation);
+        v.State("rotationModel", rotationModel);
     }
 
     void ShootStart() override;

@@ -2,31 +2,15 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/characters/RunLink.h"
+#include "game/hud/UIManager.h"
 #include "game/projectiles/Projectile.h"
 #include "game/record/GetItem.h"
 #include "game/record/Item.h"
-#include "game/run/LevelManager.h"
-#include "game/run/UIManager.h"
 
 #include <fmt/format.h>
 
 namespace arena::game {
-namespace {
-
-GameObject* FindObjectNamed(const std::string& name) {
-    GameObject* found = nullptr;
-    World::Current().ForEachObject([&](GameObject& g) {
-        if (!found && g.name == name) found = &g;
-    });
-    return found;
-}
-
-GameObject* ChildOf(GameObject* parent, int i) {
-    if (!parent || parent->transform().childCount() <= i) return nullptr;
-    return &parent->transform().GetChild(i)->gameObject();
-}
-
-}  // namespace
 
 void CharacterWeapon::Initialization() {
     _character = GetComponent<Character>();
@@ -44,20 +28,18 @@ bool CharacterWeapon::IsHeld() const {
 
 void CharacterWeapon::Start() {
     if (!OwnedByPlayer()) return;
-    UIManager* hud = UIManager::uIManager ? UIManager::uIManager.get().Get() : nullptr;
+    UIManager* hud = UIManager::uIManager.Get();
     if (hud && hud->HandgunImage) hud->HandgunImage->SetActive(BulletNoLimit);
     EnsureAttackStick();
     if (WeaponName.empty()) return;
-    if (hud) {
-        if (GameObject* picture = ChildOf(hud->ShootAcount.Get(), 0))
-            if (auto* image = picture->GetComponent<Image>()) image->sprite = WeaponImage;
-    }
+    if (hud && hud->ShootAcountPicture) hud->ShootAcountPicture->sprite = WeaponImage;
     LookUpStock();
 }
 
 void CharacterWeapon::EnsureAttackStick() {
-    if (FindObjectNamed(kAttackStickName)) return;
-    UIManager* hud = UIManager::uIManager ? UIManager::uIManager.get().Get() : nullptr;
+    // The level has one attack stick, shown or not.
+    if (GameObject::Find(kAttackStickName, /*includeInactive=*/true)) return;
+    UIManager* hud = UIManager::uIManager.Get();
     if (!hud || !hud->Atkbtn) return;
     GameObject* stick = Instantiate(*hud->Atkbtn, hud->HUD ? &hud->HUD->transform() : nullptr);
     AtkBn1 = stick;
@@ -85,21 +67,20 @@ void CharacterWeapon::Update() {
 }
 
 void CharacterWeapon::ShowStock() {
-    UIManager* hud = UIManager::uIManager ? UIManager::uIManager.get().Get() : nullptr;
+    UIManager* hud = UIManager::uIManager.Get();
     if (!hud || !hud->ShootAcount) return;
     hud->ShootAcount->SetActive(true);
-    if (GameObject* label = ChildOf(ChildOf(hud->ShootAcount.Get(), 0), 1))
-        if (auto* text = label->GetComponent<Text>())
-            text->text = fmt::format("{0} / {1}", BulletAcount, StartAcount);
+    if (hud->ShootAcountCount)
+        hud->ShootAcountCount->text = fmt::format("{0} / {1}", BulletAcount, StartAcount);
 }
 
 void CharacterWeapon::ReplaceByHandgun() {
-    UIManager* hud = UIManager::uIManager ? UIManager::uIManager.get().Get() : nullptr;
+    UIManager* hud = UIManager::uIManager.Get();
     if (hud && hud->ShootAcount) hud->ShootAcount->SetActive(false);
-    LevelManager* level = LevelManager::Instance ? LevelManager::Instance.get().Get() : nullptr;
-    Character* player = level ? level->playerCharacter.Get() : nullptr;
-    if (level && level->Handgun && player && player->weapon_position)
-        Instantiate(*level->Handgun, &player->weapon_position->transform());
+    GameObject* handgun = RunLink::Current().Handgun();
+    Character* player = RunLink::Current().Player();
+    if (handgun && player && player->weapon_position)
+        Instantiate(*handgun, &player->weapon_position->transform());
     Destroy(&gameObject());
 }
 

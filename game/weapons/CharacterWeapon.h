@@ -61,8 +61,8 @@ public:
         v.Field("damage", damage);
         v.Field("liftTime", liftTime);
         v.Field("fireEffcet", fireEffcet);
-        v.Field("_nextFireTime", _nextFireTime);
-        v.Field("AtkBn1", AtkBn1);
+        v.State("_nextFireTime", _nextFireTime);
+        v.State("AtkBn1", AtkBn1);
         v.Field("BulletAcount", BulletAcount);
         v.Field("StartAcount", StartAcount);
         v.Field("BulletNoLimit", BulletNoLimit);

@@ -1,14 +1,13 @@
 #include "game/weapons/pistol.h"
 
-#include "game/run/LevelManager.h"
+#include "game/characters/RunLink.h"
 
 namespace arena::game {
 
 void pistol::Initialization() {
     CharacterWeapon::Initialization();
     _character = transform().root()->gameObject().GetComponent<Character>();
-    Character* player =
-        LevelManager::Instance ? LevelManager::Instance->playerCharacter.Get() : nullptr;
+    Character* player = RunLink::Current().Player();
     TakeShooterFrom(player ? &player->gameObject() : nullptr);
 }
 

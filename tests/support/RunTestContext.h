@@ -6,6 +6,8 @@
 #include "game/ai/FollowTarget.h"
 #include "game/characters/Character.h"
 #include "game/health/CharacterHealth.h"
+#include "game/hud/UIManager.h"
+#include "game/hud/UIProgressBar.h"
 #include "game/pickups/BuffManager.h"
 #include "game/record/ModelPartChange.h"
 #include "game/record/PlayerStats.h"
@@ -15,8 +17,6 @@
 #include "game/run/LevelManager.h"
 #include "game/run/Revival.h"
 #include "game/run/Settlement.h"
-#include "game/run/UIManager.h"
-#include "game/run/UIProgressBar.h"
 #include "support/InputTestContext.h"
 
 #include <memory>

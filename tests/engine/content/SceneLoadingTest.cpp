@@ -3,6 +3,7 @@
 #include "engine/content/TemplateStore.h"
 #include "engine/EngineSetup.h"
 #include "support/ParamName.h"
+#include "support/SceneLoadError.h"
 #include "support/TempAssets.h"
 #include "support/WorldTestContext.h"
 
@@ -67,15 +68,6 @@ protected:
             "components": [ { "type": "Probe", "fields": { "target": "./Muzzle", "count": 3 } } ],
             "children": [ { "name": "Muzzle", "position": [0, 0, 1], "components": [ { "type": "Spy" } ] } ] })");
     }
-    /// The message of the ContentError that loading `scene` raises, or "" when it loads.
-    std::string LoadError(const std::string& scene) {
-        try {
-            SceneManager::LoadSceneNow(scene);
-        } catch (const ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
 };
 
 TEST_F(SceneLoading, ReadsEveryKindOfFieldAndResolvesReferences) {
@@ -89,7 +81,7 @@ TEST_F(SceneLoading, ReadsEveryKindOfFieldAndResolvesReferences) {
             "bullet": "prefab:Bullet", "points": ["/Points/A", "/Points/B"], "stock": { "手槍": 30 },
             "onPoke": [ { "target": "/Gun:Probe", "op": "Poke" }, { "target": "/Gun", "op": "Say", "args": ["嗨"] },
                         { "target": "/Points/B", "op": "SetActive", "args": [false] } ] } } ] } ] })");
-    ASSERT_EQ(LoadError("Level"), "");
+    ASSERT_EQ(SceneLoadError("Level"), "");
     auto* p = GameObject::Find("Gun")->GetComponent<Probe>();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->count, 5);
@@ -117,7 +109,7 @@ TEST_F(SceneLoading, TemplateCopiesReferToTheirOwnChildren) {
     assets.Scene("Level", R"({ "objects": [
         { "prefab": "Bullet", "name": "B1", "position": [5, 0, 5], "overrides": { "Probe": { "count": 20 } } },
         { "prefab": "Bullet" } ] })");
-    ASSERT_EQ(LoadError("Level"), "");
+    ASSERT_EQ(SceneLoadError("Level"), "");
     GameObject* b1 = GameObject::Find("B1");
     ASSERT_NE(b1, nullptr);
     auto* p = b1->GetComponent<Probe>();
@@ -142,7 +134,7 @@ TEST_P(SceneErrors, NameFileObjectAndFieldAndLoadNothing) {
     HookLog().clear();
     assets.Scene("Bad", std::string(R"({ "objects": [ { "name": "Keep", "components": [ { "type": "Spy" } ] }, )") +
                             GetParam().objects + "] }");
-    std::string error = LoadError("Bad");
+    std::string error = SceneLoadError("Bad");
     EXPECT_NE(error.find("Bad.json"), std::string::npos) << error;
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
     EXPECT_TRUE(HookLog().empty()) << "nothing of a broken scene may run";
@@ -178,13 +170,13 @@ TEST_F(SceneLoading, TemplateCycleIsReported) {
     assets.Prefab("A", R"({ "components": [ { "type": "Probe", "fields": { "bullet": "prefab:B" } } ] })");
     assets.Prefab("B", R"({ "children": [ { "prefab": "A" } ] })");
     assets.Scene("Loop", R"({ "objects": [ { "prefab": "A" } ] })");
-    EXPECT_NE(LoadError("Loop").find("cycle"), std::string::npos);
+    EXPECT_NE(SceneLoadError("Loop").find("cycle"), std::string::npos);
 }
 
 TEST_F(SceneLoading, BackgroundLoadReportsProgressAndHoldsActivation) {
     assets.Scene("First", R"({ "objects": [ { "name": "Old" } ] })");
     assets.Scene("Next", R"({ "objects": [ { "name": "New" }, { "prefab": "Bullet" } ] })");
-    ASSERT_EQ(LoadError("First"), "");
+    ASSERT_EQ(SceneLoadError("First"), "");
     auto op = SceneManager::LoadSceneAsync("Next");
     op->allowSceneActivation = false;
     std::vector<float> seen;
@@ -208,7 +200,7 @@ TEST_F(SceneLoading, BackgroundLoadReportsProgressAndHoldsActivation) {
 
 TEST_F(SceneLoading, FailedBackgroundLoadKeepsTheCurrentScene) {
     assets.Scene("First", R"({ "objects": [ { "name": "Old" } ] })");
-    ASSERT_EQ(LoadError("First"), "");
+    ASSERT_EQ(SceneLoadError("First"), "");
     LogCapture log;
     auto op = SceneManager::LoadSceneAsync("Missing");
     Step(3);
@@ -219,7 +211,7 @@ TEST_F(SceneLoading, FailedBackgroundLoadKeepsTheCurrentScene) {
 
 TEST_F(SceneLoading, PersistentObjectsSurviveALoadAndReloadingMakesAFreshScene) {
     assets.Scene("Menu", R"({ "objects": [ { "name": "Gender" }, { "name": "Menu" } ] })");
-    ASSERT_EQ(LoadError("Menu"), "");
+    ASSERT_EQ(SceneLoadError("Menu"), "");
     Ref<GameObject> keeper = GameObject::Find("Gender");
     Ref<GameObject> menu = GameObject::Find("Menu");
     world->DontDestroyOnLoad(*keeper);

@@ -5,6 +5,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
 #include "game/characters/newCharacterMovement.h"
+#include "game/health/CharacterHealth.h"
 #include "game/run/LevelManager.h"
 #include "support/ParamName.h"
 #include "support/WorldTestContext.h"

@@ -13,6 +13,7 @@
 #include "game/ai/CharacterTowerAI.h"
 #include "game/characters/CharacterDropItems.h"
 #include "game/characters/CharacterMovement.h"
+#include "game/health/CharacterHealth.h"
 #include "game/pickups/PickableItem.h"
 #include "game/projectiles/Projectile.h"
 #include "game/record/GetItem.h"

@@ -1,6 +1,7 @@
 // Character health: damage and death, the death event, the shield's ten hits and 30 s, the heal
 // over time's six capped steps, recovery, the HUD icon thresholds, and resurrection.
 
+#include "game/health/IContactWeapon.h"
 #include "support/RunTestContext.h"
 
 namespace arena::test {
@@ -150,6 +151,18 @@ TEST_F(Health, ResurrectionRestoresHealthAndEndsBothBuffs) {
     EXPECT_FALSE(effect->activeSelf());
     RunFor(6);
     EXPECT_EQ(health->currentHealth, 8);
+}
+
+/// A weapon that hurts by touch, as the weapons room will build it.
+class Bite : public Component, public game::IContactWeapon {};
+
+TEST_F(Health, TheContactWeaponIsOffFromDeathToResurrection) {
+    character->characterType = CharacterTypes::AI;
+    auto* bite = figure->AddComponent<Bite>();
+    health->OnDamage(8);
+    EXPECT_FALSE(bite->enabled()) << "a dead enemy hurts nobody it touches";
+    health->ResetComponent();
+    EXPECT_TRUE(bite->enabled());
 }
 
 TEST_F(Health, AnEnemyBarStaysHiddenUntilTheFirstHit) {

@@ -8,6 +8,7 @@
 #include "game/characters/CharacterDropItems.h"
 #include "game/characters/CharacterInventory.h"
 #include "game/characters/CharacterOrientation.h"
+#include "game/hud/UIManager.h"
 #include "game/pickups/PickableItem.h"
 #include "game/projectiles/Projectile.h"
 #include "game/record/GetItem.h"
@@ -15,7 +16,6 @@
 #include "game/run/GUIManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/LevelManager.h"
-#include "game/run/UIManager.h"
 #include "game/weapons/CharacterGunWeapon.h"
 #include "game/weapons/pistol.h"
 #include "support/MovementTestContext.h"
@@ -71,9 +71,10 @@ protected:
         hud->Atkbtn = stick;
         hud->ShootAcount = Make("ShootAcount");
         GameObject* panel = Make("Panel", &hud->ShootAcount->transform());
-        panel->AddComponent<Image>();
-        Make("Fill", &panel->transform());
+        hud->ShootAcountPicture = panel->AddComponent<Image>();
+        hud->ShootAcountFill = Make("Fill", &panel->transform())->AddComponent<Image>();
         stockText = Make("Count", &panel->transform())->AddComponent<Text>();
+        hud->ShootAcountCount = stockText;
         hud->HandgunImage = Make("HandgunImage");
     }
     /// A pistol held by the player, its muzzle looking along +z.

@@ -1,7 +1,7 @@
 // The HUD bar: its text and fill, and the trailing fill that waits 1.5 s and drains at 0.1 a
 // second, restarting with each new value.
 
-#include "game/run/UIProgressBar.h"
+#include "game/hud/UIProgressBar.h"
 #include "support/WorldTestContext.h"
 
 namespace arena::test {

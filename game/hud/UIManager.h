@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VariableJoystick.h"
 
 namespace arena::game {
@@ -45,6 +46,11 @@ public:
     Ref<Image> Health;
     /// The main camera, carrying the FollowTarget.
     Ref<GameObject> MainCamera;
+    /// The parts of the shot counter display the weapons write to: the weapon's picture, the
+    /// "{0} / {1}" count and the fill that shows what is left of a charge.
+    Ref<Image> ShootAcountPicture;
+    Ref<Text> ShootAcountCount;
+    Ref<Image> ShootAcountFill;
 
     template <class V>
     void Reflect(V& v) {
@@ -63,6 +69,9 @@ public:
         v.Field("HealthBG", HealthBG);
         v.Field("Health", Health);
         v.Field("MainCamera", MainCamera);
+        v.Field("ShootAcountPicture", ShootAcountPicture);
+        v.Field("ShootAcountCount", ShootAcountCount);
+        v.Field("ShootAcountFill", ShootAcountFill);
     }
 
     void Start() override { uIManager = Ref<UIManager>(this); }

@@ -1,4 +1,4 @@
-#include "game/run/UIProgressBar.h"
+#include "game/hud/UIProgressBar.h"
 
 #include <cstdlib>
 

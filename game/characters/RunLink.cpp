@@ -1,0 +1,27 @@
+#include "game/characters/RunLink.h"
+
+namespace arena::game {
+namespace {
+
+class NoRun final : public RunLink {
+public:
+    Character* Player() const override { return nullptr; }
+    PlayerHUD* HUD() const override { return nullptr; }
+    GameObject* Handgun() const override { return nullptr; }
+    float Clock() const override { return 0; }
+};
+
+const NoRun noRun;
+const RunLink* plugged = &noRun;
+
+}  // namespace
+
+const RunLink& RunLink::Current() {
+    return *plugged;
+}
+
+void RunLink::Plug(const RunLink& run) {
+    plugged = &run;
+}
+
+}  // namespace arena::game

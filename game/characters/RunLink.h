@@ -1,0 +1,37 @@
+#pragma once
+// RunLink: the one way the rooms below run/ reach the run in progress: the player figure, the
+// player's HUD bars, the level's handgun and the run clock. run/ sits above them all (it spawns
+// the player and listens to every death), so they cannot include it; run/ plugs its managers in
+// here instead, once, when it registers its types. Until then every answer is empty: no player,
+// no HUD, no handgun, and the clock at 0.
+
+namespace arena {
+class GameObject;
+}
+
+namespace arena::game {
+
+class Character;
+class PlayerHUD;
+
+/// The run as the rooms below it see it. Every answer may be null: no level, no run yet.
+class RunLink {
+public:
+    virtual ~RunLink() = default;
+    /// The player figure of the run (the level manager's playerCharacter).
+    virtual Character* Player() const = 0;
+    /// The HUD half of the level's screen switch, which shows the player's health and stock.
+    virtual PlayerHUD* HUD() const = 0;
+    /// The level's handgun template, which a weapon whose shots run out falls back to.
+    virtual GameObject* Handgun() const = 0;
+    /// The run clock: game seconds since the run started.
+    virtual float Clock() const = 0;
+
+    /// The run plugged in, or one that answers empty.
+    static const RunLink& Current();
+    /// Called by run/ when it registers its types. Process-wide on purpose: a link holds no state
+    /// of its own, only reads the managers' class-wide instances, which every World resets.
+    static void Plug(const RunLink& run);
+};
+
+}  // namespace arena::game

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace arena {
+class TypeRegistry;
+}
+
+namespace arena::game {
+
+void RegisterHudTypes(TypeRegistry& r);
+
+}  // namespace arena::game
