@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(16, 8192));
 
     auto* scenario = cli.add_subcommand("scenario", "run a scenario file and print its events");
+    scenario->fallthrough();  // --data-dir and --assets may come before the file or after it
     std::string scenarioFile;
     bool quiet = false;
     scenario->add_option("file", scenarioFile, "scenario JSON file")->required();

@@ -5,8 +5,9 @@
 // serial the slot was given when the object moved in; serials are never reused within a process,
 // so a stale id can never alias a newer object, even one in a later world.
 
+#include "engine/core/SlotTable.h"
+
 #include <cstdint>
-#include <vector>
 
 namespace arena {
 
@@ -34,37 +35,37 @@ private:
 };
 
 /// The slot table behind every Ref. One per world; the current world's table is the one that
-/// Refs resolve against.
+/// Refs resolve against (the world sets it whenever it changes which world is current).
 class ObjectTable {
 public:
-    ObjectTable();
-    ~ObjectTable();
+    ObjectTable() = default;
+    ObjectTable(const ObjectTable&) = delete;
+    ObjectTable& operator=(const ObjectTable&) = delete;
 
     void Add(Object& object);
     /// Frees the slot: every Ref to the object reads null from now on.
     void Remove(Object& object);
 
     Object* Resolve(ObjectId id) const {
-        if (id.index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[id.index];
-        return s.serial == id.serial ? s.object : nullptr;
+        Object* const* slot = slots_.Find(id);
+        return slot ? *slot : nullptr;
     }
 
-    std::size_t LiveCount() const { return slots_.size() - free_.size(); }
+    std::size_t LiveCount() const { return slots_.size(); }
 
     /// The table of the current world, or null between worlds.
     static ObjectTable* Current() { return current_; }
 
 private:
-    struct Slot {
-        Object* object = nullptr;
-        std::uint32_t serial = 0;
-    };
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> free_;
-    ObjectTable* previous_ = nullptr;
+    friend class World;
 
+    SlotTable<Object*, ObjectId> slots_;
+
+    /// Always the table of World::TryCurrent(): kept apart so that resolving a Ref reads one
+    /// pointer and needs nothing of the world.
     static inline ObjectTable* current_ = nullptr;
+    // Process-wide on purpose: serials are never reused within a process, so an id kept past
+    // its world can never name an object of a later one.
     static inline std::uint32_t nextSerial_ = 1;
 };
 

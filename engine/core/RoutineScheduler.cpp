@@ -29,46 +29,33 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Start(Routine routine, ObjectId owner) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = std::uint32_t(slots_.size());
-        slots_.emplace_back();
-    }
-    RoutineHandle handle{index, nextSerial_++};
-    slots_[index] = {h, handle.serial, owner, false, false};
+    RoutineHandle handle =
+        slots_.Insert({h, owner, false, false}, decltype(slots_)::NextSerial(nextSerial_));
     h.promise().root = handle;
     h.promise().scheduler = this;
     Resume({handle, h, time_.frameCount});
     return handle;
 }
 
-const RoutineScheduler::Slot* RoutineScheduler::Live(RoutineHandle h) const {
-    if (h.index == 0 || h.index >= slots_.size()) return nullptr;
-    const Slot& s = slots_[h.index];
-    return s.serial == h.serial && s.root ? &s : nullptr;
-}
-
 bool RoutineScheduler::IsRunning(RoutineHandle h) const {
-    const Slot* s = Live(h);
+    const Slot* s = slots_.Find(h);
     return s && !s->stopRequested;
 }
 
 void RoutineScheduler::Stop(RoutineHandle h) {
-    const Slot* s = Live(h);
+    Slot* s = slots_.Find(h);
     if (!s) return;
     if (s->running) {
-        slots_[h.index].stopRequested = true;  // torn down when it suspends
+        s->stopRequested = true;  // torn down when it suspends
         return;
     }
-    Finish(h.index);
+    Finish(h);
 }
 
 void RoutineScheduler::StopAll() {
-    for (std::uint32_t i = 1; i < slots_.size(); ++i)
-        if (slots_[i].root && !slots_[i].running) Finish(i);
+    slots_.ForEachLive([&](RoutineHandle h) {
+        if (!slots_.Find(h)->running) Finish(h);
+    });
     nextFrame_.clear();
     endOfFrame_.clear();
     fixedStep_.clear();
@@ -77,23 +64,18 @@ void RoutineScheduler::StopAll() {
     until_.clear();
 }
 
-void RoutineScheduler::Finish(std::uint32_t index) {
-    Slot& s = slots_[index];
-    Routine::Handle root = s.root;
-    s = Slot{};
-    free_.push_back(index);
+void RoutineScheduler::Finish(RoutineHandle h) {
     // Destroying the outermost frame destroys the frames of the routines it awaits.
-    if (root) root.destroy();
+    if (Routine::Handle root = slots_.Erase(h).root) root.destroy();
 }
 
 void RoutineScheduler::Resume(const Entry& e) {
-    const Slot* live = Live(e.root);
+    Slot* live = slots_.Find(e.root);
     if (!live || live->stopRequested) return;
     // No owner check here: destroying or switching off a component stops its routines.
-    Slot& s = slots_[e.root.index];
-    s.running = true;
+    live->running = true;
     e.leaf.resume();
-    Slot& after = slots_[e.root.index];  // the vector may have grown
+    Slot& after = *slots_.Find(e.root);  // the table may have grown
     after.running = false;
     if (after.root.done()) {
         if (after.root.promise().error) {
@@ -105,9 +87,9 @@ void RoutineScheduler::Resume(const Entry& e) {
                 Log::Error("routine stopped by an unknown exception");
             }
         }
-        Finish(e.root.index);
+        Finish(e.root);
     } else if (after.stopRequested) {
-        Finish(e.root.index);
+        Finish(e.root);
     }
 }
 
@@ -150,7 +132,7 @@ void RoutineScheduler::ResumeUntil() {
     std::vector<Until> waiting;
     waiting.swap(until_);
     for (Until& u : waiting) {
-        if (!Live(u.entry.root)) continue;
+        if (!slots_.Find(u.entry.root)) continue;
         if (u.entry.frame < time_.frameCount && u.predicate())
             Resume(u.entry);
         else

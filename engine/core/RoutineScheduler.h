@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SlotTable.h"
 #include "engine/time/TimeState.h"
 #include "engine/time/TimerWheel.h"
 
@@ -64,7 +65,7 @@ public:
     void ScheduleUntil(RoutineHandle root, std::coroutine_handle<> leaf,
                        std::function<bool()> predicate);
 
-    std::size_t RunningCount() const { return slots_.size() - 1 - free_.size(); }
+    std::size_t RunningCount() const { return slots_.size(); }
 
     /// The scheduler of the current world.
     static RoutineScheduler& Current();
@@ -72,7 +73,6 @@ public:
 private:
     struct Slot {
         Routine::Handle root;
-        std::uint32_t serial = 0;
         ObjectId owner;
         bool running = false;
         bool stopRequested = false;
@@ -87,16 +87,14 @@ private:
         std::function<bool()> predicate;
     };
 
-    const Slot* Live(RoutineHandle h) const;
     void Resume(const Entry& e);
-    void Finish(std::uint32_t index);
+    void Finish(RoutineHandle h);
     void ResumeList(std::vector<Entry>& list, bool onlyEarlierFrames);
     void ResumeTimers(TimerWheel<Entry>& wheel, double now);
     void ResumeUntil();
 
     const TimeState& time_;
-    std::vector<Slot> slots_{1};  // slot 0 is never used, so a zero handle is null
-    std::vector<std::uint32_t> free_;
+    SlotTable<Slot, RoutineHandle> slots_;
     std::vector<Entry> nextFrame_, endOfFrame_, fixedStep_, batch_;
     TimerWheel<Entry> gameTimers_, realTimers_;
     std::vector<Entry> timerBatch_;

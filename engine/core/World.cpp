@@ -14,15 +14,42 @@ World& World::Current() {
     return *current_;
 }
 
+void WorldSystem::CheckMember(const Component& member, const char* list) {
+    const bool live = ResolveObject(member.Id()) == &member && member.isActiveAndEnabled();
+    if (live) return;
+    Log::Error("{} still holds {} of {}, which is destroyed, disabled or inactive", list,
+               member.type().name, member.gameObject().Path());
+    assert(live && "a component left a system's list without telling it");
+}
+
 World::World()
     : routines_(std::make_unique<RoutineScheduler>(time_)),
       scene_(std::make_unique<Scene>()),
       activeScene_(scene_.get()),
       previous_(current_) {
-    current_ = this;
+    MakeCurrent(this);
+}
+
+void World::MakeCurrent(World* world) {
+    current_ = world;
+    ObjectTable::current_ = world ? &world->table_ : nullptr;
+}
+
+void World::LeaveChain(World* newest) {
+    if (newest == this) {
+        MakeCurrent(previous_);
+        return;
+    }
+    // Destroyed before a newer world: the newer one stays current and skips this one later.
+    for (World* w = newest; w; w = w->previous_)
+        if (w->previous_ == this) w->previous_ = previous_;
+    MakeCurrent(newest);
 }
 
 World::~World() {
+    // The hooks that run now belong to this world, even when a newer one is alive.
+    World* const newest = current_;
+    MakeCurrent(this);
     routines_->StopAll();
     // Live objects go through their disable and destroy hooks, as on any destruction.
     for (Scene* s : {activeScene_, &persistent_}) {
@@ -38,8 +65,9 @@ World::~World() {
     componentGraveyard_.clear();
     routines_->StopAll();
     systems_.clear();
+    systemsBySlot_.clear();
     ClassWideBase::ResetAll();
-    current_ = previous_;
+    LeaveChain(newest);
 }
 
 // ---- creation -----------------------------------------------------------------------------
@@ -56,8 +84,9 @@ GameObject* World::NewObject(const std::string& name, Transform* parent, Residen
     g->transform_ = t;
     g->components_.emplace_back(t);
     objects_.push_back(g);
-    Scene* scene = residence == Residence::Scene ? activeScene_
-                   : residence == Residence::Template ? &templates_ : &staging_;
+    Scene* scene = residence == Residence::Scene      ? activeScene_
+                   : residence == Residence::Template ? &templates_
+                                                      : &staging_;
     if (parent) scene = parent->gameObject().scene_, residence = parent->gameObject().residence_;
     g->residence_ = residence;
     Attach(*t, parent, scene);
@@ -128,7 +157,8 @@ GameObject* World::CopyTree(const GameObject& source, Transform* parent, CloneMa
         c->enabled_ = src.enabled_;
         map.Add(src, *c);
     }
-    for (Transform* child : source.transform_->children_) CopyTree(child->gameObject(), g->transform_, map);
+    for (Transform* child : source.transform_->children_)
+        CopyTree(child->gameObject(), g->transform_, map);
     return g;
 }
 
@@ -142,7 +172,8 @@ void World::CopyFields(const GameObject& source, GameObject& copy, const CloneMa
     }
     auto& sc = source.transform_->children_;
     auto& cc = copy.transform_->children_;
-    for (std::size_t i = 0; i < sc.size(); ++i) CopyFields(sc[i]->gameObject(), cc[i]->gameObject(), map);
+    for (std::size_t i = 0; i < sc.size(); ++i)
+        CopyFields(sc[i]->gameObject(), cc[i]->gameObject(), map);
 }
 
 GameObject* World::CloneStaged(const GameObject& source, bool cloneName) {

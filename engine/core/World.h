@@ -30,8 +30,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace arena {
@@ -44,6 +42,12 @@ struct Scene {
 
 /// A subsystem that takes part in the frame loop. Each hook runs once per frame (or step) in
 /// the order the systems were added.
+///
+/// A system may keep raw lists of the components it runs (colliders, agents): walked every
+/// step, they are the fast path, with no handle to check per entry. Components join in their
+/// enable hook and leave in their disable hook, which the world runs before any destruction,
+/// so an entry is always a live, enabled component on an active object. Debug builds check
+/// this whenever the world compacts, while the components that died are still in memory.
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
@@ -51,6 +55,12 @@ public:
     virtual void FixedStep() {}
     virtual void Draw() {}
     virtual void EndFrame() {}
+    /// Debug builds: checks every entry of the system's raw lists with CheckMember.
+    virtual void CheckMembers() const {}
+
+protected:
+    /// Fails (logs and asserts) unless `member` is live, enabled and on an active object.
+    static void CheckMember(const Component& member, const char* list);
 };
 
 class World {
@@ -60,7 +70,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    /// The world being run. There is exactly one at a time.
+    /// The world being run: the newest one alive. Run one world at a time; one made while
+    /// another is alive is current until it is destroyed, and then the other is again,
+    /// whichever of the two goes first.
     static World& Current();
     static World* TryCurrent() { return current_; }
 
@@ -127,14 +139,16 @@ public:
     S& AddSystem(A&&... args) {
         auto s = std::make_unique<S>(std::forward<A>(args)...);
         S& ref = *s;
-        systemsByType_[typeid(S)] = s.get();
+        const std::size_t slot = SystemSlot<S>();
+        if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+        systemsBySlot_[slot] = s.get();
         systems_.push_back(std::move(s));
         return ref;
     }
     template <class S>
     S* FindSystem() const {
-        auto it = systemsByType_.find(typeid(S));
-        return it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second);
+        const std::size_t slot = SystemSlot<S>();
+        return slot < systemsBySlot_.size() ? static_cast<S*>(systemsBySlot_[slot]) : nullptr;
     }
 
     // Lifecycle plumbing used by GameObject and Component.
@@ -154,6 +168,15 @@ public:
     }
 
 private:
+    /// A number per system class, the same in every world, so finding a system is an index.
+    template <class S>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = nextSystemSlot_++;
+        return slot;
+    }
+    static void MakeCurrent(World* world);
+    void LeaveChain(World* newest);
+
     static void ReportHookError(Component& c, const char* hook, const char* what);
     template <class F>
     void RunHook(Component& c, const char* hook, F&& f) {
@@ -204,10 +227,13 @@ private:
     bool inFrame_ = false;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
-    std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
+    std::vector<WorldSystem*> systemsBySlot_;  // by SystemSlot<S>(); null where not added
 
+    // Process-wide on purpose: the world the static facades (Time, Input, ...) and Refs act
+    // on. Worlds alive at once form a chain, newest first, through previous_.
     World* previous_ = nullptr;
     static inline World* current_ = nullptr;
+    static inline std::size_t nextSystemSlot_ = 0;
 };
 
 template <class T>

@@ -8,7 +8,9 @@
 
 namespace arena {
 
-void World::OnActiveChanged(GameObject& object) { RefreshActive(object); }
+void World::OnActiveChanged(GameObject& object) {
+    RefreshActive(object);
+}
 
 void World::RefreshActive(GameObject& g) {
     if (g.destroyed_) return;
@@ -20,8 +22,10 @@ void World::RefreshActive(GameObject& g) {
     // Hooks may add components or switch the object again; re-check on every step.
     for (std::size_t i = 0; i < g.components_.size() && g.activeInHierarchy_ == now; ++i) {
         Component& c = *g.components_[i];
-        if (now) Activate(c);
-        else Deactivate(c), c.StopAllRoutines();
+        if (now)
+            Activate(c);
+        else
+            Deactivate(c), c.StopAllRoutines();
     }
     auto children = g.transform_->children_;
     for (Transform* child : children)
@@ -34,7 +38,8 @@ void World::Activate(Component& c) {
         c.awoken_ = true;
         RunHook(c, "Awake", [&] { c.Awake(); });
     }
-    if (c.destroyed_ || !c.gameObject_->activeInHierarchy_ || !c.enabled_ || c.enableCalled_) return;
+    if (c.destroyed_ || !c.gameObject_->activeInHierarchy_ || !c.enabled_ || c.enableCalled_)
+        return;
     c.enableCalled_ = true;
     RunHook(c, "OnEnable", [&] { c.OnEnable(); });
     QueueStart(c);
@@ -48,8 +53,10 @@ void World::Deactivate(Component& c) {
 
 void World::OnEnabledChanged(Component& c) {
     if (!c.gameObject_->activeInHierarchy_) return;
-    if (c.enabled_) Activate(c);
-    else Deactivate(c);
+    if (c.enabled_)
+        Activate(c);
+    else
+        Deactivate(c);
 }
 
 void World::QueueStart(Component& c) {
@@ -62,17 +69,21 @@ void World::QueueStart(Component& c) {
 
 void World::Destroy(Object* target, float delaySeconds) {
     if (!target || table_.Resolve(target->Id()) != target) return;
-    if (delaySeconds > 0) delayed_.push_back({time_.gameTime + delaySeconds, target->Id()});
-    else destroyQueue_.push_back(target);
+    if (delaySeconds > 0)
+        delayed_.push_back({time_.gameTime + delaySeconds, target->Id()});
+    else
+        destroyQueue_.push_back(target);
 }
 
 void World::DestroyImmediate(Object* target) {
     if (!target || table_.Resolve(target->Id()) != target) return;
-    if (auto* g = dynamic_cast<GameObject*>(target)) DestroyTree(*g);
+    if (auto* g = dynamic_cast<GameObject*>(target))
+        DestroyTree(*g);
     else if (auto* c = dynamic_cast<Component*>(target)) {
         if (c->type_ == &TypeOf<Transform>())
             Log::Error("{}: a Transform goes only with its object", c->gameObject_->Path());
-        else DestroyComponentNow(*c);
+        else
+            DestroyComponentNow(*c);
     }
 }
 
@@ -108,7 +119,8 @@ void World::DestroyTree(GameObject& g) {
     }
     auto children = g.transform_->children_;
     for (Transform* child : children) DestroyTree(child->gameObject());
-    if (!g.transform_->parent_ || !g.transform_->parent_->gameObject().destroyed_) Detach(*g.transform_);
+    if (!g.transform_->parent_ || !g.transform_->parent_->gameObject().destroyed_)
+        Detach(*g.transform_);
     table_.Remove(g);
     graveyard_.emplace_back(&g);
 }
@@ -134,6 +146,9 @@ void World::RunDestruction() {
 
 void World::Compact() {
     if (graveyard_.empty() && componentGraveyard_.empty()) return;  // nothing died this frame
+#ifndef NDEBUG
+    for (auto& s : systems_) s->CheckMembers();  // the dead are still in memory
+#endif
     std::erase_if(objects_, [](GameObject* g) { return g->destroyed_; });
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     graveyard_.clear();

@@ -97,6 +97,11 @@ void Navigation::RefreshCarving() {
     if (changed) data_->Update();
 }
 
+void Navigation::CheckMembers() const {
+    for (const NavMeshAgent* a : agents_) CheckMember(*a, "the navigation's agents");
+    for (const NavMeshObstacle* o : obstacles_) CheckMember(*o, "the navigation's obstacles");
+}
+
 void Navigation::Add(NavMeshAgent& a) {
     if (std::find(agents_.begin(), agents_.end(), &a) != agents_.end()) return;
     agents_.push_back(&a);

@@ -42,6 +42,7 @@ public:
     bool built() const { return data_ != nullptr; }
 
     void BeginFrame() override;
+    void CheckMembers() const override;
 
     // ---- membership ---------------------------------------------------------------------
     void Add(NavMeshAgent& a);
@@ -65,6 +66,8 @@ private:
     std::unique_ptr<NavMeshData> data_;
     dtCrowd* crowd_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
+    // Raw lists (see WorldSystem): agents and obstacles join in their enable hooks and leave
+    // in their disable hooks through Add and Remove; every frame walks them all.
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
 };

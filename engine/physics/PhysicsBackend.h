@@ -22,6 +22,9 @@ private:
 
 struct PhysicsBackend {
     explicit PhysicsBackend(const PhysicsWorld& owner);
+    ~PhysicsBackend();
+    PhysicsBackend(const PhysicsBackend&) = delete;
+    PhysicsBackend& operator=(const PhysicsBackend&) = delete;
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -32,6 +35,12 @@ struct PhysicsBackend {
     /// The sphere overlap queries test with, kept rather than built for every query.
     btSphereShape probeShape{1};
     btCollisionObject probe;
+
+    /// Bullet combines two bodies' bounciness and friction through process-wide function
+    /// pointers. Ours (the average of the two) are set while any physics world is alive and
+    /// Bullet's own are put back after the last one, so Bullet used directly in the same
+    /// process (the benchmarks' raw twins) behaves as Bullet does.
+    static inline int liveBackends_ = 0;
 };
 
 }  // namespace arena

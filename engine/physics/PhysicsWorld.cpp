@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/content/ProjectSettings.h"
+#include "engine/core/Log.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/PhysicsBackend.h"
 #include "engine/physics/Rigidbody.h"
@@ -10,6 +11,7 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
+#include <cassert>
 
 #include <cmath>
 
@@ -45,8 +47,17 @@ PhysicsBackend::PhysicsBackend(const PhysicsWorld& owner) : filter(owner) {
     world.setGravity(btVector3(0, -9.81f, 0));
     // Static colliders are refreshed by hand when they move.
     world.setForceUpdateAllAabbs(false);
-    gCalculateCombinedRestitutionCallback = &Average;
-    gCalculateCombinedFrictionCallback = &AverageFriction;
+    if (liveBackends_++ == 0) {
+        gCalculateCombinedRestitutionCallback = &Average;
+        gCalculateCombinedFrictionCallback = &AverageFriction;
+    }
+}
+
+PhysicsBackend::~PhysicsBackend() {
+    if (--liveBackends_ == 0) {
+        gCalculateCombinedRestitutionCallback = &btManifoldResult::calculateCombinedRestitution;
+        gCalculateCombinedFrictionCallback = &btManifoldResult::calculateCombinedFriction;
+    }
 }
 
 PhysicsWorld::PhysicsWorld() : backend_(std::make_unique<PhysicsBackend>(*this)) {
@@ -54,19 +65,14 @@ PhysicsWorld::PhysicsWorld() : backend_(std::make_unique<PhysicsBackend>(*this))
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    if (cached_ == this) cached_ = nullptr, cachedWorld_ = nullptr;
     for (FixedJoint* j : joints_) j->Release();
     for (Collider* c : colliders_) c->body_.reset();
 }
 
 PhysicsWorld& PhysicsWorld::Of(World& world) {
-    // Queries ask this many times a frame; the last answer is kept (and dropped with its world).
-    if (cachedWorld_ == &world && cached_) return *cached_;
-    PhysicsWorld* p = world.FindSystem<PhysicsWorld>();
-    if (!p) p = &world.AddSystem<PhysicsWorld>();
-    cachedWorld_ = &world;
-    cached_ = p;
-    return *p;
+    // Queries ask this many times a frame; finding a system is an index into the world's list.
+    if (PhysicsWorld* p = world.FindSystem<PhysicsWorld>()) return *p;
+    return world.AddSystem<PhysicsWorld>();
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
@@ -108,6 +114,18 @@ void PhysicsWorld::Remove(Collider& c) {
 void PhysicsWorld::Add(Rigidbody& b) {
     if (std::find(bodies_.begin(), bodies_.end(), &b) == bodies_.end()) bodies_.push_back(&b);
     MarkDirty(b.gameObject());
+}
+
+void PhysicsWorld::CheckMembers() const {
+    for (const Collider* c : colliders_) CheckMember(*c, "the physics' colliders");
+    for (const Rigidbody* b : bodies_) CheckMember(*b, "the physics' bodies");
+    for (const FixedJoint* j : joints_) CheckMember(*j, "the physics' joints");
+    for (const ColliderBody* b : carriers_) {
+        const bool held = std::any_of(colliders_.begin(), colliders_.end(),
+                                      [b](const Collider* c) { return c->body() == b; });
+        if (!held) Log::Error("the physics' carriers hold a body no collider owns");
+        assert(held && "a collider left the physics without its body");
+    }
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {

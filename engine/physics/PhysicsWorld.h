@@ -56,6 +56,7 @@ public:
     static PhysicsWorld& Current() { return Of(World::Current()); }
 
     void FixedStep() override;
+    void CheckMembers() const override;
 
     // ---- membership (components call these from their enable and disable hooks) ---------
     void Add(Collider& c);
@@ -131,9 +132,15 @@ private:
 
     std::unique_ptr<PhysicsBackend> backend_;
     std::array<std::uint32_t, 32> matrix_{};
-    std::vector<Collider*> colliders_;  // in the order they were switched on
-    std::vector<ObjectId> recent_;
-    std::vector<ColliderBody*> carriers_;  // dynamic bodies of this step, in collider order
+    // Raw lists (see WorldSystem): each component joins in its enable hook and leaves in its
+    // disable hook through Add and Remove. Every step walks them all, so they hold pointers,
+    // not handles. Colliders are in the order they were switched on, which fixes the order
+    // bodies enter Bullet in and so keeps runs deterministic.
+    std::vector<Collider*> colliders_;
+    std::vector<ObjectId> recent_;  ///< colliders switched on since the last step (handles)
+    /// The dynamic bodies of this step, in collider order: rebuilt by each step, and a
+    /// collider's body leaves it when the collider does.
+    std::vector<ColliderBody*> carriers_;
     std::vector<Rigidbody*> bodies_;
     std::vector<FixedJoint*> joints_;
     ContactTracker contacts_;
@@ -143,9 +150,6 @@ private:
     /// The Bullet objects in the world by layer, solid ones and triggers apart, for the sparse
     /// queries: most queries ignore triggers, and projectiles and pickups are triggers.
     std::array<std::vector<btCollisionObject*>, 32> solids_, triggers_;
-
-    static inline World* cachedWorld_ = nullptr;
-    static inline PhysicsWorld* cached_ = nullptr;
 };
 
 }  // namespace arena

@@ -16,8 +16,7 @@ namespace arena {
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, const char* step, int error) {
-    throw FileError(
-        fmt::format("{}: {} failed: {}", path.string(), step, std::strerror(error)));
+    throw FileError(fmt::format("{}: {} failed: {}", path.string(), step, std::strerror(error)));
 }
 
 // Closes the descriptor on every way out.

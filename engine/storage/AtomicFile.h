@@ -40,7 +40,8 @@ public:
 
     /// The same for text.
     static void WriteAtomically(const std::filesystem::path& path, std::string_view text) {
-        WriteAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        WriteAtomically(path,
+                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     }
 
     /// Removes temporary files a killed writer left beside path.

@@ -13,10 +13,16 @@ std::filesystem::path& Override() {
     return folder;
 }
 
+std::uint64_t& Changes() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+
 std::filesystem::path Resolve() {
     if (!Override().empty()) return Override();
     if (const char* env = std::getenv("ARENA_DATA_DIR"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "arena";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "arena";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "arena";
     return std::filesystem::current_path() / "arena-data";
@@ -32,7 +38,16 @@ std::filesystem::path DataDirectory::Path() {
     return folder;
 }
 
-void DataDirectory::SetOverride(const std::filesystem::path& folder) { Override() = folder; }
-void DataDirectory::ClearOverride() { Override().clear(); }
+void DataDirectory::SetOverride(const std::filesystem::path& folder) {
+    Override() = folder;
+    ++Changes();
+}
+void DataDirectory::ClearOverride() {
+    Override().clear();
+    ++Changes();
+}
+std::uint64_t DataDirectory::Generation() {
+    return Changes();
+}
 
 }  // namespace arena

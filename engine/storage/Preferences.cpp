@@ -6,27 +6,29 @@
 
 #include <nlohmann/json.hpp>
 
-#include <optional>
 #include <chrono>
+#include <optional>
 
 namespace arena {
 namespace {
 
-// Set when a damaged file could not be moved aside: it is never saved over.
-bool& SaveRefused() {
-    static bool refused = false;
-    return refused;
-}
+// What was read from the data folder of one generation (DataDirectory::Generation).
+struct Store {
+    std::uint64_t generation = 0;
+    std::map<std::string, int> values;
+    /// Set when a damaged file could not be moved aside: it is never saved over.
+    bool saveRefused = false;
+};
 
-std::optional<std::map<std::string, int>>& Cache() {
-    static std::optional<std::map<std::string, int>> cache;
+std::optional<Store>& Cache() {
+    static std::optional<Store> cache;
     return cache;
 }
 
 // Preferences are a handful of numbers; anything bigger is not ours.
 constexpr std::size_t kMaxBytes = 64 * 1024;
 
-std::map<std::string, int> ReadFile(const std::filesystem::path& file) {
+std::map<std::string, int> ReadFile(const std::filesystem::path& file, bool& saveRefused) {
     try {
         auto bytes = AtomicFile::Read(file, kMaxBytes);
         if (!bytes) return {};
@@ -38,12 +40,12 @@ std::map<std::string, int> ReadFile(const std::filesystem::path& file) {
     } catch (const std::exception& e) {
         try {
             auto aside = AtomicFile::KeepAside(file, std::chrono::system_clock::now());
-            Log::Warning("preferences {} are damaged ({}); kept as {} and starting empty", file.string(),
-                         e.what(), aside.string());
+            Log::Warning("preferences {} are damaged ({}); kept as {} and starting empty",
+                         file.string(), e.what(), aside.string());
         } catch (const FileError& moveError) {
-            SaveRefused() = true;
-            Log::Error("preferences {} are damaged ({}) and cannot be kept aside: {}", file.string(),
-                       e.what(), moveError.what());
+            saveRefused = true;
+            Log::Error("preferences {} are damaged ({}) and cannot be kept aside: {}",
+                       file.string(), e.what(), moveError.what());
         }
         return {};
     }
@@ -51,16 +53,22 @@ std::map<std::string, int> ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::filesystem::path Preferences::File() { return DataDirectory::Path() / "prefs.json"; }
+std::filesystem::path Preferences::File() {
+    return DataDirectory::Path() / "prefs.json";
+}
 
 std::map<std::string, int>& Preferences::Values() {
-    if (!Cache()) Cache() = ReadFile(File());
-    return *Cache();
+    const std::uint64_t generation = DataDirectory::Generation();
+    if (!Cache() || Cache()->generation != generation) {
+        Store& store = Cache().emplace();
+        store.generation = generation;
+        store.values = ReadFile(File(), store.saveRefused);
+    }
+    return Cache()->values;
 }
 
 void Preferences::Reload() {
     Cache().reset();
-    SaveRefused() = false;
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {
@@ -69,7 +77,9 @@ int Preferences::GetInt(const std::string& key, int fallback) {
     return it == v.end() ? fallback : it->second;
 }
 
-bool Preferences::HasKey(const std::string& key) { return Values().count(key) != 0; }
+bool Preferences::HasKey(const std::string& key) {
+    return Values().count(key) != 0;
+}
 
 void Preferences::SetInt(const std::string& key, int value) {
     Values()[key] = value;
@@ -81,12 +91,13 @@ void Preferences::DeleteKey(const std::string& key) {
 }
 
 void Preferences::Save() {
-    if (SaveRefused()) {
+    std::map<std::string, int>& values = Values();
+    if (Cache()->saveRefused) {
         Log::Error("preferences not saved: {} is damaged and still in the way", File().string());
         return;
     }
     nlohmann::json doc = nlohmann::json::object();
-    for (auto& [k, v] : Values()) doc[k] = v;
+    for (auto& [k, v] : values) doc[k] = v;
     try {
         AtomicFile::WriteAtomically(File(), doc.dump(2) + "\n");
     } catch (const FileError& e) {

@@ -2,6 +2,9 @@
 // The integer preference store ("BGM", "Effect"): absent keys read 0. Stored as JSON in
 // prefs.json in the data folder; every write replaces the file atomically. A damaged file is
 // kept aside and the store starts empty.
+//
+// Process-wide on purpose, like the folder: the values are read once and kept, and read again
+// from the new folder when the data folder is pointed elsewhere.
 
 #include <filesystem>
 #include <map>

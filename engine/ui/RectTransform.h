@@ -61,10 +61,13 @@ public:
     /// frame's layout costs one sync per rectangle instead of one per rectangle and ancestor.
     class LayoutPass {
     public:
-        LayoutPass() { ++pass_, active_ = true; }
-        ~LayoutPass() { active_ = false; }
+        LayoutPass() : outer_(active_) { ++pass_, active_ = true; }
+        ~LayoutPass() { active_ = outer_; }
         LayoutPass(const LayoutPass&) = delete;
         LayoutPass& operator=(const LayoutPass&) = delete;
+
+    private:
+        bool outer_;  ///< whether a pass was on when this one began
     };
 
 private:
@@ -77,6 +80,8 @@ private:
     Vector2 lastAnchored_{0}, lastLocal_{0};
     bool synced_ = false;
     std::uint64_t syncedInPass_ = 0;
+    // Process-wide on purpose: pass numbers only grow, so a rectangle of any world, synced in
+    // an earlier pass, is never taken as synced in this one; a pass never outlives its call.
     static inline std::uint64_t pass_ = 0;
     static inline bool active_ = false;
 };

@@ -1,7 +1,7 @@
 #include "game/record/nrbf/ByteReader.h"
 
+#include "engine/core/Utf8.h"
 #include "game/record/RecordFormatError.h"
-#include "game/record/nrbf/Utf8.h"
 
 namespace arena::game::nrbf {
 

@@ -1,6 +1,6 @@
 #include "game/record/nrbf/NrbfParser.h"
 
-#include "game/record/nrbf/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <fmt/format.h>
 
@@ -349,7 +349,7 @@ Value NrbfParser::Primitive(PrimitiveType type) {
         in_.LengthPrefixedString();  // decimal text; never needed by a record
     } else if (type == PrimitiveType::Char) {
         const std::uint8_t lead = in_.Byte();
-        const std::size_t n = Utf8::SequenceLength(lead);
+        const std::size_t n = Utf8::LeadLength(lead);
         std::string sequence(1, char(lead));
         if (n > 1) sequence += in_.Bytes(n - 1);
         if (n == 0 || !Utf8::IsValid(sequence))

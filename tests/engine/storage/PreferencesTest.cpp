@@ -26,7 +26,8 @@ TEST_F(PreferencesStore, AbsentKeysReadZeroAndWritesSurviveAReopen) {
     EXPECT_EQ(Preferences::GetInt("BGM"), 1);
     EXPECT_TRUE(Preferences::HasKey("Effect"));
     for (auto& e : std::filesystem::directory_iterator(folder_))
-        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left";
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos)
+            << "no temporary file is left";
 }
 
 TEST_F(PreferencesStore, DamagedFileIsKeptAsideAndReadsEmpty) {
@@ -51,6 +52,20 @@ TEST_F(PreferencesStore, DamagedFileIsKeptAsideAndReadsEmpty) {
         Preferences::Reload();
         EXPECT_EQ(Preferences::GetInt("BGM"), 1);
     }
+}
+
+TEST_F(PreferencesStore, FollowTheDataFolderWhenItIsPointedElsewhere) {
+    Preferences::SetInt("BGM", 3);
+    {
+        ScopedDataFolder other;  // no Reload: the store notices the folder changed
+        EXPECT_FALSE(Preferences::HasKey("BGM")) << "the first folder's values stay there";
+        Preferences::SetInt("Effect", 1);
+        std::ifstream in(other.Path() / "prefs.json");
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(text.find("BGM"), std::string::npos) << text;
+    }
+    EXPECT_EQ(Preferences::GetInt("BGM"), 3);
+    EXPECT_FALSE(Preferences::HasKey("Effect"));
 }
 
 }  // namespace

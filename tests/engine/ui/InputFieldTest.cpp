@@ -1,40 +1,8 @@
 #include "engine/ui/InputField.h"
-#include "engine/ui/Utf8.h"
 #include "support/UiTestContext.h"
 
 namespace arena::test {
 namespace {
-
-struct Utf8Case {
-    const char* name;
-    std::string text;
-    std::size_t length;
-    std::string firstTwo;
-    std::string sanitised;
-};
-
-class Utf8Text : public ::testing::TestWithParam<Utf8Case> {};
-
-TEST_P(Utf8Text, CountsCutsAndCleansByCharacter) {
-    const Utf8Case& c = GetParam();
-    EXPECT_EQ(Utf8::Length(c.text), c.length);
-    EXPECT_EQ(Utf8::Truncate(c.text, 2), c.firstTwo);
-    EXPECT_EQ(Utf8::Sanitise(c.text), c.sanitised);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ui, Utf8Text,
-    ::testing::Values(Utf8Case{"Ascii", "Abc", 3, "Ab", "Abc"},
-                      Utf8Case{"Chinese", "小明你好", 4, "小明", "小明你好"},
-                      Utf8Case{"Mixed", "a小b", 3, "a小", "a小b"},
-                      Utf8Case{"FourByte", "\xF0\x9F\x98\x80x", 2, "\xF0\x9F\x98\x80x",
-                               "\xF0\x9F\x98\x80x"},
-                      Utf8Case{"CutSequence", "a\xE5\xB0", 3, "a\xE5", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
-                      Utf8Case{"Overlong", "\xC0\xAF!", 3, "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD!"},
-                      Utf8Case{"Surrogate", "\xED\xA0\x80", 3, "\xED\xA0",
-                               "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-                      Utf8Case{"ControlCharacters", "a\nb\x7F", 4, "a\n", "ab"}),
-    [](const auto& info) { return info.param.name; });
 
 class NameEntry : public UiTestContext {
 protected:

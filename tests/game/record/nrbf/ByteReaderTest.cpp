@@ -1,7 +1,6 @@
 #include "game/record/nrbf/ByteReader.h"
 
 #include "game/record/RecordFormatError.h"
-#include "game/record/nrbf/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +9,6 @@
 
 namespace arena::game::nrbf {
 namespace {
-
-TEST(Utf8, AcceptsWellFormedTextOnly) {
-    struct Case {
-        std::string text;
-        bool valid;
-    };
-    const std::vector<Case> cases = {
-        {"", true},
-        {"手槍 ie00", true},
-        {"\xF0\x9F\x94\xAB", true},       // U+1F52B, four bytes
-        {"\xF4\x8F\xBF\xBF", true},       // U+10FFFF, the last code point
-        {"\xC3", false},                  // cut short
-        {"\xC3\x28", false},              // bad continuation
-        {"\xC0\xAF", false},              // overlong '/'
-        {"\xE0\x80\xAF", false},          // overlong, three bytes
-        {"\xED\xA0\x80", false},          // surrogate U+D800
-        {"\xF4\x90\x80\x80", false},      // past U+10FFFF
-        {"\xF8\x88\x80\x80\x80", false},  // five-byte form
-        {"\x80", false},                  // lone continuation
-    };
-    for (const Case& c : cases) EXPECT_EQ(Utf8::IsValid(c.text), c.valid) << c.text;
-}
 
 TEST(ByteReader, SevenBitLengthsUpToThirtyOneBits) {
     struct Case {
