@@ -114,6 +114,7 @@ GameObject* CharacterWeapon::SpawnBullet(GameObject* bulletTemplate, Vector3 pos
         p->SetDamage(damage);
         p->SetDirection(firePosition ? firePosition->forward() : transform().forward());
         p->SetDestroyMeTime(liftTime);
+        if (bulletAbility) bulletAbility->SetupBulletAbility(_character.Get(), p);
     }
     shot->SetActive(true);
     return shot;
