@@ -5,6 +5,7 @@
 #include "engine/core/Reflection.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace arena {
 
@@ -18,10 +19,12 @@ void World::ForEachSystem(void (WorldSystem::*hook)()) {
     for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)();
 }
 
-void World::RunPhase(const char* hook, void (Component::*fn)()) {
-    const std::size_t n = components_.size();  // components added now wait for their Start
+void World::RunPhase(const char* hook, FrameHook phase, void (Component::*fn)()) {
+    // Only the components whose class has the hook, in creation order.
+    const std::vector<Component*>& list = phases_[std::countr_zero(unsigned(phase))];
+    const std::size_t n = list.size();  // components added now wait for their Start
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (!c->started_ || c->destroyed_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_)
             continue;
         RunHook(*c, hook, [&] { (c->*fn)(); });
@@ -49,7 +52,7 @@ void World::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        RunPhase("FixedUpdate", &Component::FixedUpdate);
+        RunPhase("FixedUpdate", kFixedUpdateHook, &Component::FixedUpdate);
         ForEachSystem(&WorldSystem::FixedStep);
         routines_->ResumeFixedStep();
         time_.inFixedStep = false;
@@ -69,9 +72,9 @@ void World::Frame(double realSeconds) {
     ForEachSystem(&WorldSystem::BeginFrame);
     RunStarts();
     RunFixedSteps();
-    RunPhase("Update", &Component::Update);
+    RunPhase("Update", kUpdateHook, &Component::Update);
     routines_->ResumeFrame();
-    RunPhase("LateUpdate", &Component::LateUpdate);
+    RunPhase("LateUpdate", kLateUpdateHook, &Component::LateUpdate);
     ForEachSystem(&WorldSystem::Draw);
     routines_->ResumeEndOfFrame();
     RunDestruction();
