@@ -113,7 +113,8 @@ void AutoplayPilot::Feed(InputState& state) {
     const PilotView view = LookAt(world_);
     intent_ = {};
     if (view.resultsShown || (!view.player && !view.revivalContinue)) return LetGo(state);
-    if (view.revivalContinue) return ClickContinue(state, *view.revivalContinue);
+    if (view.revivalContinue) return ClickButton(state, *view.revivalContinue);
+    if (view.buffPanelClick) return ClickButton(state, *view.buffPanelClick);
     Play(state, view);
 }
 
@@ -181,20 +182,20 @@ void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
     intent_.firing = buttonHeld_;
 }
 
-void AutoplayPilot::ClickContinue(InputState& state, GameObject& button) {
+void AutoplayPilot::ClickButton(InputState& state, GameObject& button) {
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);
     auto* rect = button.GetComponent<RectTransform>();
     auto place = rect ? ScreenRectOf(*rect) : std::nullopt;
     if (!place) return;
     state.pointer = place->centre;
-    intent_.clickingContinue = true;
+    intent_.clickingButton = true;
     if (buttonHeld_) return HoldButton(state, false);  // the release that completes a click
     const Graphic* hit = HitList::Build(false).Raycast(place->centre);
     GameObject* over =
         hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) : nullptr;
-    intent_.clickingContinue = over == &button;
-    HoldButton(state, intent_.clickingContinue);
+    intent_.clickingButton = over == &button;
+    HoldButton(state, intent_.clickingButton);
 }
 
 void AutoplayPilot::HoldButton(InputState& state, bool held) {
