@@ -84,11 +84,12 @@ protected:
     void SpawnImpactEffect();
     /// Moves by `motion`, taking the first target met on the way; false when a hit ended it.
     bool Fly(const Vector3& motion);
+    /// Radius of the volume the flight sweeps: the sphere collider's, else kDefaultRadius.
+    float Radius() const;
 
     Ref<Rigidbody> _rigidbody;
 
 private:
-    float Radius() const;
     bool HitAtStart();
 
     Vector3 position_{0};
