@@ -1,5 +1,7 @@
 #include "game/pickups/RegisterPickupsTypes.h"
 
+#include "game/pickups/ChangeWeaponImage.h"
+
 #include "game/pickups/BuffManager.h"
 #include "game/pickups/PickableItem.h"
 
@@ -8,6 +10,7 @@ namespace arena::game {
 void RegisterPickupsTypes(TypeRegistry& r) {
     r.Register<BuffManager>("BuffManager", [] { return BuffManager::Instance.Get(); });
     r.Register<PickableItem>("PickableItem");
+    r.Register<ChangeWeaponImage>("ChangeWeaponImage");
 }
 
 }  // namespace arena::game
