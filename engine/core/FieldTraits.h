@@ -298,6 +298,10 @@ template <class T, class = void>
 struct HasTarget : std::false_type {};
 template <class T>
 struct HasTarget<T, std::void_t<decltype(&FieldTraits<T>::Target)>> : std::true_type {};
+template <class T, class = void>
+struct HasFields : std::false_type {};
+template <class T>
+struct HasFields<T, std::void_t<decltype(&FieldTraits<T>::Fields)>> : std::true_type {};
 template <class T>
 struct IsList : std::false_type {};
 template <class T>
@@ -317,6 +321,9 @@ const FieldOps& OpsOf() {
         o.read = [](void* d, const Json& j, ReadContext& c) { FieldTraits<T>::Read(*static_cast<T*>(d), j, c); };
         o.write = [](const void* v) { return FieldTraits<T>::Write(*static_cast<const T*>(v)); };
         if constexpr (field_detail::HasTarget<T>::value) o.target = &FieldTraits<T>::Target;
+        if constexpr (field_detail::HasFields<T>::value) o.fields = &FieldTraits<T>::Fields;
+        if constexpr (std::is_enum_v<T>)
+            o.number = [](const void* v) { return std::int64_t(*static_cast<const T*>(v)); };
         if constexpr (field_detail::IsList<T>::value) {
             using E = std::remove_cvref_t<decltype(std::declval<T&>()[0])>;
             o.count = &ListTraits<E>::template Count<T>;
@@ -383,6 +390,7 @@ const std::vector<FieldInfo>& StructFields() {
 template <ReflectedStruct T>
 struct FieldTraits<T> {
     static constexpr const char* kName = "record";
+    static const std::vector<FieldInfo>& Fields() { return StructFields<T>(); }
     static char* At(T& v, const FieldInfo& f) { return reinterpret_cast<char*>(&v) + f.offset; }
     static const char* At(const T& v, const FieldInfo& f) { return reinterpret_cast<const char*>(&v) + f.offset; }
 

@@ -82,6 +82,8 @@ private:
     std::vector<Entry> entries_;
 };
 
+struct FieldInfo;
+
 /// What the engine can do with a value of one C++ type.
 struct FieldOps {
     const char* typeName;
@@ -94,6 +96,11 @@ struct FieldOps {
     std::size_t (*count)(const void* value) = nullptr;
     void* (*element)(void* value, std::size_t i) = nullptr;
     const FieldOps* elementOps = nullptr;
+    /// Enumerations: the value's number.
+    std::int64_t (*number)(const void* value) = nullptr;
+    /// Value records (structs listing their fields with Reflect): those fields, at offsets
+    /// inside the value.
+    const std::vector<FieldInfo>& (*fields)() = nullptr;
 };
 
 struct FieldInfo {

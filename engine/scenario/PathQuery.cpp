@@ -148,6 +148,7 @@ void PathQuery::Member(Cursor& c, const std::string& name, const std::string& pa
                 K::Value, nullptr, nullptr, nullptr, nullptr, "", Json(c.ops->count(c.addr))};
             return;
         }
+        if (c.ops->fields) return RecordField(c, name, path);
         Object* target = c.ops->target ? c.ops->target(c.addr) : nullptr;
         if (!target)
             throw PathError("\"" + path + "\": cannot take ." + name + " of a null or plain value");
@@ -191,6 +192,16 @@ void PathQuery::Member(Cursor& c, const std::string& name, const std::string& pa
         return;
     }
     throw PathError("\"" + path + "\": nothing called \"" + name + "\" there");
+}
+
+void PathQuery::RecordField(Cursor& c, const std::string& name, const std::string& path) {
+    for (const FieldInfo& f : c.ops->fields()) {
+        if (f.name != name) continue;
+        c.addr = static_cast<char*>(c.addr) + f.offset;
+        c.ops = f.ops;
+        return;
+    }
+    throw PathError("\"" + path + "\": the record has no field \"" + name + "\"");
 }
 
 Json PathQuery::ParseArguments(const std::string& path, std::size_t& i, std::size_t end) {
@@ -271,12 +282,13 @@ PathQuery::Cursor PathQuery::Walk(const std::string& path, std::size_t end) {
     return c;
 }
 
-Json PathQuery::Value(const Cursor& c) {
+Json PathQuery::Value(const Cursor& c, bool enumNumbers) {
     using K = Cursor::Kind;
     switch (c.kind) {
         case K::Value:
             return c.value;
         case K::Field:
+            if (enumNumbers && c.ops->number) return c.ops->number(c.addr);
             return c.ops->write(c.addr);
         case K::Component:
             return DescribeObject(c.component);
@@ -315,8 +327,8 @@ Json PathQuery::Value(const Cursor& c) {
     throw PathError("no property \"" + s + "\"");
 }
 
-Json PathQuery::Get(const std::string& path) {
-    return Value(Walk(path, path.size()));
+Json PathQuery::Get(const std::string& path, bool enumNumbers) {
+    return Value(Walk(path, path.size()), enumNumbers);
 }
 
 void PathQuery::Set(const std::string& path, const Json& value) {

@@ -10,6 +10,8 @@
 //   GUIManager.RevivalScreen.active             active in hierarchy (also activeSelf, enabled,
 //                                               name, tag, layer, position, eulerAngles)
 //   LevelManager.enemyList.count, LevelManager.enemyList[0]:CharacterAI.AIState
+//   PlayerStats.playerData.coins               a field of a value record (a struct that lists
+//                                               its fields with Reflect)
 //   /Hero:Animator.Parameter(Walking), ParticleSystem.IsPlaying
 //                                               an operation's result: with arguments in
 //                                               parentheses, or bare when it takes none
@@ -35,8 +37,9 @@ class PathQuery {
 public:
     explicit PathQuery(World& world) : world_(world) {}
 
-    /// The value at `path` as JSON (objects as their paths).
-    Json Get(const std::string& path);
+    /// The value at `path` as JSON (objects as their paths); enumerations by name, or by
+    /// number when `enumNumbers`.
+    Json Get(const std::string& path, bool enumNumbers = false);
     /// Writes `value` at `path`.
     void Set(const std::string& path, const Json& value);
     /// Calls the operation the path ends in ("/A:Type.Op", "Type.ref:Type2.Op") with `args`.
@@ -53,9 +56,10 @@ private:
     Cursor Head(const std::string& path, std::size_t& i, std::size_t end);
     void Member(Cursor& c, const std::string& name, const std::string& path);
     void AsComponent(Cursor& c, const std::string& type, const std::string& path);
+    void RecordField(Cursor& c, const std::string& name, const std::string& path);
     void CallMember(Cursor& c, const std::string& name, const Json& args, const std::string& path);
     static Json ParseArguments(const std::string& path, std::size_t& i, std::size_t end);
-    Json Value(const Cursor& c);
+    Json Value(const Cursor& c, bool enumNumbers);
 
     World& world_;
     std::unique_ptr<ReadContext> live_;

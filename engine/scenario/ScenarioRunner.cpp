@@ -147,6 +147,13 @@ private:
         return n;
     }
 
+    /// Whether the step compares with a number, so that an enumeration is read as its number.
+    static bool ComparesNumber(const Json& step) {
+        for (const char* k : {"equals", "near", "less", "greater"})
+            if (step.contains(k)) return step[k].is_number();
+        return false;
+    }
+
     void Expect(const Json& step, Json& line) {
         Json actual;
         if (step.contains("count")) {
@@ -154,7 +161,7 @@ private:
             line["count"] = step["count"];
         } else {
             line["path"] = Text(step, "path");
-            actual = query_.Get(line["path"]);
+            actual = query_.Get(line["path"], ComparesNumber(step));
         }
         bool ok;
         if (step.contains("equals"))

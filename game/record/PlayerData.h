@@ -65,6 +65,19 @@ public:
     /// "ID:{id} Coins:{coins}".
     std::string ToString() const;
 
+    /// The eight fields, in file order (a value record: scenario paths reach each one).
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("id", id);
+        v.Field("coins", coins);
+        v.Field("equipmentId", equipmentId);
+        v.Field("bestscore", bestscore);
+        v.Field("bestKill", bestKill);
+        v.Field("TotalKill", TotalKill);
+        v.Field("purchaseRecord", purchaseRecord);
+        v.Field("projectileRecord", projectileRecord);
+    }
+
     friend bool operator==(const PlayerData&, const PlayerData&) = default;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/core/Core.h"
 #include "game/record/ILoadSave.h"
 #include "game/record/PlayerData.h"
+#include "game/record/RecordDictionaryField.h"
 
 #include <memory>
 
@@ -37,11 +38,13 @@ public:
 
     template <class V>
     void Reflect(V& v) {
+        v.State("playerData", playerData);
         v.Op("Save", &PlayerStats::Save);
         v.Op("ShowPurchasRecord", &PlayerStats::ShowPurchasRecord);
         v.Op("ShowLevelsRecord", &PlayerStats::ShowLevelsRecord);
     }
 
+    /// The live record (run-time state: loaded from the store, never from a scene).
     PlayerData playerData;
     std::unique_ptr<ILoadSave> loadSave;
 

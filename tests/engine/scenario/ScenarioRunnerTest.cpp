@@ -8,7 +8,27 @@
 #include <sstream>
 
 namespace arena::test {
+enum class Gait { Still, Walk, Run };
+}  // namespace arena::test
+
+template <>
+struct arena::EnumNames<arena::test::Gait> {
+    static constexpr std::array<const char*, 3> names{"Still", "Walk", "Run"};
+};
+
+namespace arena::test {
 namespace {
+
+/// A value record: a plain struct that lists its fields.
+struct Purse {
+    int coins = 0;
+    std::string owner;
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("coins", coins);
+        v.Field("owner", owner);
+    }
+};
 
 /// A little run state for scenarios to poke at.
 class Counter : public Component {
@@ -18,6 +38,8 @@ public:
     float time = 0;
     Ref<GameObject> panel;
     std::vector<Ref<GameObject>> list;
+    Gait gait = Gait::Walk;
+    Purse purse{3, "Mia"};
     void Awake() override {
         if (!Instance.get()) Instance = Ref<Counter>(this);
     }
@@ -35,6 +57,8 @@ public:
         v.Field("time", time);
         v.Field("panel", panel);
         v.Field("list", list);
+        v.Field("gait", gait);
+        v.State("purse", purse);
         v.Op("Add", &Counter::Add);
         v.Op("Total", &Counter::Total);
         v.Op("Times", &Counter::Times);
@@ -88,6 +112,28 @@ TEST_F(Scenarios, StepsRunOnTimeAndExpectationsHold) {
         << out;
 }
 
+TEST_F(Scenarios, EnumerationsCompareByNameOrNumberRecordsOpenByFieldAndObjectsMove) {
+    std::string out;
+    int status = Run(R"json({ "scene": "Run", "dt": 0.01, "until": 0.5, "steps": [
+        { "at": 0.1, "do": "expect", "path": "Counter.gait", "equals": "Walk" },
+        { "at": 0.1, "do": "expect", "path": "Counter.gait", "equals": 1 },
+        { "at": 0.1, "do": "expect", "path": "Counter.gait", "greater": 0 },
+        { "at": 0.1, "do": "expect", "path": "Counter.gait", "less": 2 },
+        { "at": 0.1, "do": "set", "path": "Counter.gait", "value": 2 },
+        { "at": 0.1, "do": "expect", "path": "Counter.gait", "equals": "Run" },
+        { "at": 0.1, "do": "expect", "path": "/Game:Counter.purse.coins", "equals": 3 },
+        { "at": 0.1, "do": "expect", "path": "Counter.purse.owner", "equals": "Mia" },
+        { "at": 0.1, "do": "set", "path": "Counter.purse.coins", "value": 9 },
+        { "at": 0.1, "do": "expect", "path": "Counter.purse", "equals": { "coins": 9, "owner": "Mia" } },
+        { "at": 0.1, "do": "set", "path": "/Panel:Transform.position", "value": [1, 2, 3] },
+        { "at": 0.2, "do": "expect", "path": "/Panel.position", "equals": [1, 2, 3] },
+        { "at": 0.2, "do": "expect", "path": "/Panel:Transform.localPosition", "equals": [1, 2, 3] } ] })json",
+                     &out);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find(R"("path":"Counter.gait","t":0.1,"value":1})"), std::string::npos)
+        << "a number compares the enumeration's number: " << out;
+}
+
 struct Outcome {
     const char* what;
     const char* steps;
@@ -120,6 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"unknown field",
                 R"({ "at": 0.1, "do": "set", "path": "Counter.score", "value": 1 })", 2,
                 "has no field"},
+        Outcome{"other enumeration number",
+                R"({ "at": 0.1, "do": "expect", "path": "Counter.gait", "equals": 2 })", 1,
+                R"("ok":false)"},
+        Outcome{"unknown record field",
+                R"({ "at": 0.1, "do": "expect", "path": "Counter.purse.gold", "equals": 0 })", 2,
+                "the record has no field"},
         Outcome{"unknown key", R"({ "at": 0.1, "do": "key_down", "key": "Hyper" })", 2,
                 "unknown key"},
         Outcome{"unknown step", R"({ "at": 0.1, "do": "dance" })", 2, "unknown step"},

@@ -1,5 +1,8 @@
 #include "game/record/PlayerData.h"
 
+#include "game/record/RecordDictionaryField.h"
+#include "support/NoReferences.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -119,6 +122,25 @@ TEST(PlayerData, DictionariesAreLiveAndKeepInsertionOrder) {
     data.AddPurchaseRecord(ItemData{"b"}, 0, 1);
     using P = RecordDictionary::Pair;
     EXPECT_EQ(data.purchaseRecord.Pairs(), (std::vector<P>{{"b", 2}, {"a", 1}}));
+}
+
+TEST(PlayerData, IsAValueRecordWhoseFieldsReadAndWriteByName) {
+    PlayerData data;
+    data.AddPurchaseRecord(kHandgun, 0, 1);
+    const Json written = OpsOf<PlayerData>().write(&data);
+    EXPECT_EQ(written["coins"], 2000);
+    EXPECT_EQ(written["purchaseRecord"], Json({{"手槍", 1}}));
+    EXPECT_EQ(written.size(), 8u) << written;
+
+    test::NoReferences ctx;
+    PlayerData read;
+    OpsOf<PlayerData>().read(&read, {{"coins", 5}, {"projectileRecord", {{"手槍", 120}}}}, ctx);
+    EXPECT_EQ(read.GetCoins(), 5);
+    EXPECT_EQ(read.GetProjectileRecord().TryGetValue("手槍"), 120);
+    EXPECT_EQ(read.EquipmentId(), "ie00") << "fields not named keep their values";
+    for (const Json& bad :
+         {Json{{"purchaseRecord", {{"手槍", "one"}}}}, Json{{"purchaseRecord", 3}}})
+        EXPECT_THROW(OpsOf<PlayerData>().read(&read, bad, ctx), FieldError) << bad;
 }
 
 }  // namespace
