@@ -1,6 +1,7 @@
 #include "app/ScreenshotRun.h"
 
 #include "app/Setup.h"
+#include "app/autoplay/AutoplayRun.h"
 #include "app/render/OffscreenContext.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"
@@ -16,12 +17,6 @@
 namespace arena::app {
 namespace {
 
-void Simulate(World& world, const ScreenshotOptions& o) {
-    const double dt = 1.0 / o.fps;
-    const int frames = int(o.at * o.fps + 0.5);
-    for (int f = 0; f < frames; ++f) world.Frame(dt);
-}
-
 void Draw(const ScreenshotOptions& o, std::ostream& out) {
     OffscreenContext context;
     RenderTarget target(o.width, o.height);
@@ -35,22 +30,44 @@ void Draw(const ScreenshotOptions& o, std::ostream& out) {
         << scene.stats().drawCalls + ui.drawCalls() << " draw calls)\n";
 }
 
-}  // namespace
+int Frames(const ScreenshotOptions& o) {
+    return int(o.at * o.fps + 0.5);
+}
 
-int RunScreenshot(const ScreenshotOptions& o, std::ostream& out) {
+void Simulate(World& world, const ScreenshotOptions& o) {
+    for (int f = 0; f < Frames(o); ++f) world.Frame(1.0 / o.fps);
+}
+
+/// The front end as the autoplay pilot goes through it, up to the moment asked for.
+int ShootFromMenu(const ScreenshotOptions& o, std::ostream& out) {
+    AutoplaySession session("StartScreen", o.seed, /*throughMenus=*/true);
+    Screen::SetSize(o.width, o.height);
+    for (int f = 0; f < Frames(o); ++f) session.Frame(1.0 / o.fps);
+    Draw(o, out);
+    return 0;
+}
+
+int ShootScene(const ScreenshotOptions& o, std::ostream& out) {
     World world;
     SetupWorld(world);
     Screen::SetSize(o.width, o.height);
     Random::InitState(o.seed);
+    PauseMenu& menu = PauseMenu::Create(world);
+    SceneManager::LoadSceneNow(o.scene);
+    Simulate(world, o);
+    if (o.pauseMenu) {
+        menu.Open();
+        world.Frame(1.0 / o.fps);
+    }
+    Draw(o, out);
+    return 0;
+}
+
+}  // namespace
+
+int RunScreenshot(const ScreenshotOptions& o, std::ostream& out) {
     try {
-        PauseMenu& menu = PauseMenu::Create(world);
-        SceneManager::LoadSceneNow(o.scene);
-        Simulate(world, o);
-        if (o.pauseMenu) {
-            menu.Open();
-            world.Frame(1.0 / o.fps);
-        }
-        Draw(o, out);
+        return o.fromMenu ? ShootFromMenu(o, out) : ShootScene(o, out);
     } catch (const ContentError& e) {
         out << "cannot start: " << e.what() << '\n';
         return 2;
@@ -58,7 +75,6 @@ int RunScreenshot(const ScreenshotOptions& o, std::ostream& out) {
         out << "cannot take the screenshot: " << e.what() << '\n';
         return 2;
     }
-    return 0;
 }
 
 }  // namespace arena::app

@@ -1,6 +1,7 @@
-// arena: the game. Windowed by default (the headless autoplay when there is no display),
-// headless with --headless (played by the autoplay pilot with --autoplay), offscreen screenshots
-// with --screenshot; the scenario runner is its `scenario` subcommand.
+// arena: the game. Windowed by default, on the start screen (the headless autoplay of the level
+// when there is no display), headless with --headless (played by the autoplay pilot with
+// --autoplay, through the menus with --from-menu), offscreen screenshots with --screenshot; the
+// scenario runner is its `scenario` subcommand.
 
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"arena: a top-down arena action game"};
     arena::app::HeadlessOptions headless;
     std::string dataDir, assets;
-    bool headlessFlag = false, autoplayFlag = false;
+    bool headlessFlag = false, autoplayFlag = false, fromMenu = false;
     double seconds = 0;
     cli.add_flag("--headless", headlessFlag, "run without a window or sound device");
     cli.add_flag("--autoplay", autoplayFlag,
@@ -58,7 +59,11 @@ int main(int argc, char** argv) {
         cli.add_option("--seconds", seconds, "simulated seconds to run (headless)")
             ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", headless.seed, "random seed: equal seeds give equal runs");
-    cli.add_option("--scene", headless.scene, "scene to start in");
+    auto* sceneOption = cli.add_option("--scene", headless.scene, "scene to start in");
+    cli.add_flag("--from-menu", fromMenu,
+                 "the autoplay (or a screenshot) starts on the start screen and goes through the "
+                 "menus by clicks, to the level and back to the menu after its results")
+        ->excludes(sceneOption);
     cli.add_option("--data-dir", dataDir, "folder for the player's record and preferences");
     cli.add_option("--assets", assets, "folder of the game's data files");
 
@@ -85,17 +90,27 @@ int main(int argc, char** argv) {
     if (!dataDir.empty() && !scenario->parsed()) arena::DataDirectory::SetOverride(dataDir);
     arena::app::RegisterTypes();
     if (scenario->parsed()) return RunScenario(scenarioFile, quiet, dataDir);
+    if (fromMenu && !autoplayFlag && !*screenshot) {
+        std::cerr << "--from-menu goes with --autoplay or --screenshot\n";
+        return 2;
+    }
     if (*screenshot) {
         shot.scene = headless.scene;
         shot.seed = headless.seed;
+        shot.fromMenu = fromMenu;
         return arena::app::RunScreenshot(shot, std::cout);
     }
     arena::app::AutoplayOptions autoplay;
     autoplay.scene = headless.scene;
     autoplay.seed = headless.seed;
+    autoplay.fromMenu = fromMenu;
     if (secondsOption->count()) autoplay.seconds = headless.seconds = seconds;
     if (!headlessFlag && !autoplayFlag) {  // the pilot plays headless only
-        int status = arena::app::RunWindowed({headless.scene, headless.seed});
+        // A player starts on the start screen; --scene opens any scene directly.
+        arena::app::WindowOptions window;
+        if (sceneOption->count()) window.scene = headless.scene;
+        window.seed = headless.seed;
+        int status = arena::app::RunWindowed(window);
         if (status >= 0) return status;
         std::cout << "no display: the autoplay plays the level headless instead\n";
         autoplayFlag = true;

@@ -112,6 +112,14 @@ void AutoplayPilot::Feed(InputState& state) {
     while (nextDecision_ <= now) nextDecision_ += 1 / kDecisionsPerSecond;
     const PilotView view = LookAt(world_);
     intent_ = {};
+    if (menus_)
+        if (GameObject* button = menuPilot_.NextButton(world_, view)) {
+            moveFinger_.Lift(state);
+            attackFinger_.Lift(state);
+            if (buttonHeld_) menuPilot_.Clicked(*button);  // this decision lets go: the click
+            ClickButton(state, *button);
+            return;
+        }
     if (view.resultsShown || (!view.player && !view.revivalContinue)) return LetGo(state);
     if (view.revivalContinue) return ClickContinue(state, *view.revivalContinue);
     Play(state, view);
@@ -184,17 +192,23 @@ void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
 void AutoplayPilot::ClickContinue(InputState& state, GameObject& button) {
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);
+    intent_.clickingContinue = ClickButton(state, button);
+}
+
+bool AutoplayPilot::ClickButton(InputState& state, GameObject& button) {
     auto* rect = button.GetComponent<RectTransform>();
     auto place = rect ? ScreenRectOf(*rect) : std::nullopt;
-    if (!place) return;
+    if (!place) return false;
     state.pointer = place->centre;
-    intent_.clickingContinue = true;
-    if (buttonHeld_) return HoldButton(state, false);  // the release that completes a click
+    if (buttonHeld_) {
+        HoldButton(state, false);  // the release that completes a click
+        return true;
+    }
     const Graphic* hit = HitList::Build(false).Raycast(place->centre);
     GameObject* over =
         hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) : nullptr;
-    intent_.clickingContinue = over == &button;
-    HoldButton(state, intent_.clickingContinue);
+    HoldButton(state, over == &button);
+    return over == &button;
 }
 
 void AutoplayPilot::HoldButton(InputState& state, bool held) {

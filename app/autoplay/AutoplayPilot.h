@@ -14,10 +14,13 @@
 //   button while one is in range; a button held while the figure is not firing (it was busy
 //   when the press came) is let go until the next decision and pressed again, as a player
 //   would;
-// - the revival offer: let go of everything, point at the continue button and click it.
+// - the revival offer: let go of everything, point at the continue button and click it;
+// - through the menus (when asked to start there): the button the MenuPilot picks, clicked
+//   the same way.
 //
 // The pilot draws no random numbers: a seeded run replays exactly.
 
+#include "app/autoplay/MenuPilot.h"
 #include "app/autoplay/Steering.h"
 #include "app/autoplay/StickFinger.h"
 #include "engine/input/InputSource.h"
@@ -45,7 +48,10 @@ public:
         bool clickingContinue = false;
     };
 
-    explicit AutoplayPilot(World& world) : world_(world) {}
+    /// `throughMenus`: the run starts on the start screen and goes by the menus to the level
+    /// and back to the menu after its results.
+    explicit AutoplayPilot(World& world, bool throughMenus = false)
+        : world_(world), menus_(throughMenus) {}
 
     void Feed(InputState& state) override;
     const Intent& intent() const { return intent_; }
@@ -53,6 +59,8 @@ public:
     /// on the attack stick; the run puts the stick in the matching mode (PointerAttackMode).
     bool pointsWithMouse() const { return pointsWithMouse_; }
     const Steering& steering() const { return steering_; }
+    /// The way through the menus, or null when the pilot plays a level only.
+    const MenuPilot* menus() const { return menus_ ? &menuPilot_ : nullptr; }
 
 private:
     void Play(InputState& state, PilotView view);
@@ -60,10 +68,15 @@ private:
     void Aim(InputState& state, const PilotView& view);
     void AimWithPointer(InputState& state, const PilotView& view);
     void ClickContinue(InputState& state, GameObject& button);
+    /// Points at the button and presses, or lets go of the press that completes the click;
+    /// whether the pointer is over the button.
+    bool ClickButton(InputState& state, GameObject& button);
     void HoldButton(InputState& state, bool held);
     void LetGo(InputState& state);
 
     World& world_;
+    bool menus_ = false;
+    MenuPilot menuPilot_;
     Steering steering_;
     Intent intent_;
     StickFinger moveFinger_{kMoveFinger};

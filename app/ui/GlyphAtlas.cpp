@@ -28,8 +28,8 @@ float LineHeightPerEm(const FontFace& face) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(FontFace face)
-    : face_(std::move(face)), lineHeightPerEm_(LineHeightPerEm(face_)) {
+GlyphAtlas::GlyphAtlas(FontFace face, std::optional<FontFace> icons)
+    : face_(std::move(face)), icons_(std::move(icons)), lineHeightPerEm_(LineHeightPerEm(face_)) {
     for (unsigned c = 0x20; c < 0x7F; ++c) wanted_.insert(c);
     for (unsigned c : {0x3001u, 0x3002u, 0xFF0Cu, 0xFF01u, 0xFF1Fu, 0xFF1Au}) wanted_.insert(c);
     Build();
@@ -55,18 +55,36 @@ bool GlyphAtlas::Update() {
 
 void GlyphAtlas::Build() {
     ranges_.clear();
+    iconRanges_.clear();
     for (unsigned c : wanted_) {
-        ranges_.push_back(ImWchar(c));
-        ranges_.push_back(ImWchar(c));
+        auto& list = IsIcon(c) && icons_ ? iconRanges_ : ranges_;
+        list.insert(list.end(), {ImWchar(c), ImWchar(c)});
     }
     ranges_.push_back(0);
+    iconRanges_.push_back(0);
     atlas_.Clear();
     ImFontConfig config;
     config.FontNo = face_.index;
     config.OversampleH = 1;
     font_ = atlas_.AddFontFromFileTTF(face_.file.c_str(), kBaseSize, &config, ranges_.data());
-    if (!font_ || !atlas_.Build()) throw std::runtime_error("cannot read the font " + face_.file);
+    if (!font_) throw std::runtime_error("cannot read the font " + face_.file);
+    if (iconRanges_.size() > 1) AddIcons();
+    if (!atlas_.Build()) throw std::runtime_error("cannot build the glyph atlas");
     built_ = wanted_;
+}
+
+void GlyphAtlas::AddIcons() {
+    // The icon face sits on the text's baseline, one em high; the ideographs around it reach
+    // a little lower, so the icon goes down by an eighth of an em to share their middle.
+    ImFontConfig config;
+    config.MergeMode = true;
+    config.OversampleH = 1;
+    config.PixelSnapH = true;
+    const float em = kBaseSize / lineHeightPerEm_;
+    config.GlyphOffset.y = em * 0.125f;
+    config.GlyphMinAdvanceX = em;
+    if (!atlas_.AddFontFromFileTTF(icons_->file.c_str(), em, &config, iconRanges_.data()))
+        throw std::runtime_error("cannot read the font " + icons_->file);
 }
 
 }  // namespace arena::app

@@ -3,11 +3,16 @@
 // actually shown. A full CJK range is tens of thousands of glyphs (seconds to build, tens of
 // megabytes); instead the atlas grows: Require() notes characters it lacks and the next
 // Update() rebuilds it with them, so each character costs one rebuild, once.
+//
+// Characters of the Private Use Area (U+E000 to U+F8FF) are icons, taken from the icon face
+// merged into the same font: a text "\ue8b8" draws the settings cog, one em high, centred on
+// the line as the letters around it.
 
 #include "app/ui/CjkFont.h"
 
 #include <imgui/imgui.h>
 
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -19,7 +24,7 @@ public:
     /// Base size of the rasterised glyphs in pixels; drawn text is scaled from it.
     static constexpr float kBaseSize = 32;
 
-    explicit GlyphAtlas(FontFace face);
+    explicit GlyphAtlas(FontFace face, std::optional<FontFace> icons = std::nullopt);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
@@ -38,15 +43,19 @@ public:
 
 private:
     void Build();
+    void AddIcons();
+
+    static bool IsIcon(unsigned c) { return c >= 0xE000 && c <= 0xF8FF; }
 
     FontFace face_;
+    std::optional<FontFace> icons_;
     ImFontAtlas atlas_;
     ImFont* font_ = nullptr;
     std::set<unsigned> wanted_, built_;
     /// Ascent to descent over the em square, from the face's own metrics.
     float lineHeightPerEm_ = 1;
-    /// The atlas keeps pointing at the range list it was built from, so it lives here.
-    std::vector<ImWchar> ranges_;
+    /// The atlas keeps pointing at the range lists it was built from, so they live here.
+    std::vector<ImWchar> ranges_, iconRanges_;
 };
 
 }  // namespace arena::app

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -49,6 +50,7 @@ void WidgetPainter::PaintTree(GameObject& object, float scale) {
 }
 
 void WidgetPainter::PaintImage(Image& image, float scale) {
+    if (auto code = SpriteShape::IconOf(image)) return PaintIcon(image, *code);
     for (const std::vector<Vector2>& polygon : SpriteShape::Of(image)) {
         if (polygon.size() < 3) continue;
         std::vector<ImVec2> points;
@@ -57,6 +59,22 @@ void WidgetPainter::PaintImage(Image& image, float scale) {
         PaintOutline(image, points.data(), int(points.size()), scale);
         FillPolygon(points.data(), int(points.size()), WidgetTint::Packed(image));
     }
+}
+
+void WidgetPainter::PaintIcon(Image& image, unsigned code) {
+    char utf8[5] = {};
+    ImTextCharToUtf8(utf8, code);
+    atlas_.Require(utf8);
+    const ImFontGlyph* glyph = atlas_.font()->FindGlyphNoFallback(ImWchar(code));
+    if (!glyph) return;  // not in the atlas until its next rebuild
+    auto corners = image.rectTransform().GetWorldCorners();
+    ImVec2 lo = ToScreen(corners[1]), hi = ToScreen(corners[3]);
+    // The glyph's own box, one em square, centred in the rectangle and as large as it allows.
+    const float em = std::min(hi.x - lo.x, hi.y - lo.y);
+    const float size = atlas_.DrawSize(em), k = size / GlyphAtlas::kBaseSize;
+    ImVec2 at((lo.x + hi.x) * 0.5f - (glyph->X0 + glyph->X1) * 0.5f * k,
+              (lo.y + hi.y) * 0.5f - (glyph->Y0 + glyph->Y1) * 0.5f * k);
+    list_.AddText(atlas_.font(), size, at, WidgetTint::Packed(image), utf8);
 }
 
 void WidgetPainter::PaintOutline(Graphic& graphic, const ImVec2* points, int count, float scale) {

@@ -75,7 +75,7 @@ void SceneManager::Fail(AsyncOperation& op, const std::string& why) {
 
 void AsyncOperation::Finished(const std::string& what, double ms) {
     ++unitsDone_;
-    progress_ = 0.9f * float(unitsDone_) / float(units_);
+    progress_ = 0.9f * (float(unitsDone_) / float(units_));  // exactly 0.9 once all are done
     for (auto& [name, total] : timings_)
         if (name == what) return void(total += ms);
     timings_.emplace_back(what, ms);

@@ -226,6 +226,7 @@ TEST_F(SceneLoading, BackgroundLoadRunsPreparerStepsOnTheBuiltSceneUnitByUnit) {
     EXPECT_EQ(op->unitCount(), 5);
     ASSERT_EQ(seen.size(), 5u);
     for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_FLOAT_EQ(seen[i], 0.9f * float(i + 1) / 5);
+    EXPECT_EQ(seen.back(), 0.9f) << "exactly: a loading bar waits for progress >= 0.9";
     EXPECT_EQ(stepSaw, (std::vector<std::string>{"first:New", "first:Bullet", "second:New",
                                                  "second:Bullet"}));
     EXPECT_NE(GameObject::Find("Old"), nullptr);
@@ -249,7 +250,7 @@ TEST_F(SceneLoading, ABackgroundLoadBuildsTheNavigationMeshTheSurfaceThenTakes) 
     auto op = SceneManager::LoadSceneAsync("Arena");
     op->allowSceneActivation = false;
     Step(3);  // read, build, the mesh
-    ASSERT_FLOAT_EQ(op->progress(), 0.9f);
+    ASSERT_EQ(op->progress(), 0.9f) << "exactly, with three units as with any number";
     EXPECT_EQ(op->unitCount(), 3) << "the scene has a surface: a step for its mesh";
     auto built = [&] {
         return std::count_if(log.lines.begin(), log.lines.end(), [](auto& l) {
