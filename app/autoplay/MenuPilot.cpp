@@ -47,6 +47,15 @@ GameObject* MenuPilot::OnStartScreen(World& world) const {
 }
 
 GameObject* MenuPilot::NextButton(World& world, const PilotView& view) {
+    const double now = world.time().realTime;
+    const std::string& scene = world.activeScene().name;
+    if (scene != scene_ || (view.resultsShown && !runPlayed_)) readyAt_ = now + kLookTime;
+    scene_ = scene;
+    GameObject* button = Choose(world, view);
+    return now >= readyAt_ ? button : nullptr;
+}
+
+GameObject* MenuPilot::Choose(World& world, const PilotView& view) {
     if (view.resultsShown) {
         runPlayed_ = true;
         game::GUIManager* gui = game::GUIManager::Instance.Get();
@@ -58,6 +67,7 @@ GameObject* MenuPilot::NextButton(World& world, const PilotView& view) {
 }
 
 void MenuPilot::Clicked(GameObject& button) {
+    readyAt_ = World::Current().time().realTime + kLookTime;
     // One press starts the run; a player waits for it instead of pressing again.
     if (auto* b = button.GetComponent<Button>(); b && Calls(*b, "Delaychange")) runStarted_ = true;
 }

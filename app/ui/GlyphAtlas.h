@@ -22,7 +22,7 @@ namespace arena::app {
 class GlyphAtlas {
 public:
     /// Base size of the rasterised glyphs in pixels; drawn text is scaled from it.
-    static constexpr float kBaseSize = 32;
+    static constexpr float kBaseSize = 64;
 
     explicit GlyphAtlas(FontFace face, std::optional<FontFace> icons = std::nullopt);
     ~GlyphAtlas();
