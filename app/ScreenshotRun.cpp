@@ -1,6 +1,7 @@
 #include "app/ScreenshotRun.h"
 
 #include "app/Setup.h"
+#include "app/WeaponChoice.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/render/OffscreenContext.h"
 #include "app/render/RenderTarget.h"
@@ -40,7 +41,7 @@ void Simulate(World& world, const ScreenshotOptions& o) {
 
 /// The front end as the autoplay pilot goes through it, up to the moment asked for.
 int ShootFromMenu(const ScreenshotOptions& o, std::ostream& out) {
-    AutoplaySession session("StartScreen", o.seed, /*throughMenus=*/true);
+    AutoplaySession session("StartScreen", o.seed, {}, /*throughMenus=*/true);
     Screen::SetSize(o.width, o.height);
     for (int f = 0; f < Frames(o); ++f) session.Frame(1.0 / o.fps);
     Draw(o, out);
@@ -53,6 +54,7 @@ int ShootScene(const ScreenshotOptions& o, std::ostream& out) {
     Screen::SetSize(o.width, o.height);
     Random::InitState(o.seed);
     PauseMenu& menu = PauseMenu::Create(world);
+    ChooseWeapon(o.weapon);
     SceneManager::LoadSceneNow(o.scene);
     Simulate(world, o);
     if (o.pauseMenu) {

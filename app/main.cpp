@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/Setup.h"
+#include "app/WeaponChoice.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/window/WindowedRun.h"
 #include "engine/content/AssetPaths.h"
@@ -60,10 +61,14 @@ int main(int argc, char** argv) {
             ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", headless.seed, "random seed: equal seeds give equal runs");
     auto* sceneOption = cli.add_option("--scene", headless.scene, "scene to start in");
+    auto* weaponOption =
+        cli.add_option("--weapon", headless.weapon,
+                       "catalogue name of the weapon the run starts with (as chosen in the menu)");
     cli.add_flag("--from-menu", fromMenu,
                  "the autoplay (or a screenshot) starts on the start screen and goes through the "
                  "menus by clicks, to the level and back to the menu after its results")
-        ->excludes(sceneOption);
+        ->excludes(sceneOption)
+        ->excludes(weaponOption);
     cli.add_option("--data-dir", dataDir, "folder for the player's record and preferences");
     cli.add_option("--assets", assets, "folder of the game's data files");
 
@@ -94,22 +99,31 @@ int main(int argc, char** argv) {
         std::cerr << "--from-menu goes with --autoplay or --screenshot\n";
         return 2;
     }
+    if (!headless.weapon.empty())
+        if (auto problem = arena::app::WeaponChoiceProblem(headless.weapon)) {
+            std::cerr << "--weapon: " << *problem << '\n';
+            return 2;
+        }
     if (*screenshot) {
         shot.scene = headless.scene;
         shot.seed = headless.seed;
+        shot.weapon = headless.weapon;
         shot.fromMenu = fromMenu;
         return arena::app::RunScreenshot(shot, std::cout);
     }
     arena::app::AutoplayOptions autoplay;
     autoplay.scene = headless.scene;
     autoplay.seed = headless.seed;
+    autoplay.weapon = headless.weapon;
     autoplay.fromMenu = fromMenu;
     if (secondsOption->count()) autoplay.seconds = headless.seconds = seconds;
     if (!headlessFlag && !autoplayFlag) {  // the pilot plays headless only
-        // A player starts on the start screen; --scene opens any scene directly.
+        // A player starts on the start screen; --scene opens any scene directly, and --weapon
+        // goes straight to the level with that weapon, as if chosen in the menu.
         arena::app::WindowOptions window;
-        if (sceneOption->count()) window.scene = headless.scene;
+        if (sceneOption->count() || !headless.weapon.empty()) window.scene = headless.scene;
         window.seed = headless.seed;
+        window.weapon = headless.weapon;
         int status = arena::app::RunWindowed(window);
         if (status >= 0) return status;
         std::cout << "no display: the autoplay plays the level headless instead\n";

@@ -1,6 +1,7 @@
 #include "app/autoplay/AutoplayRun.h"
 
 #include "app/Setup.h"
+#include "app/WeaponChoice.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
@@ -103,10 +104,12 @@ std::string ProgressLine(World& world) {
                        run->time, run->points, run->round, PlayerHealth(), view.enemies.size());
 }
 
-AutoplaySession::AutoplaySession(const std::string& scene, std::uint64_t seed, bool throughMenus) {
+AutoplaySession::AutoplaySession(const std::string& scene, std::uint64_t seed,
+                                 const std::string& weapon, bool throughMenus) {
     SetupWorld(world_);
     Random::InitState(seed);
     pilot_ = &Input::Of(world_).AddSource<AutoplayPilot>(world_, throughMenus);
+    ChooseWeapon(weapon);
     SceneManager::LoadSceneNow(scene);
 }
 
@@ -134,7 +137,7 @@ int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simula
     std::optional<AutoplaySession> session;
     const std::string scene = o.fromMenu ? std::string(kStartScreen) : o.scene;
     try {
-        session.emplace(scene, o.seed, o.fromMenu);
+        session.emplace(scene, o.seed, o.weapon, o.fromMenu);
     } catch (const ContentError& e) {
         out << "cannot start: " << e.what() << '\n';
         return 2;
@@ -142,7 +145,8 @@ int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simula
     if (o.fromMenu)
         out << fmt::format("autoplay from the start screen, seed {}\n", o.seed);
     else
-        out << fmt::format("autoplay {} seed {}\n", o.scene, o.seed);
+        out << fmt::format("autoplay {} seed {}{}\n", o.scene, o.seed,
+                           o.weapon.empty() ? "" : " weapon " + o.weapon);
     double seconds = 0;
     out << Play(*session, o, out, seconds) << '\n';
     if (simulated) *simulated = seconds;
