@@ -94,7 +94,10 @@ int main(int argc, char** argv) {
     if (!assets.empty()) arena::AssetPaths::SetRoot(assets);
     if (!dataDir.empty() && !scenario->parsed()) arena::DataDirectory::SetOverride(dataDir);
     arena::app::RegisterTypes();
-    if (scenario->parsed()) return RunScenario(scenarioFile, quiet, dataDir);
+    if (scenario->parsed()) {
+        arena::app::RegisterScreenshotStep();
+        return RunScenario(scenarioFile, quiet, dataDir);
+    }
     if (fromMenu && !autoplayFlag && !*screenshot) {
         std::cerr << "--from-menu goes with --autoplay or --screenshot\n";
         return 2;

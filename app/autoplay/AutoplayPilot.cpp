@@ -113,15 +113,11 @@ void AutoplayPilot::Feed(InputState& state) {
     const PilotView view = LookAt(world_);
     intent_ = {};
     if (menus_)
-        if (GameObject* button = menuPilot_.NextButton(world_, view)) {
-            moveFinger_.Lift(state);
-            attackFinger_.Lift(state);
-            if (buttonHeld_) menuPilot_.Clicked(*button);  // this decision lets go: the click
-            ClickButton(state, *button);
-            return;
-        }
+        if (GameObject* button = menuPilot_.NextButton(world_, view))
+            return FollowMenus(state, *button);
     if (view.resultsShown || (!view.player && !view.revivalContinue)) return LetGo(state);
-    if (view.revivalContinue) return ClickContinue(state, *view.revivalContinue);
+    if (view.revivalContinue) return ClickButton(state, *view.revivalContinue);
+    if (view.buffPanelClick) return ClickButton(state, *view.buffPanelClick);
     Play(state, view);
 }
 
@@ -189,26 +185,25 @@ void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
     intent_.firing = buttonHeld_;
 }
 
-void AutoplayPilot::ClickContinue(InputState& state, GameObject& button) {
+void AutoplayPilot::ClickButton(InputState& state, GameObject& button) {
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);
-    intent_.clickingContinue = ClickButton(state, button);
-}
-
-bool AutoplayPilot::ClickButton(InputState& state, GameObject& button) {
     auto* rect = button.GetComponent<RectTransform>();
     auto place = rect ? ScreenRectOf(*rect) : std::nullopt;
-    if (!place) return false;
+    if (!place) return;
     state.pointer = place->centre;
-    if (buttonHeld_) {
-        HoldButton(state, false);  // the release that completes a click
-        return true;
-    }
+    intent_.clickingButton = true;
+    if (buttonHeld_) return HoldButton(state, false);  // the release that completes a click
     const Graphic* hit = HitList::Build(false).Raycast(place->centre);
     GameObject* over =
         hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) : nullptr;
-    HoldButton(state, over == &button);
-    return over == &button;
+    intent_.clickingButton = over == &button;
+    HoldButton(state, intent_.clickingButton);
+}
+
+void AutoplayPilot::FollowMenus(InputState& state, GameObject& button) {
+    if (buttonHeld_) menuPilot_.Clicked(button);  // this decision lets go: the click
+    ClickButton(state, button);
 }
 
 void AutoplayPilot::HoldButton(InputState& state, bool held) {

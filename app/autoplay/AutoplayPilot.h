@@ -2,8 +2,8 @@
 // AutoplayPilot: an input source that plays the level as a person would, through the same
 // inputs: the movement axes (or the on-screen movement stick, when the player figure reads it),
 // the pointer and the left button that the figure aims and fires with (or the on-screen attack
-// stick, for a figure that does not aim by the pointer), and a pointer click on the revival
-// panel's continue button.
+// stick, for a figure that does not aim by the pointer), and pointer clicks on the revival
+// panel's continue button and on the buff panel's cards.
 // It never writes game state; it reads the world to decide, before a frame runs, 60 times a
 // simulated second (a quick player's pace; between decisions the inputs stay as they were):
 //
@@ -15,6 +15,7 @@
 //   when the press came) is let go until the next decision and pressed again, as a player
 //   would;
 // - the revival offer: let go of everything, point at the continue button and click it;
+// - the buff panel: click the card of the buff wanted (PilotView), then the confirm button;
 // - through the menus (when asked to start there): the button the MenuPilot picks, clicked
 //   the same way.
 //
@@ -44,8 +45,8 @@ public:
         std::optional<Vector3> target;
         /// The attack input is held.
         bool firing = false;
-        /// The continue button is being clicked.
-        bool clickingContinue = false;
+        /// A panel's button is being clicked (the revival's continue, a buff card, confirm).
+        bool clickingButton = false;
     };
 
     /// `throughMenus`: the run starts on the start screen and goes by the menus to the level
@@ -67,12 +68,11 @@ private:
     void Walk(InputState& state, const PilotView& view, Vector2 direction);
     void Aim(InputState& state, const PilotView& view);
     void AimWithPointer(InputState& state, const PilotView& view);
-    void ClickContinue(InputState& state, GameObject& button);
-    /// Points at the button and presses, or lets go of the press that completes the click;
-    /// whether the pointer is over the button.
-    bool ClickButton(InputState& state, GameObject& button);
+    void ClickButton(InputState& state, GameObject& button);
     void HoldButton(InputState& state, bool held);
     void LetGo(InputState& state);
+
+    void FollowMenus(InputState& state, GameObject& button);
 
     World& world_;
     bool menus_ = false;

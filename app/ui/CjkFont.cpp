@@ -1,7 +1,5 @@
 #include "app/ui/CjkFont.h"
 
-#include "engine/core/Log.h"
-
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -23,36 +21,15 @@ bool CoversZhTw(FcPattern* match) {
            FcLangDifferentLang;
 }
 
-Pattern Match(const char* query) {
+}  // namespace
+
+FontFace CjkFont::TraditionalChinese() {
     if (!FcInit()) throw std::runtime_error("fontconfig cannot start");
-    Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(query)));
+    Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK TC:lang=zh-tw")));
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    return Pattern(FcFontMatch(nullptr, pattern.get(), &result));
-}
-
-bool IsFamily(FcPattern* match, const std::string& family) {
-    FcChar8* name = nullptr;
-    return FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch &&
-           family == reinterpret_cast<const char*>(name);
-}
-
-}  // namespace
-
-std::optional<FontFace> CjkFont::MaterialIcons() {
-    Pattern match = Match("Material Icons");
-    FcChar8* file = nullptr;
-    if (!match || !IsFamily(match.get(), "Material Icons") ||
-        FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
-        Log::Warning("no Material Icons font: install fonts-material-design-icons-iconfont (scripts/setup)");
-        return std::nullopt;
-    }
-    return FontFace{reinterpret_cast<const char*>(file), 0};
-}
-
-FontFace CjkFont::TraditionalChinese() {
-    Pattern match = Match("Noto Sans CJK TC:lang=zh-tw");
+    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
     FcChar8* file = nullptr;
     int index = 0;
     if (!match || !CoversZhTw(match.get()) ||

@@ -1,10 +1,8 @@
 #pragma once
-// CjkFont: where the game's faces live. The Traditional Chinese face of Noto Sans CJK ships as
-// a collection whose first face is the Japanese one; asking fontconfig for language zh-tw gives
-// the file and the face index of the Taiwanese glyph shapes. The icons come from the packaged
-// Material Icons font, whose glyphs sit in the Private Use Area (U+E000 to U+F8FF).
+// CjkFont: where the Traditional Chinese face of Noto Sans CJK lives. The font ships as a
+// collection whose first face is the Japanese one; asking fontconfig for language zh-tw gives
+// the file and the face index of the Taiwanese glyph shapes.
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -20,8 +18,6 @@ class CjkFont {
 public:
     /// Throws std::runtime_error naming the package to install when no CJK face is found.
     static FontFace TraditionalChinese();
-    /// The Material Icons face, or nothing (with a warning) when it is not installed.
-    static std::optional<FontFace> MaterialIcons();
 };
 
 }  // namespace arena::app

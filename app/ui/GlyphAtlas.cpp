@@ -1,5 +1,8 @@
 #include "app/ui/GlyphAtlas.h"
 
+#include "app/ui/MaterialIcons.h"
+#include "engine/core/Log.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <imgui/imgui_internal.h>
@@ -28,8 +31,19 @@ float LineHeightPerEm(const FontFace& face) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(FontFace face, std::optional<FontFace> icons)
-    : face_(std::move(face)), icons_(std::move(icons)), lineHeightPerEm_(LineHeightPerEm(face_)) {
+GlyphAtlas::GlyphAtlas(FontFace face)
+    : face_(std::move(face)),
+      iconFace_(MaterialIcons::Face()),
+      lineHeightPerEm_(LineHeightPerEm(face_)) {
+    if (!iconFace_)
+        Log::Warning(
+            "the Material Icons font is not installed (fonts-material-design-icons-"
+            "iconfont, scripts/setup): icons draw as plain discs");
+    for (unsigned c : MaterialIcons::All()) {
+        iconRanges_.push_back(ImWchar(c));
+        iconRanges_.push_back(ImWchar(c));
+    }
+    iconRanges_.push_back(0);
     for (unsigned c = 0x20; c < 0x7F; ++c) wanted_.insert(c);
     for (unsigned c : {0x3001u, 0x3002u, 0xFF0Cu, 0xFF01u, 0xFF1Fu, 0xFF1Au}) wanted_.insert(c);
     Build();
@@ -55,36 +69,26 @@ bool GlyphAtlas::Update() {
 
 void GlyphAtlas::Build() {
     ranges_.clear();
-    iconRanges_.clear();
     for (unsigned c : wanted_) {
-        auto& list = IsIcon(c) && icons_ ? iconRanges_ : ranges_;
-        list.insert(list.end(), {ImWchar(c), ImWchar(c)});
+        ranges_.push_back(ImWchar(c));
+        ranges_.push_back(ImWchar(c));
     }
     ranges_.push_back(0);
-    iconRanges_.push_back(0);
     atlas_.Clear();
     ImFontConfig config;
     config.FontNo = face_.index;
     config.OversampleH = 1;
     font_ = atlas_.AddFontFromFileTTF(face_.file.c_str(), kBaseSize, &config, ranges_.data());
     if (!font_) throw std::runtime_error("cannot read the font " + face_.file);
-    if (iconRanges_.size() > 1) AddIcons();
-    if (!atlas_.Build()) throw std::runtime_error("cannot build the glyph atlas");
+    icons_ = nullptr;
+    if (iconFace_) {
+        ImFontConfig iconConfig;
+        iconConfig.OversampleH = 1;
+        icons_ = atlas_.AddFontFromFileTTF(iconFace_->file.c_str(), kIconSize, &iconConfig,
+                                           iconRanges_.data());
+    }
+    if (!atlas_.Build()) throw std::runtime_error("cannot read the font " + face_.file);
     built_ = wanted_;
-}
-
-void GlyphAtlas::AddIcons() {
-    // The icon face sits on the text's baseline, one em high; the ideographs around it reach
-    // a little lower, so the icon goes down by an eighth of an em to share their middle.
-    ImFontConfig config;
-    config.MergeMode = true;
-    config.OversampleH = 1;
-    config.PixelSnapH = true;
-    const float em = kBaseSize / lineHeightPerEm_;
-    config.GlyphOffset.y = em * 0.125f;
-    config.GlyphMinAdvanceX = em;
-    if (!atlas_.AddFontFromFileTTF(icons_->file.c_str(), em, &config, iconRanges_.data()))
-        throw std::runtime_error("cannot read the font " + icons_->file);
 }
 
 }  // namespace arena::app

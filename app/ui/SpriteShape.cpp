@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -108,17 +107,6 @@ std::vector<std::vector<Vector2>> Pistol(Image& image) {
 }
 
 }  // namespace
-
-std::optional<unsigned> SpriteShape::IconOf(const Image& image) {
-    const std::string& name = image.sprite.name;
-    if (image.type != ImageType::Simple || !name.starts_with("Icon_") || name.size() != 9)
-        return std::nullopt;
-    unsigned code = 0;
-    const char* last = name.data() + name.size();
-    auto [end, error] = std::from_chars(name.data() + 5, last, code, 16);
-    if (error != std::errc() || end != last || code < 0xE000 || code > 0xF8FF) return std::nullopt;
-    return code;
-}
 
 std::vector<std::vector<Vector2>> SpriteShape::Of(Image& image) {
     if (image.type != ImageType::Simple) return {image.VisiblePolygon()};

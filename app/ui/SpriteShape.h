@@ -3,12 +3,10 @@
 // does not ship as pictures. By name: panels and buttons ("Rounded...") as rectangles with
 // rounded corners, round ones (a joystick's ring and knob) as discs, health sprites as hearts,
 // weapon icons as a pistol's silhouette; anything else, and every filled image, as its visible
-// polygon (so radial and linear fills show). A sprite named "Icon_<hex>" is a glyph of the icon
-// font at that code point ("Icon_E4EB", the figure of a man), which the painter draws instead.
+// polygon (so radial and linear fills show).
 
 #include "engine/core/Math.h"
 
-#include <optional>
 #include <vector>
 
 namespace arena {
@@ -23,8 +21,6 @@ public:
     static constexpr float kCornerRadius = 14;
     /// Polygons in the image's local space, each filled as a fan from its first point.
     static std::vector<std::vector<Vector2>> Of(Image& image);
-    /// The icon font's code point a simple image shows ("Icon_<hex>", U+E000 to U+F8FF).
-    static std::optional<unsigned> IconOf(const Image& image);
 };
 
 }  // namespace arena::app

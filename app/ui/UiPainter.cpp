@@ -13,7 +13,7 @@ void Attribute(GLuint i, int n, GLenum type, bool normalised, std::size_t offset
 
 }  // namespace
 
-UiPainter::UiPainter() : atlas_(CjkFont::TraditionalChinese(), CjkFont::MaterialIcons()) {
+UiPainter::UiPainter() : atlas_(CjkFont::TraditionalChinese()) {
     glGenTextures(1, &texture_);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertices_);

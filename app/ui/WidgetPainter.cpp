@@ -1,5 +1,6 @@
 #include "app/ui/WidgetPainter.h"
 
+#include "app/ui/MaterialIcons.h"
 #include "app/ui/SpriteShape.h"
 #include "app/ui/WidgetTint.h"
 #include "engine/core/Core.h"
@@ -50,7 +51,7 @@ void WidgetPainter::PaintTree(GameObject& object, float scale) {
 }
 
 void WidgetPainter::PaintImage(Image& image, float scale) {
-    if (auto code = SpriteShape::IconOf(image)) return PaintIcon(image, *code);
+    if (unsigned icon = MaterialIcons::Of(image.sprite); icon && PaintIcon(image, icon)) return;
     for (const std::vector<Vector2>& polygon : SpriteShape::Of(image)) {
         if (polygon.size() < 3) continue;
         std::vector<ImVec2> points;
@@ -61,20 +62,26 @@ void WidgetPainter::PaintImage(Image& image, float scale) {
     }
 }
 
-void WidgetPainter::PaintIcon(Image& image, unsigned code) {
-    char utf8[5] = {};
-    ImTextCharToUtf8(utf8, code);
-    atlas_.Require(utf8);
-    const ImFontGlyph* glyph = atlas_.font()->FindGlyphNoFallback(ImWchar(code));
-    if (!glyph) return;  // not in the atlas until its next rebuild
-    auto corners = image.rectTransform().GetWorldCorners();
-    ImVec2 lo = ToScreen(corners[1]), hi = ToScreen(corners[3]);
-    // The glyph's own box, one em square, centred in the rectangle and as large as it allows.
+bool WidgetPainter::PaintIcon(Image& image, unsigned icon) {
+    ImFont* font = atlas_.icons();
+    const ImFontGlyph* glyph = font ? font->FindGlyphNoFallback(ImWchar(icon)) : nullptr;
+    if (!glyph) return false;
+    // The image's rectangle on screen; the icon's em square fits its shorter side, centred.
+    std::vector<Vector2> corners = image.VisiblePolygon();
+    ImVec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+    for (const Vector2& p : corners) {
+        ImVec2 q = ToScreen(image.transform().TransformPoint(Vector3(p, 0)));
+        lo = ImMin(lo, q), hi = ImMax(hi, q);
+    }
     const float em = std::min(hi.x - lo.x, hi.y - lo.y);
-    const float size = atlas_.DrawSize(em), k = size / GlyphAtlas::kBaseSize;
-    ImVec2 at((lo.x + hi.x) * 0.5f - (glyph->X0 + glyph->X1) * 0.5f * k,
-              (lo.y + hi.y) * 0.5f - (glyph->Y0 + glyph->Y1) * 0.5f * k);
-    list_.AddText(atlas_.font(), size, at, WidgetTint::Packed(image), utf8);
+    const float k = em / GlyphAtlas::kIconSize;
+    const ImVec2 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
+    const ImVec2 half((glyph->X1 - glyph->X0) * k * 0.5f, (glyph->Y1 - glyph->Y0) * k * 0.5f);
+    list_.PrimReserve(6, 4);
+    list_.PrimRectUV(ImVec2(centre.x - half.x, centre.y - half.y),
+                     ImVec2(centre.x + half.x, centre.y + half.y), ImVec2(glyph->U0, glyph->V0),
+                     ImVec2(glyph->U1, glyph->V1), WidgetTint::Packed(image));
+    return true;
 }
 
 void WidgetPainter::PaintOutline(Graphic& graphic, const ImVec2* points, int count, float scale) {
