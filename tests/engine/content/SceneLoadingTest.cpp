@@ -1,4 +1,5 @@
 #include "engine/content/ContentError.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/content/SceneManager.h"
 #include "engine/content/TemplateStore.h"
 #include "engine/nav/Navigation.h"
@@ -266,6 +267,15 @@ TEST_F(SceneLoading, ABackgroundLoadBuildsTheNavigationMeshTheSurfaceThenTakes) 
     EXPECT_TRUE(Navigation::Of(*world).SamplePosition({3, 0, 3}, 1));
     EXPECT_FALSE(Navigation::Of(*world).SamplePosition({40, 0, 0}, 1))
         << "a switched-off floor is left out";
+}
+
+TEST_F(SceneLoading, TheTemplatesAFileNamesAreInstancesAndReferencesWhateverTheFieldIsCalled) {
+    const auto doc = nlohmann::json::parse(R"({ "objects": [ { "prefab": "Tower" },
+        { "name": "Drops", "components": [ { "type": "Spawner", "fields": {
+          "prefab": "prefab:Bullet", "others": ["prefab:Tower", "prefab:Item"] } } ] } ] })");
+    std::vector<std::string> named = SceneLoader::TemplatesNamed(doc);
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, (std::vector<std::string>{"Bullet", "Item", "Tower"}));
 }
 
 TEST_F(SceneLoading, FailedBackgroundLoadKeepsTheCurrentScene) {
