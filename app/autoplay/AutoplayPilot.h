@@ -10,6 +10,8 @@
 // - walk: Steering weighs the places a step ahead (enemies, enemy shots, water, the edge of the
 //   ground, items worth taking, an enemy behind a wall or out of range, the way home) and picks the
 //   cheapest;
+// - dash: when something is about to hit where the player stands and the dash is ready, press
+//   the dash key towards the way chosen, if the whole length of the dash is firm ground;
 // - aim and fire: point at the nearest enemy in the open (else the nearest) and hold the
 //   button while one is in range; a button held while the figure is not firing (it was busy
 //   when the press came) is let go until the next decision and pressed again, as a player
@@ -47,6 +49,8 @@ public:
         bool firing = false;
         /// A panel's button is being clicked (the revival's continue, a buff card, confirm).
         bool clickingButton = false;
+        /// The dash key is pressed.
+        bool dashing = false;
     };
 
     /// `throughMenus`: the run starts on the start screen and goes by the menus to the level
@@ -66,10 +70,15 @@ public:
 private:
     void Play(InputState& state, PilotView view);
     void Walk(InputState& state, const PilotView& view, Vector2 direction);
+    /// Presses the dash key towards `direction` when the player is about to be hit; lets go of
+    /// it otherwise.
+    void Dash(InputState& state, const PilotView& view, Vector2 direction,
+              const FootingProbe& probe);
     void Aim(InputState& state, const PilotView& view);
     void AimWithPointer(InputState& state, const PilotView& view);
     void ClickButton(InputState& state, GameObject& button);
     void HoldButton(InputState& state, bool held);
+    void PressDash(InputState& state, bool down);
     void LetGo(InputState& state);
 
     void FollowMenus(InputState& state, GameObject& button);
@@ -84,6 +93,7 @@ private:
     bool pointsWithMouse_ = true;
     bool buttonHeld_ = false;
     bool axesHeld_ = false;
+    bool dashHeld_ = false;
     /// Real time of the next decision, seconds.
     double nextDecision_ = 0;
 };
