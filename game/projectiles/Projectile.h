@@ -15,6 +15,8 @@
 
 namespace arena::game {
 
+class CharacterMovement;
+
 /// A straight-flying, self-removing shot that damages and pushes the first target it meets.
 class Projectile : public Component {
 public:
@@ -86,6 +88,9 @@ protected:
     bool Fly(const Vector3& motion);
     /// Radius of the volume the flight sweeps: the sphere collider's, else kDefaultRadius.
     float Radius() const;
+    /// The push on a hit figure's mover (none: nothing): along `direction` with knockBack, then
+    /// up with knockUp.
+    void Push(CharacterMovement* mover) const;
 
     Ref<Rigidbody> _rigidbody;
 

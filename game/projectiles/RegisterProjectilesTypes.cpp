@@ -2,17 +2,24 @@
 
 #include "game/projectiles/BlackHole.h"
 #include "game/projectiles/BombExplosion.h"
+#include "game/projectiles/BouncyProjectile.h"
 #include "game/projectiles/ExplosionEffect.h"
+#include "game/projectiles/FoldingFunProjectile.h"
 #include "game/projectiles/LandmineBomb.h"
 #include "game/projectiles/LandmineProjectile.h"
+#include "game/projectiles/LaserProjectile.h"
+#include "game/projectiles/MeleeExplosionProjectile.h"
 #include "game/projectiles/MineAttachment.h"
 #include "game/projectiles/MineExplosion.h"
+#include "game/projectiles/Missile.h"
+#include "game/projectiles/MissileLockOn.h"
 #include "game/projectiles/ParabolicBombProjectile.h"
 #include "game/projectiles/ParabolicProjectile.h"
 #include "game/projectiles/PoisonProjectile.h"
 #include "game/projectiles/Posion_Destroy.h"
 #include "game/projectiles/Projectile.h"
 #include "game/projectiles/ShadowBallProjectile.h"
+#include "game/projectiles/ShiningBowProjectile.h"
 #include "game/projectiles/ShotgunBombProjectile.h"
 #include "game/projectiles/SpeedUpBombProjectile.h"
 #include "game/projectiles/SuctionEffect.h"
@@ -44,6 +51,13 @@ void RegisterExplosiveTypes(TypeRegistry& r) {
 
 void RegisterProjectilesTypes(TypeRegistry& r) {
     r.Register<Projectile>("Projectile");
+    r.Register<ShiningBowProjectile>("ShiningBowProjectile");
+    r.Register<FoldingFunProjectile>("FoldingFunProjectile");
+    r.Register<BouncyProjectile>("BouncyProjectile");
+    r.Register<LaserProjectile>("LaserProjectile");
+    r.Register<MeleeExplosionProjectile>("MeleeExplosionProjectile");
+    r.Register<Missile>("Missile");
+    r.Register<MissileLockOn>("MissileLockOn");
     RegisterExplosiveTypes(r);
 }
 
