@@ -11,6 +11,7 @@
 #include "game/projectiles/MeleeExplosionProjectile.h"
 #include "game/projectiles/MineAttachment.h"
 #include "game/projectiles/MineExplosion.h"
+#include "game/projectiles/MineExplosion2.h"
 #include "game/projectiles/Missile.h"
 #include "game/projectiles/MissileLockOn.h"
 #include "game/projectiles/ParabolicBombProjectile.h"
@@ -41,6 +42,7 @@ void RegisterExplosiveTypes(TypeRegistry& r) {
     r.Register<ExplosionEffect>("ExplosionEffect");
     r.Register<SuctionEffect>("SuctionEffect");
     r.Register<MineExplosion>("MineExplosion");
+    r.Register<MineExplosion2>("MineExplosion2");
     r.Register<MineAttachment>("MineAttachment");
     r.Register<PoisonProjectile>("PoisonProjectile");
     r.Register<Posion_Destroy>("Posion_Destroy");

@@ -5,6 +5,7 @@
 
 #include "game/projectiles/MineAttachment.h"
 #include "game/projectiles/MineExplosion.h"
+#include "game/projectiles/MineExplosion2.h"
 #include "game/projectiles/PoisonProjectile.h"
 #include "game/projectiles/Posion_Destroy.h"
 #include "support/ExplosivesTestContext.h"
@@ -96,6 +97,48 @@ TEST_F(Mines, ALeftMineExplodesWithItsOwnDamage) {
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_EQ(blasts[0]->GetComponent<game::ExplosionEffect>()->_damage, 12);
     EXPECT_EQ(Count("Left"), 0);
+}
+
+class BouncingMines : public Mines {
+protected:
+    GameObject* left = nullptr;
+    void SetUp() override {
+        Mines::SetUp();
+        left = world->CreateStaged("LeftMine");
+        auto* m = left->AddComponent<game::MineAttachment>();
+        m->Explosion = blast;
+        m->damage = 9;
+        world->MakeTemplate(*left);
+    }
+    game::MineExplosion2* Fire(Vector3 at, Vector3 dir) {
+        return Shoot<game::MineExplosion2>(at, dir, 3, [&](auto& m) {
+            m.Mine = left;
+            m.speed = 10;
+            m.knockBack = 4;
+            m.knockUp = 2;
+            m.targetLayerMask = LayerMask::Of({kEnemyLayer});
+            m.bouncyLayer = LayerMask::Of({kWallLayer});
+        });
+    }
+};
+
+TEST_F(BouncingMines, OffAWallOntoAnEnemyWhichCarriesTheMineItLeaves) {
+    Wall({0, 1, 3}, {6, 2, 0.4f});
+    game::CharacterMovement* enemy = Enemy({0, 0, -3});
+    Step();
+    Ref<game::MineExplosion2> shot = Fire({0, 1, 0}, {0, 0, 1});
+    RunFor(0.8);
+    EXPECT_FALSE(shot);
+    EXPECT_EQ(Health(enemy), 93) << "the shot's own damage";
+    EXPECT_LT(enemy->_impactVector.z, -1) << "pushed along the flight after the bounce";
+    ASSERT_EQ(Count("LeftMine(Clone)"), 1);
+    enemy->transform().SetPosition({4, 0.02f, -3});
+    RunFor(1);
+    EXPECT_NEAR(Live("LeftMine(Clone)")[0]->transform().position().x, 4, 0.3f);
+    RunFor(2);
+    auto blasts = Live("Blast(Clone)");
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_EQ(blasts[0]->GetComponent<game::ExplosionEffect>()->_damage, 9);
 }
 
 class Poison : public ExplosivesTestContext {
