@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/FrontEndScene.h"
 #include "game/run/CharacterPause.h"
 #include "game/run/GUIManager.h"
 #include "game/run/GameManager.h"
@@ -34,7 +35,11 @@ PauseMenu& PauseMenu::Create(World& world) {
 void PauseMenu::LateUpdate() {
     TakeCapture();
     if (const game::GameManager* run = Run()) return FollowTheRun(*run);
-    if (Input::GetKeyDown(KeyCode::Escape) && !KeyBindings::Capturing()) open_ ? Close() : Open();
+    // In the front end Escape is the back key (its scene asks before leaving): it only closes
+    // a menu opened otherwise (the window losing focus).
+    const bool opens = !game::FrontEndScene::Active();
+    if (Input::GetKeyDown(KeyCode::Escape) && !KeyBindings::Capturing() && (open_ || opens))
+        open_ ? Close() : Open();
 }
 
 void PauseMenu::FollowTheRun(const game::GameManager& run) {

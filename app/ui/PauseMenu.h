@@ -10,7 +10,9 @@
 // except while a choice panel (the buff panel) holds the pause, and it resumes the run when it
 // closes. So it never opens over the upgrade screen, the revival offer or the results, where
 // the run refuses the toggle. Outside a level Escape opens and closes it, and it stops game
-// time itself (time scale 0, given back on closing unless the game changed it meanwhile).
+// time itself (time scale 0, given back on closing unless the game changed it meanwhile); in
+// the front end Escape is the back key instead, and only closes a menu opened otherwise (the
+// window losing focus).
 
 #include "engine/core/Core.h"
 
