@@ -20,6 +20,7 @@ KeyCode DeviceInput::KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_SPACE:
             return KeyCode::Space;
         case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:  // a phone's back button: the same back key
             return KeyCode::Escape;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:

@@ -62,6 +62,7 @@ TEST(DeviceKeys, MapByPhysicalPosition) {
         {SDL_SCANCODE_F12, KeyCode::F12},
         {SDL_SCANCODE_KP_ENTER, KeyCode::Return},
         {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+        {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
         {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
         {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
         {SDL_SCANCODE_CAPSLOCK, KeyCode::None},
