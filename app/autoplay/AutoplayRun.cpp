@@ -40,7 +40,6 @@ std::string ResultsLine(const game::Settlement& s) {
                        TextOf(s.textEnemy), TextOf(s.textMoney));
 }
 
-<<<<<<< HEAD
 /// The catalogue name of the weapon in the player's hand, or "" when there is none.
 std::string HeldWeaponName() {
     game::LevelManager* level = game::LevelManager::Instance.Get();
@@ -69,7 +68,8 @@ public:
 private:
     std::string chosen_;
     bool seen_ = false, done_ = false;
-=======
+};
+
 /// The lines of a run through the menus: what the menu shows when it first appears, the
 /// results once, and the menu again when the pilot is back. True once it is.
 class MenuReport {
@@ -96,7 +96,6 @@ private:
     }
     bool menuShown_ = false;
     bool resultsShown_ = false;
->>>>>>> main
 };
 
 /// Runs frames until the stop condition; returns the closing line. `simulated` gets the
@@ -107,23 +106,15 @@ std::string Play(AutoplaySession& session, const AutoplayOptions& o, std::ostrea
     const double limit = o.seconds ? *o.seconds : o.safetyCap;
     const long frames = std::lround(limit * o.fps);
     const long reportFrames = std::max(1L, std::lround(o.reportEvery * o.fps));
-<<<<<<< HEAD
+    MenuReport menus;
     WeaponWatch watch(o.weapon);
     for (long f = 1; f <= frames; ++f) {
         session.Frame(dt);
         simulated = double(f) * dt;
         watch.Check(session.world(), out);
-        if (f % reportFrames == 0) out << ProgressLine(session.world()) << '\n';
-        if (game::Settlement* results = AutoplaySession::ResultsShown())
-            return fmt::format("{} after {:.2f} simulated seconds", ResultsLine(*results),
-                               double(f) * dt);
-=======
-    MenuReport menus;
-    for (long f = 1; f <= frames; ++f) {
-        session.Frame(dt);
-        simulated = double(f) * dt;
         const bool inRun = game::GameManager::Instance.Get();
-        if (f % reportFrames == 0 && (inRun || !o.fromMenu)) out << ProgressLine(session.world()) << '\n';
+        if (f % reportFrames == 0 && (inRun || !o.fromMenu))
+            out << ProgressLine(session.world()) << '\n';
         game::Settlement* results = AutoplaySession::ResultsShown();
         std::string resultsLine = results ? fmt::format("{} after {:.2f} simulated seconds",
                                                         ResultsLine(*results), simulated)
@@ -131,7 +122,6 @@ std::string Play(AutoplaySession& session, const AutoplayOptions& o, std::ostrea
         if (!o.fromMenu && results) return resultsLine;
         if (o.fromMenu && menus.Follow(session, resultsLine, out))
             return fmt::format("back in the menu after {:.2f} simulated seconds", simulated);
->>>>>>> main
     }
     if (o.seconds) return fmt::format("stopped after {:.0f} simulated seconds", limit);
     return fmt::format("safety cap: no results screen after {:.0f} simulated seconds", limit);
