@@ -132,7 +132,7 @@ struct PadCase {
 TEST_F(Devices, ControllerButtonsPressTheirJoystickButtonAndAlias) {
     const PadCase cases[] = {
         {SDL_CONTROLLER_BUTTON_A, KeyCode::JoystickButton0, KeyCode::Return},
-        {SDL_CONTROLLER_BUTTON_X, KeyCode::JoystickButton2, KeyCode::Space},
+        {SDL_CONTROLLER_BUTTON_X, KeyCode::JoystickButton2, KeyCode::F},
         {SDL_CONTROLLER_BUTTON_START, KeyCode::JoystickButton7, KeyCode::Escape},
     };
     for (const PadCase& c : cases) {
