@@ -36,8 +36,8 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("clip", clip);
-        v.Field("volume", volume);
-        v.Field("pitch", pitch);
+        v.Field("volume", volume).Range(0, 1);
+        v.Field("pitch", pitch).Range(0, 3);
         v.Field("loop", loop);
         v.Field("playOnAwake", playOnAwake);
         v.Field("mute", mute);

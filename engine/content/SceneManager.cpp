@@ -53,8 +53,8 @@ void SceneManager::Fail(AsyncOperation& op, const std::string& why) {
 void SceneManager::Step(AsyncOperation& op) {
     using Stage = AsyncOperation::Stage;
     World& world = World::Current();
-    std::string file = AssetPaths::Scene(op.scene_).string();
     try {
+        const std::string file = AssetPaths::Scene(op.scene_).string();
         switch (op.stage_) {
             case Stage::Read:
                 op.doc_ = ReadJsonFile(file);

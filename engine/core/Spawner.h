@@ -25,9 +25,9 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("prefab", prefab);
-        v.Field("interval", interval);
-        v.Field("lifetime", lifetime);
-        v.Field("maxAlive", maxAlive);
+        v.Field("interval", interval).Range(0.001, 3600);
+        v.Field("lifetime", lifetime).Range(-1, 3600);
+        v.Field("maxAlive", maxAlive).Range(0, 10000);
         v.Field("spread", spread);
         v.State("spawned", spawned);
         v.Op("SpawnOne", &Spawner::SpawnOne);

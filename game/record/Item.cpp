@@ -27,8 +27,9 @@ void Item::Awake() {
 }
 
 void Item::LoadCatalogueFile() {
-    auto file = AssetPaths::Root() / "data" / "catalogue" / (catalogue + ".json");
+    std::filesystem::path file;
     try {
+        file = AssetPaths::Data("catalogue", catalogue);
         Json doc = ReadJsonFile(file);
         if (!doc.is_object() || !doc.contains("items")) throw FieldError("expected { \"items\": [...] }");
         ValuesOnly ctx;
