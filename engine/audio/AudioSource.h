@@ -44,7 +44,7 @@ public:
         v.Field("playOnAwake", playOnAwake);
         v.Field("mute", mute);
         v.Field("outputAudioMixerGroup", outputAudioMixerGroup);
-        v.Field("spatialBlend", spatialBlend);
+        v.Field("spatialBlend", spatialBlend).Range(0, 1);
         v.Op("Play", &AudioSource::Play);
         v.Op("Pause", &AudioSource::Pause);
         v.Op("UnPause", &AudioSource::UnPause);

@@ -79,7 +79,7 @@ public:
     /// Runs on real time, through pauses.
     bool useUnscaledTime = false;
     EmissionModule emission;
-    /// Half-angle of the emission cone, degrees in [0, 90].
+    /// Half-angle of the emission cone, degrees 0 to 180; past 90 it spreads as a half-sphere.
     float shapeAngle = 25;
     /// Radius of the cone's base, world units, 0 and up.
     float shapeRadius = 1;
@@ -107,7 +107,7 @@ public:
         v.Field("emissionEnabled", emission.enabled);
         v.Field("rateOverTime", emission.rateOverTime).Range(0, 100000);
         v.Field("bursts", emission.bursts);
-        v.Field("shapeAngle", shapeAngle).Range(0, 90);
+        v.Field("shapeAngle", shapeAngle).Range(0, 180);
         v.Field("shapeRadius", shapeRadius).Range(0, 1000);
         v.Field("stopAction", stopAction);
         v.Field("randomSeed", randomSeed).Range(-2147483648, 2147483647);
