@@ -1,5 +1,6 @@
 #include "engine/render/RegisterRenderTypes.h"
 
+#include "engine/render/CameraImpulse.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -17,6 +18,7 @@ void RegisterRenderTypes(TypeRegistry& r) {
     r.Register<LineRenderer>("LineRenderer");
     r.Register<ParticleSystem>("ParticleSystem");
     r.Register<Light>("Light");
+    r.Register<CameraImpulse>("CameraImpulse");
     r.Register<CameraShake>("CameraShake", [] { return CameraShake::current.Get(); });
 }
 
