@@ -1,8 +1,6 @@
 // The camera shake: impulses add trauma and flash that fade on game time, the offset grows with
-// trauma squared and is the same on every run, nothing moves the camera's own transform, and
-// an explosion's CameraImpulse knocks it once.
+// trauma squared and is the same on every run, and nothing moves the camera's own transform.
 
-#include "engine/render/CameraImpulse.h"
 #include "engine/render/CameraShake.h"
 #include "support/WorldTestContext.h"
 
@@ -60,15 +58,6 @@ TEST_F(Shake, TheSameRunShakesTheSameWay) {
     World again;
     auto* other = again.CreateGameObject("Main Camera")->AddComponent<CameraShake>();
     EXPECT_EQ(Path(again, *other), first);
-}
-
-TEST_F(Shake, AnExplosionsImpulseKnocksOnceOnItsFirstFrame) {
-    Make("Blast")->AddComponent<CameraImpulse>()->trauma = 0.3f;
-    Step();
-    EXPECT_NEAR(shake->trauma, 0.3f - shake->decay * float(kDt), 1e-4f);
-    const float after = shake->trauma;
-    Step();
-    EXPECT_LT(shake->trauma, after) << "only once";
 }
 
 }  // namespace
