@@ -21,7 +21,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("amount", amount);
+        v.Field("amount", amount).Range(1, 100000);
         v.Field("pickSound", pickSound);
     }
 
