@@ -20,11 +20,19 @@ struct ScreenshotOptions {
     std::string weapon;
     /// Opens the window's pause menu before the picture is taken.
     bool pauseMenu = false;
+    /// Starts on the start screen with the autoplay pilot going through the menus (`scene` is
+    /// not used): pictures of the front end as a player reaches it.
+    bool fromMenu = false;
     /// Frames per simulated second.
     int fps = 60;
 };
 
 /// Returns the process exit status: 0 written, 2 for a scene or GL failure.
 int RunScreenshot(const ScreenshotOptions& options, std::ostream& out);
+
+/// Adds the scenario step { "do": "screenshot", "file": "F.png" }: the world as it is at that
+/// step, drawn offscreen at the screen's size into a PNG, for pictures of exact moments (a panel
+/// open, a blink, a dissolve half way).
+void RegisterScreenshotStep();
 
 }  // namespace arena::app

@@ -1,12 +1,14 @@
-// arena: the game. Windowed by default (the headless autoplay when there is no display),
-// headless with --headless (played by the autoplay pilot with --autoplay), offscreen screenshots
-// with --screenshot; the scenario runner is its `scenario` subcommand.
+// arena: the game. Windowed by default, on the start screen (the headless autoplay of the level
+// when there is no display), headless with --headless (played by the autoplay pilot with
+// --autoplay, through the menus with --from-menu), offscreen screenshots with --screenshot; the
+// scenario runner is its `scenario` subcommand.
 
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/Setup.h"
 #include "app/WeaponChoice.h"
 #include "app/autoplay/AutoplayRun.h"
+#include "app/ui/PauseMenu.h"
 #include "app/window/WindowedRun.h"
 #include "engine/content/AssetPaths.h"
 #include "engine/core/Log.h"
@@ -37,8 +39,12 @@ int RunScenario(const std::string& file, bool quiet, const std::string& dataDir)
     arena::DataDirectory::SetOverride(folder);
     if (quiet) arena::Log::SetMinimumLevel(arena::LogLevel::Warning);
     std::ostringstream lines;
-    int status =
-        arena::ScenarioRunner::RunFile(file, quiet ? lines : std::cout, arena::app::SetupWorld);
+    // The world as the game makes it, with its one pause menu, so scenarios reach the menu too.
+    auto setup = [](arena::World& world) {
+        arena::app::SetupWorld(world);
+        arena::app::PauseMenu::Create(world);
+    };
+    int status = arena::ScenarioRunner::RunFile(file, quiet ? lines : std::cout, setup);
     if (quiet && status != 0) std::cout << lines.str();
     if (dataDir.empty()) std::filesystem::remove_all(folder);
     return status;
@@ -50,7 +56,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"arena: a top-down arena action game"};
     arena::app::HeadlessOptions headless;
     std::string dataDir, assets;
-    bool headlessFlag = false, autoplayFlag = false;
+    bool headlessFlag = false, autoplayFlag = false, fromMenu = false;
     double seconds = 0;
     cli.add_flag("--headless", headlessFlag, "run without a window or sound device");
     cli.add_flag("--autoplay", autoplayFlag,
@@ -59,9 +65,15 @@ int main(int argc, char** argv) {
         cli.add_option("--seconds", seconds, "simulated seconds to run (headless)")
             ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", headless.seed, "random seed: equal seeds give equal runs");
-    cli.add_option("--scene", headless.scene, "scene to start in");
-    cli.add_option("--weapon", headless.weapon,
-                   "catalogue name of the weapon the run starts with (as chosen in the menu)");
+    auto* sceneOption = cli.add_option("--scene", headless.scene, "scene to start in");
+    auto* weaponOption =
+        cli.add_option("--weapon", headless.weapon,
+                       "catalogue name of the weapon the run starts with (as chosen in the menu)");
+    cli.add_flag("--from-menu", fromMenu,
+                 "the autoplay (or a screenshot) starts on the start screen and goes through the "
+                 "menus by clicks, to the level and back to the menu after its results")
+        ->excludes(sceneOption)
+        ->excludes(weaponOption);
     cli.add_option("--data-dir", dataDir, "folder for the player's record and preferences");
     cli.add_option("--assets", assets, "folder of the game's data files");
 
@@ -87,7 +99,14 @@ int main(int argc, char** argv) {
     if (!assets.empty()) arena::AssetPaths::SetRoot(assets);
     if (!dataDir.empty() && !scenario->parsed()) arena::DataDirectory::SetOverride(dataDir);
     arena::app::RegisterTypes();
-    if (scenario->parsed()) return RunScenario(scenarioFile, quiet, dataDir);
+    if (scenario->parsed()) {
+        arena::app::RegisterScreenshotStep();
+        return RunScenario(scenarioFile, quiet, dataDir);
+    }
+    if (fromMenu && !autoplayFlag && !*screenshot) {
+        std::cerr << "--from-menu goes with --autoplay or --screenshot\n";
+        return 2;
+    }
     if (!headless.weapon.empty())
         if (auto problem = arena::app::WeaponChoiceProblem(headless.weapon)) {
             std::cerr << "--weapon: " << *problem << '\n';
@@ -97,15 +116,23 @@ int main(int argc, char** argv) {
         shot.scene = headless.scene;
         shot.seed = headless.seed;
         shot.weapon = headless.weapon;
+        shot.fromMenu = fromMenu;
         return arena::app::RunScreenshot(shot, std::cout);
     }
     arena::app::AutoplayOptions autoplay;
     autoplay.scene = headless.scene;
     autoplay.seed = headless.seed;
     autoplay.weapon = headless.weapon;
+    autoplay.fromMenu = fromMenu;
     if (secondsOption->count()) autoplay.seconds = headless.seconds = seconds;
     if (!headlessFlag && !autoplayFlag) {  // the pilot plays headless only
-        int status = arena::app::RunWindowed({headless.scene, headless.seed, headless.weapon});
+        // A player starts on the start screen; --scene opens any scene directly, and --weapon
+        // goes straight to the level with that weapon, as if chosen in the menu.
+        arena::app::WindowOptions window;
+        if (sceneOption->count() || !headless.weapon.empty()) window.scene = headless.scene;
+        window.seed = headless.seed;
+        window.weapon = headless.weapon;
+        int status = arena::app::RunWindowed(window);
         if (status >= 0) return status;
         std::cout << "no display: the autoplay plays the level headless instead\n";
         autoplayFlag = true;

@@ -1,10 +1,10 @@
 #pragma once
 // WidgetPainter: turns the engine's widget trees into one Dear ImGui draw list. Canvases are
 // painted in sorting order, each tree in hierarchy order (later siblings on top): images as
-// their shapes (SpriteShape), texts run by run in their rich-text styles, outlines as offset copies
-// behind their graphic, and operable widgets tinted by their state (hovered, pressed, disabled).
-// ImGui is only the drawing backend: no ImGui widget logic runs. CPU only, so the painting is
-// tested headless.
+// their shapes (SpriteShape) or, for icon sprites, as glyphs of the icon font, texts run by run in
+// their rich-text styles, outlines as offset copies behind their graphic, and operable widgets
+// tinted by their state (hovered, pressed, disabled). ImGui is only the drawing backend: no ImGui
+// widget logic runs. CPU only, so the painting is tested headless.
 
 #include "app/ui/GlyphAtlas.h"
 #include "engine/core/Math.h"
@@ -31,11 +31,17 @@ public:
     void Paint(int width, int height);
     /// Adds lines of plain text at the top left (the frame-rate display).
     void Overlay(const std::string& text);
+    /// How strongly the next Paint flashes the screen's edges red for a hit on the player, 0
+    /// to 1 (drawn under every canvas).
+    void SetHurtFlash(float amount);
     ImDrawList& list() { return list_; }
 
 private:
     void PaintTree(GameObject& object, float scale);
+    void PaintHurtFlash(float width, float height);
     void PaintImage(Image& image, float scale);
+    /// Draws an icon sprite from the icon font; false when the font lacks it.
+    bool PaintIcon(Image& image, unsigned icon);
     void PaintText(Text& text, float scale);
     void PaintOutline(Graphic& graphic, const ImVec2* points, int count, float scale);
     void FillPolygon(const ImVec2* points, int count, ImU32 color);
@@ -45,6 +51,7 @@ private:
     ImDrawListSharedData shared_;
     ImDrawList list_{&shared_};
     float height_ = 0;
+    float hurtFlash_ = 0;
 };
 
 }  // namespace arena::app

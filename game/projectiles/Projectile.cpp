@@ -69,10 +69,12 @@ bool Projectile::HitAtStart() {
 }
 
 float Projectile::Radius() const {
+    if (radius_ >= 0) return radius_;
     const auto* sphere = GetComponent<SphereCollider>();
-    if (!sphere) return kDefaultRadius;
     const Vector3 s = transform().lossyScale();
-    return sphere->radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+    radius_ = sphere ? sphere->radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)})
+                     : kDefaultRadius;
+    return radius_;
 }
 
 void Projectile::DestroyMeCountdown() {
@@ -85,12 +87,15 @@ void Projectile::OnTriggerEnter(Collider& other) {
     if (spent_ || !targetLayerMask.Contains(other.gameObject().layer)) return;
     if (auto* health = other.gameObject().GetComponentInParent<CharacterHealth>())
         health->OnDamage(_damage);
-    if (auto* mover = other.gameObject().GetComponentInParent<CharacterMovement>()) {
-        mover->SetImpact(direction, knockBack);
-        mover->SetImpact(math::kUp, knockUp);
-    }
+    Push(other.gameObject().GetComponentInParent<CharacterMovement>());
     SpawnImpactEffect();
     Remove();
+}
+
+void Projectile::Push(CharacterMovement* mover) const {
+    if (!mover) return;
+    mover->SetImpact(direction, knockBack);
+    mover->SetImpact(math::kUp, knockUp);
 }
 
 void Projectile::SpawnImpactEffect() {

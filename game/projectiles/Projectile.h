@@ -15,6 +15,8 @@
 
 namespace arena::game {
 
+class CharacterMovement;
+
 /// A straight-flying, self-removing shot that damages and pushes the first target it meets.
 class Projectile : public Component {
 public:
@@ -49,10 +51,10 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("targetLayerMask", targetLayerMask);
-        v.Field("speed", speed);
+        v.Field("speed", speed).Range(0, 10000);
         v.State("direction", direction);
-        v.Field("knockBack", knockBack);
-        v.Field("knockUp", knockUp);
+        v.Field("knockBack", knockBack).Range(0, 100000);
+        v.Field("knockUp", knockUp).Range(0, 100000);
         v.Field("projectileEffect", projectileEffect);
         v.Field("impactEffect", impactEffect);
         v.State("_damage", _damage);
@@ -65,7 +67,6 @@ public:
 
     void Awake() override { Initialization(); }
     void Update() override;
-    void FixedUpdate() override {}
     virtual void Initialization();
     virtual void Movement();
     virtual void DestroyMeCountdown();
@@ -84,14 +85,20 @@ protected:
     void SpawnImpactEffect();
     /// Moves by `motion`, taking the first target met on the way; false when a hit ended it.
     bool Fly(const Vector3& motion);
+    /// Radius of the volume the flight sweeps: the sphere collider's (switched on or not) at the
+    /// object's scale when first asked, else kDefaultRadius.
+    float Radius() const;
+    /// The push on a hit figure's mover (none: nothing): along `direction` with knockBack, then
+    /// up with knockUp.
+    void Push(CharacterMovement* mover) const;
 
     Ref<Rigidbody> _rigidbody;
 
 private:
-    float Radius() const;
     bool HitAtStart();
 
     Vector3 position_{0};
+    mutable float radius_ = -1;  ///< not yet measured
     bool started_ = false;
     bool spent_ = false;
 };

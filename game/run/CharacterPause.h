@@ -1,6 +1,7 @@
 #pragma once
 // CharacterPause: the Escape key on the player figure toggles the pause, except while the upgrade
-// screen is open (it closes on Escape itself) or after the figure has died.
+// screen is open (it closes on Escape itself), after the figure has died, and while a choice
+// panel (the buff or the weapon swap panel) holds the pause until a choice is made.
 
 #include "engine/core/Core.h"
 #include "game/characters/Character.h"
@@ -15,6 +16,13 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    /// The buff or the weapon swap panel is up.
+    static bool PanelHoldsThePause();
+    /// Whether the run's pause toggle may be used now (by Escape, the HUD's button, the pause
+    /// menu or a lost focus): a run exists, no screen holds it still (GameManager::HoldsStill)
+    /// and no choice panel holds the pause.
+    static bool RunMayToggle();
 };
 
 }  // namespace arena::game

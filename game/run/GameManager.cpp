@@ -1,5 +1,6 @@
 #include "game/run/GameManager.h"
 
+#include "game/characters/Character.h"
 #include "game/run/GUIManager.h"
 #include "game/run/LevelManager.h"
 
@@ -29,7 +30,20 @@ void GameManager::NewGame() {
     if (LevelManager::Instance) LevelManager::Instance->NewLevel();
 }
 
+bool GameManager::HoldsStill() const {
+    const LevelManager* level = LevelManager::Instance.Get();
+    const Character* player = level ? level->playerCharacter.Get() : nullptr;
+    const CharacterConditions state =
+        player ? player->characterState : CharacterConditions::ControlledMovement;
+    return gameOverTime > 0 || state == CharacterConditions::Dead ||
+           state == CharacterConditions::UpgradeAbilities;
+}
+
 void GameManager::Pause() {
+    // The revival offer, the results and the upgrade screen hold the game still whatever is
+    // clicked: a toggle here would set the time scale to 1 and the player's control back under
+    // the panel, and the run clock, the waves and the stored best run would go on behind it.
+    if (HoldsStill()) return;
     isPause = !isPause;
     if (GUIManager::Instance) GUIManager::Instance->SetPauseScreen(isPause);
 }
