@@ -62,7 +62,8 @@ Path RunToFirstFrame(World& world, int fps) {
            path.frames < 10000) {
         const auto start = std::chrono::steady_clock::now();
         world.Frame(1.0 / fps);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
         path.longestMs = std::max(path.longestMs, took.count());
         ++path.frames;
     }
