@@ -22,7 +22,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         CharacterWeapon::Reflect(v);
-        v.Field("attackRange", attackRange);
+        v.Field("attackRange", attackRange).Range(0, 1000);
         v.Field("attackLayer", attackLayer);
         v.Op("Attack", &CharacterCollisionWeapon::Attack);
     }

@@ -43,9 +43,9 @@ public:
     template <class V>
     void Reflect(V& v) {
         CharacterGunWeapon::Reflect(v);
-        v.Field("maxRecoil", maxRecoil);
-        v.Field("minRecoil", minRecoil);
-        v.Field("maxDistance", maxDistance);
+        v.Field("maxRecoil", maxRecoil).Range(0, 1000);
+        v.Field("minRecoil", minRecoil).Range(0, 1000);
+        v.Field("maxDistance", maxDistance).Range(0.01, 1000);
         v.Field("groundLayer", groundLayer);
         v.State("_camera", _camera);
         v.State("AimBG", AimBG);

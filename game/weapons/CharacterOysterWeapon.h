@@ -33,9 +33,9 @@ public:
     template <class V>
     void Reflect(V& v) {
         CharacterWeapon::Reflect(v);
-        v.Field("Bubble_attackRange", Bubble_attackRange);
+        v.Field("Bubble_attackRange", Bubble_attackRange).Range(0, 1000);
         v.Field("BubbleattackLayer", BubbleattackLayer);
-        v.Field("Bead_attackRange", Bead_attackRange);
+        v.Field("Bead_attackRange", Bead_attackRange).Range(0, 1000);
         v.Field("BeadattackLayer", BeadattackLayer);
         v.Op("Attack", &CharacterOysterWeapon::Attack);
         v.Op("Attack2", &CharacterOysterWeapon::Attack2);

@@ -23,9 +23,9 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("shake", shake);
+        v.Field("shake", shake).Range(0, 1);
         v.Field("sound", sound);
-        v.Field("volume", volume);
+        v.Field("volume", volume).Range(0, 10);
         v.Field("particles", particles);
     }
 

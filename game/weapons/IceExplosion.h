@@ -34,7 +34,7 @@ public:
         CharacterGunWeapon::Reflect(v);
         v.Field("Bullet2", Bullet2);
         v.Field("BulletExplosion", BulletExplosion);
-        v.Field("ChargeTime", ChargeTime);
+        v.Field("ChargeTime", ChargeTime).Range(0.001, 3600);
         v.State("_nextFTime", _nextFTime);
         v.State("timer", timer);
     }

@@ -39,7 +39,7 @@ public:
         CharacterGunWeapon::Reflect(v);
         v.State("PressDownTimer", PressDownTimer);
         v.State("PressDown", PressDown);
-        v.Field("HoldTime", HoldTime);
+        v.Field("HoldTime", HoldTime).Range(0, 3600);
         v.Field("StartEffect", StartEffect);
         v.Field("WeaponFront", WeaponFront);
         v.Field("Back", Back);

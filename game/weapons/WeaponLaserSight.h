@@ -33,7 +33,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("PerformRaycast", PerformRaycast);
-        v.Field("laserMaxDistance", laserMaxDistance);
+        v.Field("laserMaxDistance", laserMaxDistance).Range(0.01, 10000);
         v.Field("laserCollistionMask", laserCollistionMask);
         v.State("_lineRenderer", _lineRenderer);
         v.State("_raycastOrigin", _raycastOrigin);
