@@ -1,6 +1,6 @@
 #include "app/HeadlessRun.h"
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"

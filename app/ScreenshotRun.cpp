@@ -1,6 +1,6 @@
 #include "app/ScreenshotRun.h"
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/render/OffscreenContext.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"

@@ -4,7 +4,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/window/WindowedRun.h"
 #include "engine/content/AssetPaths.h"

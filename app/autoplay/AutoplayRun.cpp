@@ -1,6 +1,6 @@
 #include "app/autoplay/AutoplayRun.h"
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"

@@ -1,6 +1,6 @@
 #include "app/window/WindowedRun.h"
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/audio/SdlAudioBackend.h"
 #include "app/input/SdlInputSource.h"
 #include "app/ui/PauseMenu.h"

@@ -4,7 +4,7 @@
 // driver keeps the load steady between frames (it replaces killed enemies and spent
 // projectiles); the player is invulnerable so that the run never stops for the revival offer.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "bench/support/LevelPeak.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"

@@ -7,7 +7,7 @@
 // play. The twin copies the Bullet bodies of a run half-way through (150 s) and asks, per frame,
 // the mix of rays, overlaps and sweeps the game made up to then.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "bench/support/RawLevel.h"
 #include "engine/physics/PhysicsWorld.h"

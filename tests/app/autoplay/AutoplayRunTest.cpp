@@ -2,7 +2,7 @@
 // 10 simulated seconds, the pilot takes the revival offer when the player dies, and it wins
 // the tower stage.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "engine/content/SceneManager.h"
