@@ -12,6 +12,11 @@
 //
 // Fields holding a `std::shared_ptr<T>` read "asset:<kind>/<Name>" or an inline definition
 // (a JSON object), and write back the same.
+//
+// A kind with subclasses (abilities: damage, rate, freezing bullets...) has one library, of its
+// base: the base says `using AssetKindBase = Base;`, its FromJson makes the right subclass, and
+// a field of a subclass type (`std::shared_ptr<Derived>`) reads from the base's library and
+// refuses an asset of another subclass.
 
 #include "engine/content/Asset.h"
 #include "engine/content/AssetPaths.h"
@@ -96,6 +101,30 @@ template <class T, class = void>
 struct IsAsset : std::false_type {};
 template <class T>
 struct IsAsset<T, std::void_t<decltype(T::kAssetKind)>> : std::true_type {};
+
+/// The kind whose library holds assets of type T: its AssetKindBase, or T itself.
+template <class T, class = void>
+struct LibraryOf {
+    using type = T;
+};
+template <class T>
+struct LibraryOf<T, std::void_t<typename T::AssetKindBase>> {
+    using type = typename T::AssetKindBase;
+};
+
+/// `asset` as a T; an asset of another subclass of the kind is a FieldError.
+template <class T, class K>
+std::shared_ptr<T> As(std::shared_ptr<K> asset) {
+    if constexpr (std::is_same_v<T, K>) {
+        return asset;
+    } else {
+        auto typed = std::dynamic_pointer_cast<T>(asset);
+        if (!typed)
+            throw FieldError("the asset \"" + asset->name + "\" among the " + K::kAssetKind +
+                             " is not of the kind this field takes");
+        return typed;
+    }
+}
 }  // namespace asset_detail
 
 /// Asset fields: shared, not copied, when an object is cloned.
@@ -103,9 +132,11 @@ template <class T>
 struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<asset_detail::IsAsset<T>::value>>
     : PlainCopy<std::shared_ptr<T>> {
     static constexpr const char* kName = "asset";
+    using Kind = typename asset_detail::LibraryOf<T>::type;
+
     static void Read(std::shared_ptr<T>& v, const Json& j, ReadContext&) {
         if (j.is_object()) {
-            v = T::FromJson(j);
+            v = asset_detail::As<T>(Kind::FromJson(j));
             v->source = j;
             return;
         }
@@ -117,13 +148,13 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<asset_detail::IsAsset<T>
         if (ref.kind != T::kAssetKind)
             throw FieldError("expected an asset of kind \"" + std::string(T::kAssetKind) +
                              "\", found \"" + ref.Text() + "\"");
-        v = AssetLibrary<T>::Get().Require(ref.name);
+        v = asset_detail::As<T>(AssetLibrary<Kind>::Get().Require(ref.name));
     }
     /// A registered asset writes its name; an inline or run-time one (a material instance)
     /// writes its definition, when its kind can give one.
     static Json Write(const std::shared_ptr<T>& v) {
         if (!v) return nullptr;
-        if (!v->name.empty() && AssetLibrary<T>::Get().Find(v->name) == v)
+        if (!v->name.empty() && AssetLibrary<Kind>::Get().Find(v->name) == v)
             return AssetRef{T::kAssetKind, v->name}.Text();
         if constexpr (requires { v->ToJson(); })
             return v->ToJson();
@@ -137,6 +168,33 @@ private:
     static std::string StringOf(const Json& j) {
         if (!j.is_string()) field_detail::Mismatch("an asset text or an inline definition", j);
         return j.get<std::string>();
+    }
+};
+
+/// Maps keyed by an asset (a figure's level of each ability): written as an object by the
+/// assets' names, read the same way from the kind's library.
+template <class T, class V>
+struct FieldTraits<std::map<std::shared_ptr<T>, V>,
+                   std::enable_if_t<asset_detail::IsAsset<T>::value>> {
+    static constexpr const char* kName = "map";
+    using M = std::map<std::shared_ptr<T>, V>;
+    static void Copy(M& dst, const M& src, const CloneMap& map) {
+        dst.clear();
+        for (auto& [k, e] : src) FieldTraits<V>::Copy(dst[k], e, map);
+    }
+    static void Read(M& v, const Json& j, ReadContext& ctx) {
+        if (!j.is_object()) field_detail::Mismatch("an object of values by asset name", j);
+        v.clear();
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            std::shared_ptr<T> key;
+            FieldTraits<std::shared_ptr<T>>::Read(key, Json(AssetRef{T::kAssetKind, it.key()}.Text()), ctx);
+            FieldTraits<V>::Read(v[key], it.value(), ctx);
+        }
+    }
+    static Json Write(const M& v) {
+        Json out = Json::object();
+        for (auto& [k, e] : v) out[k ? k->name : std::string()] = FieldTraits<V>::Write(e);
+        return out;
     }
 };
 

@@ -25,7 +25,6 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
 }
 
 Component* GameObject::GetComponent(const TypeInfo& type) const {
-    if (type.isA(transform_)) return transform_;
     for (auto& c : components_)
         if (type.isA(c.get())) return c.get();
     return nullptr;

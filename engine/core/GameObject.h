@@ -47,15 +47,14 @@ public:
     Component* AddComponent(const TypeInfo& type);
 
     // Finding components, one rule everywhere: a component of type T is one of class T or of a
-    // subclass of T, the first such in component order is returned, and asking for Transform
-    // gives the object's transform. Data that names a type (a path "/A:Type", an override, a
+    // subclass of T, the first such in component order is returned (the transform is the first
+    // component of every object). Data that names a type (a path "/A:Type", an override, a
     // scenario step) resolves the name through the TypeRegistry first, where an unknown name is
     // an error, never an empty answer.
 
     /// The first component of type T or a subclass, in component order.
     template <class T>
     T* GetComponent() const {
-        if constexpr (std::is_same_v<T, Transform>) return transform_;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;

@@ -101,8 +101,8 @@ void CharacterWeapon::ShootStart() {
         if (shot) shot->SetActive(true);
     }
     if (fireEffcet) fireEffcet->Play();
-    if (OwnedByPlayer())
-        if (auto* sound = GetComponent<AudioSource>()) sound->Play();
+    // An enemy's shot sounds too, from the enemy's own source, placed where it stands.
+    if (auto* sound = GetComponent<AudioSource>()) sound->Play();
 }
 
 GameObject* CharacterWeapon::SpawnBullet(GameObject* bulletTemplate, Vector3 position) {
@@ -114,6 +114,7 @@ GameObject* CharacterWeapon::SpawnBullet(GameObject* bulletTemplate, Vector3 pos
         p->SetDamage(damage);
         p->SetDirection(firePosition ? firePosition->forward() : transform().forward());
         p->SetDestroyMeTime(liftTime);
+        if (bulletAbility) bulletAbility->SetupBulletAbility(_character.Get(), p);
     }
     shot->SetActive(true);
     return shot;

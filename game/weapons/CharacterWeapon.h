@@ -1,6 +1,7 @@
 #pragma once
 // CharacterWeapon: what makes a character fire. It owns the firing cycle (one shot per fireRate
-// seconds of game time), the projectile's set-up (damage, direction, lifetime), the muzzle effect
+// seconds of game time), the projectile's set-up (damage, direction, lifetime, bullet ability),
+// the muzzle effect
 // and sound, the player's attack input from the attack stick, and the held weapon's stock: the
 // "{0} / {1}" panel and the fall back to the handgun when the stock is spent.
 
@@ -8,6 +9,7 @@
 #include "engine/content/AssetRef.h"
 #include "engine/core/Core.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/abilities/BulletAbilityBase.h"
 #include "game/characters/AtkBtn.h"
 #include "game/characters/Character.h"
 
@@ -36,6 +38,8 @@ public:
     int damage = 10;
     /// Lifetime handed to every projectile, game seconds (-1 unlimited).
     float liftTime = 2;
+    /// Applied to every projectile this weapon makes; optional (the freezing-bullet upgrade).
+    std::shared_ptr<BulletAbilityBase> bulletAbility;
     /// Muzzle effect played at every shot; optional.
     Ref<ParticleSystem> fireEffcet;
     /// Earliest game time of the next shot, seconds.
@@ -60,6 +64,7 @@ public:
         v.Field("bulletPrefab", bulletPrefab);
         v.Field("damage", damage);
         v.Field("liftTime", liftTime);
+        v.Field("bulletAbility", bulletAbility);
         v.Field("fireEffcet", fireEffcet);
         v.State("_nextFireTime", _nextFireTime);
         v.State("AtkBn1", AtkBn1);
@@ -76,7 +81,8 @@ public:
     void Update() override;
     /// One attempt to fire; fires only when the cooldown has passed.
     virtual void ShootStart();
-    /// Creates one projectile at `position`, set up in order: damage, direction, lifetime.
+    /// Creates one projectile at `position`, set up in order: damage, direction, lifetime, bullet
+    /// ability.
     virtual GameObject* SpawnBullet(GameObject* bulletTemplate, Vector3 position);
 
     /// The weapon sits directly under the player's weapon holder.

@@ -52,6 +52,7 @@ TEST_F(ComponentLookup, TypedAndNamedLookupsFollowOneRule) {
     EXPECT_EQ(g->GetComponent<Transform>(), &g->transform());
     EXPECT_EQ(g->GetComponent(TypeOf<Transform>()), &g->transform());
     EXPECT_EQ(g->GetComponents<Weapon>(), (std::vector<Weapon*>{shotgun, weapon}));
+    EXPECT_EQ(g->GetComponents<Transform>(), (std::vector<Transform*>{&g->transform()}));
     EXPECT_EQ(Make("Bare")->GetComponent<Weapon>(), nullptr);
 }
 

@@ -1,5 +1,5 @@
 // The weapon base and the pistol: cooldown from creation and from each shot, the projectile's
-// set-up, the attack stick made once, the stock panel, the catalogue stock, the handgun
+// set-up and its bullet ability, the attack stick made once, the stock panel, the catalogue stock, the handgun
 // fallback, recoil, and what an AI owner or a blocked condition does not do.
 
 #include "engine/physics/SphereCollider.h"
@@ -139,6 +139,42 @@ TEST_F(Weapons, TheShotIsSetUpFromTheWeaponAtTheMuzzle) {
     EXPECT_FLOAT_EQ(p->_destroyTime, 1.5f);
     EXPECT_NEAR(math::Distance(p->transform().position(), {1, 1, 2}), 0, 1e-4f);
     EXPECT_TRUE(p->gameObject().activeSelf());
+}
+
+/// Notes what a weapon hands it: the owner, and the projectile as set up so far.
+struct SpyBulletAbility : game::BulletAbilityBase {
+    struct Call {
+        game::Character* owner;
+        game::Projectile* shot;
+        int damage;
+        float lifetime;
+        Vector3 direction;
+    };
+    std::vector<Call> calls;
+    void SetupAbility(game::Character*, int) override {}
+    void SetupBulletAbility(game::Character* owner, game::Projectile* p) override {
+        calls.push_back({owner, p, p->_damage, p->_destroyTime, p->direction});
+    }
+};
+
+TEST_F(Weapons, EveryShotMeetsTheBulletAbilityOnceSetUp) {
+    pistol* w = Held();
+    auto ability = std::make_shared<SpyBulletAbility>();
+    Step();
+    RunFor(0.2);
+    w->ShootStart();
+    EXPECT_TRUE(ability->calls.empty()) << "no ability, no call";
+    w->bulletAbility = ability;  // read at the moment of the shot
+    RunFor(0.2);
+    w->ShootStart();
+    ASSERT_EQ(ability->calls.size(), 1u);
+    const SpyBulletAbility::Call& call = ability->calls[0];
+    EXPECT_EQ(call.owner, player);
+    EXPECT_EQ(call.shot, Shots().back());
+    EXPECT_EQ(call.damage, 4);
+    EXPECT_FLOAT_EQ(call.lifetime, 1.5f);
+    EXPECT_NEAR(call.direction.z, 1, 1e-5f);
+    EXPECT_TRUE(call.shot->gameObject().activeSelf());
 }
 
 struct BlockCase {
