@@ -1,6 +1,6 @@
 #include "app/audio/SdlAudioBackend.h"
 
-#include "app/ui/AppSettings.h"
+#include "app/settings/AppSettings.h"
 
 #include <vector>
 

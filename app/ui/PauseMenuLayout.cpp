@@ -1,7 +1,7 @@
 // PauseMenu's widgets: a dimmed full-screen backdrop, a centred panel, two labelled sliders
 // and three buttons, all engine widgets.
 
-#include "app/ui/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "app/ui/PauseMenu.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
