@@ -1,6 +1,7 @@
 #include "app/ScreenshotRun.h"
 
 #include "app/setup/Setup.h"
+#include "app/setup/WeaponChoice.h"
 #include "app/render/OffscreenContext.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"
@@ -10,8 +11,10 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
 #include "engine/core/Screen.h"
+#include "engine/scenario/ScenarioRunner.h"
 
 #include <ostream>
+#include <sstream>
 
 namespace arena::app {
 namespace {
@@ -37,6 +40,22 @@ void Draw(const ScreenshotOptions& o, std::ostream& out) {
 
 }  // namespace
 
+void RegisterScreenshotStep() {
+    ScenarioRunner::RegisterStep("screenshot", [](World&, const nlohmann::json& step) {
+        ScreenshotOptions o;
+        o.file = step.value("file", o.file);
+        o.width = Screen::width();  // the size the widgets were laid out for
+        o.height = Screen::height();
+        std::ostringstream said;
+        try {
+            Draw(o, said);
+        } catch (const std::runtime_error& e) {
+            return std::string("cannot take the screenshot: ") + e.what();
+        }
+        return std::string();
+    });
+}
+
 int RunScreenshot(const ScreenshotOptions& o, std::ostream& out) {
     World world;
     SetupWorld(world);
@@ -44,6 +63,7 @@ int RunScreenshot(const ScreenshotOptions& o, std::ostream& out) {
     Random::InitState(o.seed);
     try {
         PauseMenu& menu = PauseMenu::Create(world);
+        ChooseWeapon(o.weapon);
         SceneManager::LoadSceneNow(o.scene);
         Simulate(world, o);
         if (o.pauseMenu) {

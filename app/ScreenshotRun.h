@@ -16,6 +16,8 @@ struct ScreenshotOptions {
     int width = 1280;
     int height = 720;
     std::uint64_t seed = 1;
+    /// Catalogue name of the weapon the run starts with; empty: the scene's choice.
+    std::string weapon;
     /// Opens the window's pause menu before the picture is taken.
     bool pauseMenu = false;
     /// Frames per simulated second.
@@ -24,5 +26,10 @@ struct ScreenshotOptions {
 
 /// Returns the process exit status: 0 written, 2 for a scene or GL failure.
 int RunScreenshot(const ScreenshotOptions& options, std::ostream& out);
+
+/// Adds the scenario step { "do": "screenshot", "file": "F.png" }: the world as it is at that
+/// step, drawn offscreen at the screen's size into a PNG, for pictures of exact moments (a panel
+/// open, a blink, a dissolve half way).
+void RegisterScreenshotStep();
 
 }  // namespace arena::app

@@ -1,6 +1,7 @@
 #include "app/audio/Synthesizer.h"
 
 #include "app/audio/MusicSynth.h"
+#include "app/audio/ShotSynth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
@@ -134,6 +135,11 @@ std::vector<float> Synthesizer::Render(const AudioClip& clip) {
             for (int c = 0; c < ch; ++c)
                 mono[i] += clip.samples[i * std::size_t(ch) + std::size_t(c)] / float(ch);
         return mono;
+    }
+    if (clip.generator == "weapon") {
+        for (const std::string& problem : ShotSynth::Problems(clip.params))
+            Log::Warning("clip \"{}\": {}", clip.name, problem);
+        return ShotSynth::Render(clip.params, clip.length, kRate);
     }
     float pitch = clip.params.value("pitch", 1.0f);
     if (pitch > 20) pitch /= 440.0f;  // given as a frequency in hertz

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HitList.h"
 #include "game/characters/AtkBtn.h"
+#include "game/characters/CharacterDash.h"
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/CharacterOrientation.h"
 #include "game/weapons/CharacterWeapon.h"
@@ -113,7 +114,8 @@ void AutoplayPilot::Feed(InputState& state) {
     const PilotView view = LookAt(world_);
     intent_ = {};
     if (view.resultsShown || (!view.player && !view.revivalContinue)) return LetGo(state);
-    if (view.revivalContinue) return ClickContinue(state, *view.revivalContinue);
+    if (view.revivalContinue) return ClickButton(state, *view.revivalContinue);
+    if (view.buffPanelClick) return ClickButton(state, *view.buffPanelClick);
     Play(state, view);
 }
 
@@ -128,11 +130,35 @@ void AutoplayPilot::Play(InputState& state, PilotView view) {
         const int nearest = view.NearestEnemy(view.playerPosition);
         if (!target && nearest >= 0) view.quarry = view.enemies[std::size_t(nearest)];
         const GroundLayers layers = GroundLayers::Of(*view.player);
-        direction = steering_.Choose(
-            view, [&layers](Vector3 from, Vector3 to) { return ProbeFooting(layers, from, to); });
+        const FootingProbe probe = [&layers](Vector3 from, Vector3 to) {
+            return ProbeFooting(layers, from, to);
+        };
+        direction = steering_.Choose(view, probe);
+        Walk(state, view, direction);
+        Dash(state, view, direction, probe);
+    } else {
+        Walk(state, view, direction);
+        PressDash(state, false);
     }
-    Walk(state, view, direction);
     Aim(state, view);
+}
+
+void AutoplayPilot::Dash(InputState& state, const PilotView& view, Vector2 direction,
+                         const FootingProbe& probe) {
+    // A press is one decision long: let go first, so the next press is seen going down.
+    if (dashHeld_ || direction == Vector2{0}) return PressDash(state, false);
+    const auto* dash = view.player->GetComponent<game::CharacterDash>();
+    if (!dash || !dash->ready() || !Steering::AboutToBeHit(view, view.playerPosition)) return;
+    const Vector3 from = view.playerPosition;
+    const Vector3 to = from + Vector3{direction.x, 0, direction.y} * dash->dashDistance;
+    if (probe(from, to) != Footing::Solid) return;
+    PressDash(state, true);
+}
+
+void AutoplayPilot::PressDash(InputState& state, bool down) {
+    state.SetKey(KeyCode::F, down);
+    dashHeld_ = down;
+    intent_.dashing = down;
 }
 
 void AutoplayPilot::Walk(InputState& state, const PilotView& view, Vector2 direction) {
@@ -181,20 +207,20 @@ void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
     intent_.firing = buttonHeld_;
 }
 
-void AutoplayPilot::ClickContinue(InputState& state, GameObject& button) {
+void AutoplayPilot::ClickButton(InputState& state, GameObject& button) {
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);
     auto* rect = button.GetComponent<RectTransform>();
     auto place = rect ? ScreenRectOf(*rect) : std::nullopt;
     if (!place) return;
     state.pointer = place->centre;
-    intent_.clickingContinue = true;
+    intent_.clickingButton = true;
     if (buttonHeld_) return HoldButton(state, false);  // the release that completes a click
     const Graphic* hit = HitList::Build(false).Raycast(place->centre);
     GameObject* over =
         hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) : nullptr;
-    intent_.clickingContinue = over == &button;
-    HoldButton(state, intent_.clickingContinue);
+    intent_.clickingButton = over == &button;
+    HoldButton(state, intent_.clickingButton);
 }
 
 void AutoplayPilot::HoldButton(InputState& state, bool held) {
@@ -206,6 +232,7 @@ void AutoplayPilot::LetGo(InputState& state) {
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);
     HoldButton(state, false);
+    if (dashHeld_) PressDash(state, false);
     if (!axesHeld_) return;
     state.SetAxis("Horizontal", std::nullopt);
     state.SetAxis("Vertical", std::nullopt);

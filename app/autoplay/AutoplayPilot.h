@@ -2,19 +2,22 @@
 // AutoplayPilot: an input source that plays the level as a person would, through the same
 // inputs: the movement axes (or the on-screen movement stick, when the player figure reads it),
 // the pointer and the left button that the figure aims and fires with (or the on-screen attack
-// stick, for a figure that does not aim by the pointer), and a pointer click on the revival
-// panel's continue button.
+// stick, for a figure that does not aim by the pointer), and pointer clicks on the revival
+// panel's continue button and on the buff panel's cards.
 // It never writes game state; it reads the world to decide, before a frame runs, 60 times a
 // simulated second (a quick player's pace; between decisions the inputs stay as they were):
 //
 // - walk: Steering weighs the places a step ahead (enemies, enemy shots, water, the edge of the
 //   ground, items worth taking, an enemy behind a wall or out of range, the way home) and picks the
 //   cheapest;
+// - dash: when something is about to hit where the player stands and the dash is ready, press
+//   the dash key towards the way chosen, if the whole length of the dash is firm ground;
 // - aim and fire: point at the nearest enemy in the open (else the nearest) and hold the
 //   button while one is in range; a button held while the figure is not firing (it was busy
 //   when the press came) is let go until the next decision and pressed again, as a player
 //   would;
-// - the revival offer: let go of everything, point at the continue button and click it.
+// - the revival offer: let go of everything, point at the continue button and click it;
+// - the buff panel: click the card of the buff wanted (PilotView), then the confirm button.
 //
 // The pilot draws no random numbers: a seeded run replays exactly.
 
@@ -41,8 +44,10 @@ public:
         std::optional<Vector3> target;
         /// The attack input is held.
         bool firing = false;
-        /// The continue button is being clicked.
-        bool clickingContinue = false;
+        /// A panel's button is being clicked (the revival's continue, a buff card, confirm).
+        bool clickingButton = false;
+        /// The dash key is pressed.
+        bool dashing = false;
     };
 
     explicit AutoplayPilot(World& world) : world_(world) {}
@@ -57,10 +62,15 @@ public:
 private:
     void Play(InputState& state, PilotView view);
     void Walk(InputState& state, const PilotView& view, Vector2 direction);
+    /// Presses the dash key towards `direction` when the player is about to be hit; lets go of
+    /// it otherwise.
+    void Dash(InputState& state, const PilotView& view, Vector2 direction,
+              const FootingProbe& probe);
     void Aim(InputState& state, const PilotView& view);
     void AimWithPointer(InputState& state, const PilotView& view);
-    void ClickContinue(InputState& state, GameObject& button);
+    void ClickButton(InputState& state, GameObject& button);
     void HoldButton(InputState& state, bool held);
+    void PressDash(InputState& state, bool down);
     void LetGo(InputState& state);
 
     World& world_;
@@ -71,6 +81,7 @@ private:
     bool pointsWithMouse_ = true;
     bool buttonHeld_ = false;
     bool axesHeld_ = false;
+    bool dashHeld_ = false;
     /// Real time of the next decision, seconds.
     double nextDecision_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/autoplay/AutoplayRun.h"
 
 #include "app/setup/Setup.h"
+#include "app/setup/WeaponChoice.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
@@ -65,10 +66,12 @@ std::string ProgressLine(World& world) {
                        run->time, run->points, run->round, PlayerHealth(), view.enemies.size());
 }
 
-AutoplaySession::AutoplaySession(const std::string& scene, std::uint64_t seed) {
+AutoplaySession::AutoplaySession(const std::string& scene, std::uint64_t seed,
+                                 const std::string& weapon) {
     SetupWorld(world_);
     Random::InitState(seed);
     pilot_ = &Input::Of(world_).AddSource<AutoplayPilot>(world_);
+    ChooseWeapon(weapon);
     SceneManager::LoadSceneNow(scene);
 }
 
@@ -86,12 +89,13 @@ game::Settlement* AutoplaySession::ResultsShown() {
 int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simulated) {
     std::optional<AutoplaySession> session;
     try {
-        session.emplace(o.scene, o.seed);
+        session.emplace(o.scene, o.seed, o.weapon);
     } catch (const ContentError& e) {
         out << "cannot start: " << e.what() << '\n';
         return 2;
     }
-    out << fmt::format("autoplay {} seed {}\n", o.scene, o.seed);
+    out << fmt::format("autoplay {} seed {}{}\n", o.scene, o.seed,
+                       o.weapon.empty() ? "" : " weapon " + o.weapon);
     double seconds = 0;
     out << Play(*session, o, out, seconds) << '\n';
     if (simulated) *simulated = seconds;

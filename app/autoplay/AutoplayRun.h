@@ -25,9 +25,10 @@ class AutoplayPilot;
 /// kept in the mode of the pilot's pointer, as the window keeps it in the player's.
 class AutoplaySession {
 public:
-    /// Loads `scene` with the game's random numbers seeded by `seed`; throws ContentError when
-    /// the scene cannot be loaded.
-    AutoplaySession(const std::string& scene, std::uint64_t seed);
+    /// Loads `scene` with the game's random numbers seeded by `seed`, the run armed with the
+    /// catalogue weapon `weapon` (empty: the scene's choice); throws ContentError when the scene
+    /// or the weapon cannot be loaded.
+    AutoplaySession(const std::string& scene, std::uint64_t seed, const std::string& weapon = {});
     World& world() { return world_; }
     /// One frame of `dt` real seconds.
     void Frame(double dt);
@@ -45,6 +46,8 @@ struct AutoplayOptions {
     /// Simulated seconds to play; without, until the results screen (or the safety cap).
     std::optional<double> seconds;
     std::uint64_t seed = 1;
+    /// Catalogue name of the weapon the run starts with; empty: the scene's choice.
+    std::string weapon;
     /// Frames per simulated second.
     int fps = 300;
     /// Simulated seconds after which a run that has not reached the results screen is stopped.

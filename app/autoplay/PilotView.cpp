@@ -1,6 +1,10 @@
 #include "app/autoplay/PilotView.h"
 
 #include "engine/ui/Button.h"
+#include "game/health/CharacterHealth.h"
+#include "game/hud/UIManager.h"
+#include "game/pickups/BuffTake.h"
+#include "game/pickups/Buff_Function.h"
 #include "game/projectiles/Projectile.h"
 #include "game/run/GUIManager.h"
 #include "game/run/LevelManager.h"
@@ -34,7 +38,33 @@ void LookAtShots(PilotView& view, World& world) {
     }
 }
 
+bool Calls(const Button& button, std::string_view op) {
+    for (const auto& listener : button.onClick.PersistentListeners())
+        if (listener.op == op) return true;
+    return false;
+}
+
+bool Marked(const game::Buff_Function& choice, std::string_view op) {
+    if (op == "HellIsClick") return choice.Hell;
+    if (op == "DefenseIsClick") return choice.Defense;
+    return choice.Attack;
+}
+
+/// The buff panel's next click: the wanted card until it is marked, then the confirm button.
+void LookAtBuffPanel(PilotView& view) {
+    const game::UIManager* hud = game::UIManager::uIManager.Get();
+    if (!hud || !Shown(hud->BuffInterface) || !view.player) return;
+    GameObject& panel = *hud->BuffInterface;
+    auto* choice = panel.GetComponentInChildren<game::Buff_Function>();
+    if (!choice) return;
+    auto* health = view.player->GetComponent<game::CharacterHealth>();
+    const char* wanted = WantedBuff(health ? health->currentHealth : 0, view.enemies.size());
+    view.buffPanelClick = Marked(*choice, wanted) ? FindButtonCalling(panel, "CheckBuffChoose")
+                                                  : FindButtonCalling(panel, wanted);
+}
+
 void LookAtScreens(PilotView& view) {
+    LookAtBuffPanel(view);
     game::GUIManager* gui = game::GUIManager::Instance.Get();
     if (!gui) return;
     view.resultsShown = Shown(gui->SettlementScreen);
@@ -42,10 +72,13 @@ void LookAtScreens(PilotView& view) {
         view.revivalContinue = FindContinueButton(*gui->RevivalScreen);
 }
 
-bool CallsContinue(const Button& button) {
-    for (const auto& listener : button.onClick.PersistentListeners())
-        if (listener.op == "Continue") return true;
-    return false;
+void LookAtItems(PilotView& view, World& world) {
+    for (game::PickableItem* item : world.FindComponents<game::PickableItem>())
+        view.items.push_back({Ref<GameObject>(item->gameObject()), item->transform().position()});
+    for (game::BuffTake* buff : world.FindComponents<game::BuffTake>()) {
+        GameObject& pickup = buff->transform().root()->gameObject();
+        view.items.push_back({Ref<GameObject>(pickup), pickup.transform().position()});
+    }
 }
 
 }  // namespace
@@ -61,12 +94,22 @@ int PilotView::NearestEnemy(Vector3 from) const {
 }
 
 GameObject* FindContinueButton(GameObject& panel) {
-    Button* named = nullptr;
-    for (Button* b : panel.GetComponentsInChildren<Button>()) {
-        if (CallsContinue(*b)) return &b->gameObject();
-        if (!named && b->name() == "Continue") named = b;
-    }
-    return named ? &named->gameObject() : nullptr;
+    if (GameObject* b = FindButtonCalling(panel, "Continue")) return b;
+    for (Button* b : panel.GetComponentsInChildren<Button>())
+        if (b->name() == "Continue") return &b->gameObject();
+    return nullptr;
+}
+
+GameObject* FindButtonCalling(GameObject& panel, std::string_view op) {
+    for (Button* b : panel.GetComponentsInChildren<Button>())
+        if (Calls(*b, op)) return &b->gameObject();
+    return nullptr;
+}
+
+const char* WantedBuff(int health, std::size_t enemies) {
+    if (health <= 4) return "HellIsClick";
+    if (enemies >= 6) return "DefenseIsClick";
+    return "AttackIsClick";
 }
 
 PilotView LookAt(World& world) {
@@ -78,8 +121,7 @@ PilotView LookAt(World& world) {
     for (game::Character* c : world.FindComponents<game::Character>())
         if (IsEnemy(*c)) view.enemies.push_back(c->transform().position());
     LookAtShots(view, world);
-    for (game::PickableItem* item : world.FindComponents<game::PickableItem>())
-        view.items.push_back({Ref<game::PickableItem>(item), item->transform().position()});
+    LookAtItems(view, world);
     LookAtScreens(view);
     return view;
 }

@@ -41,9 +41,10 @@ float FlatDistance(Vector3 a, Vector3 b) {
     return math::Magnitude(Flat(a - b));
 }
 
-/// The closest the shot comes to `place` within the horizon, on the ground plane.
-float ClosestApproach(const ShotSighting& s, Vector3 place) {
-    const Vector3 travel = Flat(s.velocity) * Steering::kShotHorizon;
+/// The closest the shot comes to `place` within `horizon` seconds, on the ground plane.
+float ClosestApproach(const ShotSighting& s, Vector3 place,
+                      float horizon = Steering::kShotHorizon) {
+    const Vector3 travel = Flat(s.velocity) * horizon;
     const Vector3 toPlace = Flat(place - s.position);
     const float len2 = glm::dot(travel, travel);
     const float t = len2 > 0 ? std::clamp(glm::dot(toPlace, travel) / len2, 0.0f, 1.0f) : 0.0f;
@@ -71,13 +72,21 @@ float Steering::Cost(const PilotView& view, Vector3 place) const {
     return cost;
 }
 
-bool Steering::Reached(const game::PickableItem* item) const {
+bool Steering::AboutToBeHit(const PilotView& view, Vector3 place) {
+    for (const Vector3& e : view.enemies)
+        if (FlatDistance(e, place) < kStrikeRadius) return true;
+    for (const ShotSighting& s : view.shots)
+        if (ClosestApproach(s, place, kShotWarning) < kHitRadius) return true;
+    return false;
+}
+
+bool Steering::Reached(const GameObject* item) const {
     return std::any_of(reached_.begin(), reached_.end(),
-                       [item](const Ref<game::PickableItem>& r) { return r.Get() == item; });
+                       [item](const Ref<GameObject>& r) { return r.Get() == item; });
 }
 
 const ItemSighting* Steering::ItemToFetch(const PilotView& view) {
-    std::erase_if(reached_, [](const Ref<game::PickableItem>& r) { return !r; });
+    std::erase_if(reached_, [](const Ref<GameObject>& r) { return !r; });
     const ItemSighting* best = nullptr;
     float bestDistance = kItemReach;
     for (const ItemSighting& s : view.items) {
@@ -92,9 +101,9 @@ const ItemSighting* Steering::ItemToFetch(const PilotView& view) {
 std::optional<Vector3> Steering::PickGoal(const PilotView& view) {
     const ItemSighting* item = ItemToFetch(view);
     // An item sought for too long lies where the pilot cannot get to: give it up.
-    game::PickableItem* sought = item ? item->item.Get() : nullptr;
+    GameObject* sought = item ? item->item.Get() : nullptr;
     sought_ = sought == soughtItem_.Get() ? sought_ + 1 : 0;
-    soughtItem_ = Ref<game::PickableItem>(sought);
+    soughtItem_ = Ref<GameObject>(sought);
     if (item && sought_ > kItemPatience) {
         reached_.push_back(item->item);
         item = ItemToFetch(view);

@@ -46,6 +46,11 @@ public:
     static constexpr int kItemPatience = 8 * 60;
     /// Directions weighed around the player.
     static constexpr int kDirections = 16;
+    /// An enemy this close is about to strike, world units.
+    static constexpr float kStrikeRadius = 2.5f;
+    /// A shot passing this close within kShotWarning is about to hit, world units and seconds.
+    static constexpr float kHitRadius = 0.9f;
+    static constexpr float kShotWarning = 0.3f;
 
     /// The direction to walk in on the ground plane as (x, z), unit length; zero stands still.
     Vector2 Choose(const PilotView& view, const FootingProbe& probe);
@@ -54,12 +59,15 @@ public:
 
     /// The cost of being at `place`, as Choose weighs it (lower is better).
     float Cost(const PilotView& view, Vector3 place) const;
+    /// Something is about to hit whoever stands at `place`: an enemy within striking reach or a
+    /// shot on its way there; the moment to dash out of it.
+    static bool AboutToBeHit(const PilotView& view, Vector3 place);
 
 private:
     std::optional<Vector3> PickGoal(const PilotView& view);
     /// The nearest item worth fetching (in reach, not given up, no enemy beside it), or null.
     const ItemSighting* ItemToFetch(const PilotView& view);
-    bool Reached(const game::PickableItem* item) const;
+    bool Reached(const GameObject* item) const;
     float DirectionCost(const PilotView& view, const FootingProbe& probe, Vector3 dir) const;
 
     std::optional<Vector3> goal_;
@@ -68,9 +76,9 @@ private:
     /// Something threatens the player where it stands.
     bool threatened_ = false;
     /// The item sought, and for how many decisions in a row.
-    Ref<game::PickableItem> soughtItem_;
+    Ref<GameObject> soughtItem_;
     int sought_ = 0;
-    std::vector<Ref<game::PickableItem>> reached_;
+    std::vector<Ref<GameObject>> reached_;
 };
 
 }  // namespace arena::app

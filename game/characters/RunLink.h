@@ -1,6 +1,7 @@
 #pragma once
 // RunLink: the one way the rooms below run/ reach the run in progress: the player figure, the
-// player's HUD bars, the level's handgun and the run clock. run/ sits above them all (it spawns
+// player's HUD bars, the level's handgun, the run clock, the pause toggle and the buff manager of
+// the level's screen switch. run/ sits above them all (it spawns
 // the player and listens to every death), so they cannot include it; run/ plugs its managers in
 // here instead, once, when it registers its types. Until then every answer is empty: no player,
 // no HUD, no handgun, and the clock at 0.
@@ -11,6 +12,7 @@ class GameObject;
 
 namespace arena::game {
 
+class BuffManager;
 class Character;
 class PlayerHUD;
 
@@ -26,6 +28,10 @@ public:
     virtual GameObject* Handgun() const = 0;
     /// The run clock: game seconds since the run started.
     virtual float Clock() const = 0;
+    /// The run's pause toggle (a buff pickup opens its panel with it); nothing without a run.
+    virtual void Pause() const = 0;
+    /// The buff manager the level's screen switch holds, whose icons the buff choices count down.
+    virtual BuffManager* Buffs() const = 0;
 
     /// The run plugged in, or one that answers empty.
     static const RunLink& Current();

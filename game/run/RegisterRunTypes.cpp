@@ -16,6 +16,7 @@
 #include "game/run/SceneManager1.h"
 #include "game/run/Settlement.h"
 #include "game/run/TimeController.h"
+#include "game/run/WeaponRange.h"
 
 namespace arena::game {
 namespace {
@@ -35,6 +36,13 @@ public:
     float Clock() const override {
         GameManager* game = GameManager::Instance.Get();
         return game ? game->time : 0;
+    }
+    void Pause() const override {
+        if (GameManager* game = GameManager::Instance.Get()) game->Pause();
+    }
+    BuffManager* Buffs() const override {
+        GUIManager* gui = GUIManager::Instance.Get();
+        return gui ? gui->buffManager.Get() : nullptr;
     }
 };
 
@@ -58,6 +66,7 @@ void RegisterRunTypes(TypeRegistry& r) {
     r.Register<CountDown>("CountDown");
     r.Register<Settlement>("Settlement");
     r.Register<DefaultWeapon>("DefaultWeapon");
+    r.Register<WeaponRange>("WeaponRange");
 }
 
 }  // namespace arena::game
