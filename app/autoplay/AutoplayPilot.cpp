@@ -113,6 +113,9 @@ void AutoplayPilot::Feed(InputState& state) {
     while (nextDecision_ <= now) nextDecision_ += 1 / kDecisionsPerSecond;
     const PilotView view = LookAt(world_);
     intent_ = {};
+    if (menus_)
+        if (GameObject* button = menuPilot_.NextButton(world_, view))
+            return FollowMenus(state, *button);
     if (view.resultsShown || (!view.player && !view.revivalContinue)) return LetGo(state);
     if (view.revivalContinue) return ClickButton(state, *view.revivalContinue);
     if (view.buffPanelClick) return ClickButton(state, *view.buffPanelClick);
@@ -221,6 +224,11 @@ void AutoplayPilot::ClickButton(InputState& state, GameObject& button) {
         hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) : nullptr;
     intent_.clickingButton = over == &button;
     HoldButton(state, intent_.clickingButton);
+}
+
+void AutoplayPilot::FollowMenus(InputState& state, GameObject& button) {
+    if (buttonHeld_) menuPilot_.Clicked(button);  // this decision lets go: the click
+    ClickButton(state, button);
 }
 
 void AutoplayPilot::HoldButton(InputState& state, bool held) {

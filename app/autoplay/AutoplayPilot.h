@@ -17,10 +17,13 @@
 //   when the press came) is let go until the next decision and pressed again, as a player
 //   would;
 // - the revival offer: let go of everything, point at the continue button and click it;
-// - the buff panel: click the card of the buff wanted (PilotView), then the confirm button.
+// - the buff panel: click the card of the buff wanted (PilotView), then the confirm button;
+// - through the menus (when asked to start there): the button the MenuPilot picks, clicked
+//   the same way.
 //
 // The pilot draws no random numbers: a seeded run replays exactly.
 
+#include "app/autoplay/MenuPilot.h"
 #include "app/autoplay/Steering.h"
 #include "app/autoplay/StickFinger.h"
 #include "engine/input/InputSource.h"
@@ -50,7 +53,10 @@ public:
         bool dashing = false;
     };
 
-    explicit AutoplayPilot(World& world) : world_(world) {}
+    /// `throughMenus`: the run starts on the start screen and goes by the menus to the level
+    /// and back to the menu after its results.
+    explicit AutoplayPilot(World& world, bool throughMenus = false)
+        : world_(world), menus_(throughMenus) {}
 
     void Feed(InputState& state) override;
     const Intent& intent() const { return intent_; }
@@ -58,6 +64,8 @@ public:
     /// on the attack stick; the run puts the stick in the matching mode (PointerAttackMode).
     bool pointsWithMouse() const { return pointsWithMouse_; }
     const Steering& steering() const { return steering_; }
+    /// The way through the menus, or null when the pilot plays a level only.
+    const MenuPilot* menus() const { return menus_ ? &menuPilot_ : nullptr; }
 
 private:
     void Play(InputState& state, PilotView view);
@@ -73,7 +81,11 @@ private:
     void PressDash(InputState& state, bool down);
     void LetGo(InputState& state);
 
+    void FollowMenus(InputState& state, GameObject& button);
+
     World& world_;
+    bool menus_ = false;
+    MenuPilot menuPilot_;
     Steering steering_;
     Intent intent_;
     StickFinger moveFinger_{kMoveFinger};
