@@ -1,14 +1,16 @@
 #pragma once
 // The shipped level held at peak load, shared by the level benchmarks and their replay twins:
 // wave enemies (40 unless asked otherwise) and a boss chasing and shooting the player, live
-// player projectiles (300 unless asked otherwise). The driver keeps the load steady between
-// frames (it replaces killed enemies and spent projectiles); the player is invulnerable so that
-// the run never stops for the revival offer.
+// player projectiles (300 unless asked otherwise): the held weapon's bullets, or the weapon
+// family's mix of shots (WeaponMix). The driver keeps the load steady between frames (it
+// replaces killed enemies and spent projectiles); the player is invulnerable so that the run
+// never stops for the revival offer.
 
 #include "app/setup/Setup.h"
 #include "bench/support/FrameStats.h"
 #include "bench/support/LevelPeak.h"
 #include "bench/support/RawReplay.h"
+#include "bench/support/WeaponMix.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -22,13 +24,18 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace arena::bench::level_peak {
 
 class PeakLevel {
 public:
-    explicit PeakLevel(int enemies = kEnemies, int projectiles = kProjectiles)
+    /// Which shots keep the field full: the held weapon's bullets, or the weapon family's mix.
+    enum class Shots { HeldWeapon, WeaponFamily };
+
+    explicit PeakLevel(int enemies = kEnemies, int projectiles = kProjectiles,
+                       Shots shots = Shots::HeldWeapon)
         : enemyCount_(enemies), projectileCount_(projectiles) {
         app::RegisterTypes();
         app::SetupWorld(world_);
@@ -45,10 +52,11 @@ public:
         if (!level_->BossPrefab.empty() && level_->BossPrefab[0])
             boss_ = &level_->BossPrefab[0]->gameObject();
         bullet_ = PlayerBulletTemplate();
+        if (shots == Shots::WeaponFamily) mix_.emplace();
         if (ready()) TopUp();
     }
 
-    bool ready() const { return !kinds_.empty() && boss_ && bullet_; }
+    bool ready() const { return !kinds_.empty() && boss_ && bullet_ && (!mix_ || mix_->ready()); }
     World& world() { return world_; }
 
     /// Plays `frames` frames at peak load, topping the field up before each.
@@ -76,7 +84,12 @@ public:
         std::erase_if(shots_, [](const Ref<GameObject>& s) { return !s; });
         while (int(enemies_.size()) < enemyCount_) enemies_.emplace_back(Spawn(NextKind()));
         if (!bossAlive()) bossRef_ = Spawn(boss_);
-        while (int(shots_.size()) < projectileCount_) shots_.emplace_back(Shoot());
+        while (int(shots_.size()) < projectileCount_) {
+            if (mix_)
+                mix_->Fire(shots_);
+            else
+                shots_.emplace_back(Shoot());
+        }
     }
 
 private:
@@ -127,6 +140,7 @@ private:
     GameObject* boss_ = nullptr;
     GameObject* bullet_ = nullptr;
     std::vector<Ref<GameObject>> enemies_, shots_;
+    std::optional<WeaponMix> mix_;
     Ref<GameObject> bossRef_;
     std::size_t next_ = 0;
 };

@@ -1,6 +1,7 @@
 // The autoplay on the real levels: the same seed prints the same lines, the progress comes every
-// 10 simulated seconds, the pilot takes the revival offer when the player dies, it wins the
-// tower stage, and from the start screen it goes through the menus to the level and back.
+// 10 simulated seconds, a chosen weapon is reported until it is spent, the pilot takes the
+// revival offer when the player dies, it wins the tower stage, and from the start screen it goes
+// through the menus to the level and back.
 
 #include "app/setup/Setup.h"
 #include "app/autoplay/AutoplayPilot.h"
@@ -52,6 +53,19 @@ TEST(AutoplayRun, ThePilotDestroysTheTowersOfTheTowerStage) {
     ASSERT_EQ(app::RunAutoplayLines(options, out), 0);
     EXPECT_NE(out.str().find("results: time="), std::string::npos)
         << "the last tower's death ends the run on the results screen\n"
+        << out.str();
+}
+
+TEST(AutoplayRun, AChosenWeaponIsNamedAndSoIsTheMomentItsStockIsSpent) {
+    app::AutoplayOptions options;
+    options.weapon = "火箭筒";  // 80 shots, four a trigger: spent well inside a minute
+    options.seconds = 60;
+    options.seed = 1;
+    std::ostringstream out;
+    ASSERT_EQ(app::RunAutoplayLines(options, out), 0);
+    EXPECT_NE(out.str().find("autoplay LevelScene_Phone seed 1 weapon 火箭筒\n"),
+              std::string::npos);
+    EXPECT_NE(out.str().find("s 火箭筒 spent: 手槍 from here, points="), std::string::npos)
         << out.str();
 }
 
