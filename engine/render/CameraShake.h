@@ -27,9 +27,9 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("amplitude", amplitude);
-        v.Field("decay", decay);
-        v.Field("frequency", frequency);
+        v.Field("amplitude", amplitude).Range(0, 100);
+        v.Field("decay", decay).Range(0, 1000);
+        v.Field("frequency", frequency).Range(0, 1000);
         v.State("trauma", trauma);
         v.Op("AddTrauma", &CameraShake::AddTrauma);
     }

@@ -15,7 +15,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("strength", strength);
+        v.Field("strength", strength).Range(0, 1);
         v.Op("GenerateImpulse", &ImpulseSource::GenerateImpulse);
     }
 

@@ -20,8 +20,8 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("peakIntensity", peakIntensity);
-        v.Field("duration", duration);
+        v.Field("peakIntensity", peakIntensity).Range(0, 100);
+        v.Field("duration", duration).Range(0.001, 3600);
     }
 
     void OnEnable() override;

@@ -30,12 +30,12 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("flashSeconds", flashSeconds);
+        v.Field("flashSeconds", flashSeconds).Range(0, 3600);
         v.Field("hurtSound", hurtSound);
         v.Field("blockSound", blockSound);
         v.Field("deathSound", deathSound);
-        v.Field("shakeOnHit", shakeOnHit);
-        v.Field("shakeOnDeath", shakeOnDeath);
+        v.Field("shakeOnHit", shakeOnHit).Range(0, 1);
+        v.Field("shakeOnDeath", shakeOnDeath).Range(0, 1);
     }
 
     void Awake() override;

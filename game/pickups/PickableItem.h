@@ -16,7 +16,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("amount", amount);
+        v.Field("amount", amount).Range(1, 100000);
     }
 
     virtual bool CheckIsPlayer(GameObject& triggerObject);

@@ -29,10 +29,10 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("attackRange", attackRange);
+        v.Field("attackRange", attackRange).Range(0, 1000);
         v.Field("attackLayer", attackLayer);
-        v.Field("damage", damage);
-        v.Field("pullForce", pullForce);
+        v.Field("damage", damage).Range(0, 1000000);
+        v.Field("pullForce", pullForce).Range(0, 1000);
     }
 
     void Start() override;

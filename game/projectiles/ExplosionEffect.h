@@ -27,7 +27,7 @@ public:
     void Reflect(V& v) {
         Projectile::Reflect(v);
         v.State("impulseSource", impulseSource);
-        v.Field("stopDamageTime", stopDamageTime);
+        v.Field("stopDamageTime", stopDamageTime).Range(0, 3600);
         v.State("_collider", _collider);
     }
 

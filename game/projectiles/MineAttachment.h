@@ -21,7 +21,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("Explosion", Explosion);
-        v.Field("damage", damage);
+        v.Field("damage", damage).Range(0, 1000000);
     }
 
     /// Starts the fuse, stuck to `other`.

@@ -33,10 +33,10 @@ public:
     template <class V>
     void Reflect(V& v) {
         Projectile::Reflect(v);
-        v.Field("time", time);
+        v.Field("time", time).Range(0.001, 3600);
         v.State("pointA", pointA);
         v.State("pointB", pointB);
-        v.Field("g", g);
+        v.Field("g", g).Range(-1000, 1000);
         v.Field("ShouldMove", ShouldMove);
         v.State("initSpeed", initSpeed);
         v.State("gravity", gravity);

@@ -28,7 +28,7 @@ public:
     void Reflect(V& v) {
         Projectile::Reflect(v);
         v.Field("Boss_Poison", Boss_Poison);
-        v.Field("DestroyTime", DestroyTime);
+        v.Field("DestroyTime", DestroyTime).Range(0, 3600);
     }
 
     void DestroyMeCountdown() override;

@@ -51,10 +51,10 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("targetLayerMask", targetLayerMask);
-        v.Field("speed", speed);
+        v.Field("speed", speed).Range(0, 10000);
         v.State("direction", direction);
-        v.Field("knockBack", knockBack);
-        v.Field("knockUp", knockUp);
+        v.Field("knockBack", knockBack).Range(0, 100000);
+        v.Field("knockUp", knockUp).Range(0, 100000);
         v.Field("projectileEffect", projectileEffect);
         v.Field("impactEffect", impactEffect);
         v.State("_damage", _damage);

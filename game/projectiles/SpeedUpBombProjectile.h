@@ -29,9 +29,9 @@ public:
     template <class V>
     void Reflect(V& v) {
         Projectile::Reflect(v);
-        v.Field("startSpeed", startSpeed);
-        v.Field("targetSpeed", targetSpeed);
-        v.Field("intervalTime", intervalTime);
+        v.Field("startSpeed", startSpeed).Range(-10000, 10000);
+        v.Field("targetSpeed", targetSpeed).Range(-10000, 10000);
+        v.Field("intervalTime", intervalTime).Range(0.001, 3600);
         v.Field("speedUpCurve", speedUpCurve);
         v.Field("Explosion", Explosion);
         v.State("timer", timer);

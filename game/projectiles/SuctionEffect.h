@@ -23,7 +23,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         Projectile::Reflect(v);
-        v.Field("_impactTime", _impactTime);
+        v.Field("_impactTime", _impactTime).Range(0, 3600);
         v.State("_collider", _collider);
     }
 

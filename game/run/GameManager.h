@@ -32,7 +32,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("targetFrameRate", targetFrameRate);
+        v.Field("targetFrameRate", targetFrameRate).Range(1, 1000);
         v.State("points", points);
         v.State("time", time);
         v.State("round", round);
