@@ -1,6 +1,6 @@
 // The level at its peak with the weapon family's shots: 40 wave enemies and a boss, and 1,000
 // live player projectiles of mixed kinds (fans of piercing blades, tracer bursts, piercing rail
-// slugs and arrows, homing missiles flown by their bodies, bouncing bomblets; WeaponMix.h), the
+// slugs and arrows, homing missiles flown by their bodies, pellet pairs; WeaponMix.h), the
 // game's frame beside its replay twin; and how the frame grows with the projectiles (300, 1,000,
 // 2,000). Frames at 300 Hz, physics at 50 Hz.
 
