@@ -9,7 +9,7 @@
 // whenever its dash is ready, leaving its afterimage trail; with KeepExplosives blasts go off and
 // black holes pull among the enemies (ExplosiveMix).
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "bench/support/FrameStats.h"
 #include "bench/support/LevelPeak.h"
 #include "bench/support/RawReplay.h"

@@ -3,7 +3,7 @@
 // revival offer when the player dies, it wins the tower stage, it scores with every playable
 // weapon, and from the start screen it goes through the menus to the level and back.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "engine/content/SceneManager.h"
