@@ -27,7 +27,7 @@ namespace arena::game {
 class Character;
 
 /// An ability with a level table, its texts and picture; the effect is the subclass's.
-class AbilityBase : public Asset {
+class AbilityBase : public Asset, public std::enable_shared_from_this<AbilityBase> {
 public:
     static constexpr const char* kAssetKind = "abilities";
     /// Every subclass lives in this one library.
