@@ -9,6 +9,7 @@ public:
     PlayerHUD* HUD() const override { return nullptr; }
     GameObject* Handgun() const override { return nullptr; }
     float Clock() const override { return 0; }
+    void SetUpgradeScreen(bool) const override {}
 };
 
 const NoRun noRun;

@@ -1,9 +1,9 @@
 #pragma once
 // RunLink: the one way the rooms below run/ reach the run in progress: the player figure, the
-// player's HUD bars, the level's handgun and the run clock. run/ sits above them all (it spawns
+// player's HUD bars, the level's handgun, the run clock and the upgrade screen's switch. run/ sits above them all (it spawns
 // the player and listens to every death), so they cannot include it; run/ plugs its managers in
 // here instead, once, when it registers its types. Until then every answer is empty: no player,
-// no HUD, no handgun, and the clock at 0.
+// no HUD, no handgun, the clock at 0, and no screen to switch.
 
 namespace arena {
 class GameObject;
@@ -26,6 +26,9 @@ public:
     virtual GameObject* Handgun() const = 0;
     /// The run clock: game seconds since the run started.
     virtual float Clock() const = 0;
+    /// Opens (true: game time stops, the player chooses) or closes the level's upgrade screen,
+    /// through the level's screen switch; without a level it does nothing.
+    virtual void SetUpgradeScreen(bool state) const = 0;
 
     /// The run plugged in, or one that answers empty.
     static const RunLink& Current();

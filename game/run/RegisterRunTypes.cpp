@@ -36,6 +36,9 @@ public:
         GameManager* game = GameManager::Instance.Get();
         return game ? game->time : 0;
     }
+    void SetUpgradeScreen(bool state) const override {
+        if (GUIManager* screens = GUIManager::Instance.Get()) screens->SetUpgradeScreen(state);
+    }
 };
 
 const LevelRun levelRun;
