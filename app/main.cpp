@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headlessFlag, "run without a window or sound device");
     cli.add_flag("--autoplay", autoplayFlag,
                  "the autoplay pilot plays the level headless, to the results screen");
+    bool noUpgrades = false;
+    cli.add_flag("--no-upgrades", noUpgrades, "the autoplay pilot buys no tower upgrades");
     auto* secondsOption =
         cli.add_option("--seconds", seconds, "simulated seconds to run (headless)")
             ->check(CLI::NonNegativeNumber);
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     arena::app::AutoplayOptions autoplay;
     autoplay.scene = headless.scene;
     autoplay.seed = headless.seed;
+    autoplay.buysUpgrades = !noUpgrades;
     if (secondsOption->count()) autoplay.seconds = headless.seconds = seconds;
     if (!headlessFlag && !autoplayFlag) {  // the pilot plays headless only
         int status = arena::app::RunWindowed({headless.scene, headless.seed});

@@ -11,6 +11,8 @@
 #include "game/characters/AtkBtn.h"
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/CharacterOrientation.h"
+#include "game/upgrades/UpgradeSelector.h"
+#include "game/upgrades/UpgradeZone.h"
 #include "game/weapons/CharacterWeapon.h"
 
 #include <algorithm>
@@ -114,6 +116,7 @@ void AutoplayPilot::Feed(InputState& state) {
     intent_ = {};
     if (view.resultsShown || (!view.player && !view.revivalContinue)) return LetGo(state);
     if (view.revivalContinue) return ClickContinue(state, *view.revivalContinue);
+    if (view.upgradeScreen) return Shop(state, *view.upgradeScreen);
     Play(state, view);
 }
 
@@ -127,12 +130,25 @@ void AutoplayPilot::Play(InputState& state, PilotView view) {
         // go and find the nearest, or the run would stand still.
         const int nearest = view.NearestEnemy(view.playerPosition);
         if (!target && nearest >= 0) view.quarry = view.enemies[std::size_t(nearest)];
+        view.errand = shopper_.Errand(view);
         const GroundLayers layers = GroundLayers::Of(*view.player);
         direction = steering_.Choose(
             view, [&layers](Vector3 from, Vector3 to) { return ProbeFooting(layers, from, to); });
     }
     Walk(state, view, direction);
     Aim(state, view);
+    PressZoneKey(state, shopper_.AtCounter(view) ? view.upgradeZone : nullptr);
+}
+
+void AutoplayPilot::PressZoneKey(InputState& state, const game::UpgradeZone* zone) {
+    // Down for one decision, up for the next: each press is seen once.
+    if (zoneKeyHeld_) {
+        state.SetKey(*zoneKeyHeld_, false);
+        zoneKeyHeld_.reset();
+    } else if (zone) {
+        state.SetKey(zone->inputKey, true);
+        zoneKeyHeld_ = zone->inputKey;
+    }
 }
 
 void AutoplayPilot::Walk(InputState& state, const PilotView& view, Vector2 direction) {
@@ -184,17 +200,31 @@ void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
 void AutoplayPilot::ClickContinue(InputState& state, GameObject& button) {
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);
+    intent_.clickingContinue = ClickButton(state, button);
+}
+
+void AutoplayPilot::Shop(InputState& state, const game::UpgradeSelector& screen) {
+    moveFinger_.Lift(state);
+    attackFinger_.Lift(state);
+    PressZoneKey(state, nullptr);
+    GameObject* button = shopper_.NextClick(screen);
+    intent_.shopping = button && ClickButton(state, *button);
+}
+
+bool AutoplayPilot::ClickButton(InputState& state, GameObject& button) {
     auto* rect = button.GetComponent<RectTransform>();
     auto place = rect ? ScreenRectOf(*rect) : std::nullopt;
-    if (!place) return;
+    if (!place) return false;
     state.pointer = place->centre;
-    intent_.clickingContinue = true;
-    if (buttonHeld_) return HoldButton(state, false);  // the release that completes a click
+    if (buttonHeld_) {
+        HoldButton(state, false);  // the release that completes a click
+        return true;
+    }
     const Graphic* hit = HitList::Build(false).Raycast(place->centre);
     GameObject* over =
         hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) : nullptr;
-    intent_.clickingContinue = over == &button;
-    HoldButton(state, intent_.clickingContinue);
+    HoldButton(state, over == &button);
+    return over == &button;
 }
 
 void AutoplayPilot::HoldButton(InputState& state, bool held) {
@@ -206,6 +236,7 @@ void AutoplayPilot::LetGo(InputState& state) {
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);
     HoldButton(state, false);
+    PressZoneKey(state, nullptr);
     if (!axesHeld_) return;
     state.SetAxis("Horizontal", std::nullopt);
     state.SetAxis("Vertical", std::nullopt);

@@ -14,12 +14,15 @@
 //   button while one is in range; a button held while the figure is not firing (it was busy
 //   when the press came) is let go until the next decision and pressed again, as a player
 //   would;
+// - upgrades (UpgradeShopper): once the stock pays for a level, walk to the upgrade zone, press
+//   its key, and on the screen click the level to buy and submit;
 // - the revival offer: let go of everything, point at the continue button and click it.
 //
 // The pilot draws no random numbers: a seeded run replays exactly.
 
 #include "app/autoplay/Steering.h"
 #include "app/autoplay/StickFinger.h"
+#include "app/autoplay/UpgradeShopper.h"
 #include "engine/input/InputSource.h"
 
 namespace arena::app {
@@ -43,9 +46,13 @@ public:
         bool firing = false;
         /// The continue button is being clicked.
         bool clickingContinue = false;
+        /// A button of the upgrade screen is being clicked.
+        bool shopping = false;
     };
 
-    explicit AutoplayPilot(World& world) : world_(world) {}
+    /// `buysUpgrades` false: the pilot never opens the upgrade screen (for comparing runs).
+    explicit AutoplayPilot(World& world, bool buysUpgrades = true)
+        : world_(world), shopper_(buysUpgrades) {}
 
     void Feed(InputState& state) override;
     const Intent& intent() const { return intent_; }
@@ -60,17 +67,26 @@ private:
     void Aim(InputState& state, const PilotView& view);
     void AimWithPointer(InputState& state, const PilotView& view);
     void ClickContinue(InputState& state, GameObject& button);
+    void Shop(InputState& state, const game::UpgradeSelector& screen);
+    /// Points at `button` and presses, or releases a press made over it (the click); false when
+    /// the pointer would land on something else.
+    bool ClickButton(InputState& state, GameObject& button);
+    /// Presses the zone's key (or lets go of it, when it is held or there is no zone).
+    void PressZoneKey(InputState& state, const game::UpgradeZone* zone);
     void HoldButton(InputState& state, bool held);
     void LetGo(InputState& state);
 
     World& world_;
     Steering steering_;
+    UpgradeShopper shopper_;
     Intent intent_;
     StickFinger moveFinger_{kMoveFinger};
     StickFinger attackFinger_{kAttackFinger};
     bool pointsWithMouse_ = true;
     bool buttonHeld_ = false;
     bool axesHeld_ = false;
+    /// The upgrade zone's key, while the pilot holds it down.
+    std::optional<KeyCode> zoneKeyHeld_;
     /// Real time of the next decision, seconds.
     double nextDecision_ = 0;
 };

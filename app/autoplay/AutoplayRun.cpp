@@ -65,10 +65,11 @@ std::string ProgressLine(World& world) {
                        run->time, run->points, run->round, PlayerHealth(), view.enemies.size());
 }
 
-AutoplaySession::AutoplaySession(const std::string& scene, std::uint64_t seed) {
+AutoplaySession::AutoplaySession(const std::string& scene, std::uint64_t seed,
+                                 bool buysUpgrades) {
     SetupWorld(world_);
     Random::InitState(seed);
-    pilot_ = &Input::Of(world_).AddSource<AutoplayPilot>(world_);
+    pilot_ = &Input::Of(world_).AddSource<AutoplayPilot>(world_, buysUpgrades);
     SceneManager::LoadSceneNow(scene);
 }
 
@@ -86,7 +87,7 @@ game::Settlement* AutoplaySession::ResultsShown() {
 int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simulated) {
     std::optional<AutoplaySession> session;
     try {
-        session.emplace(o.scene, o.seed);
+        session.emplace(o.scene, o.seed, o.buysUpgrades);
     } catch (const ContentError& e) {
         out << "cannot start: " << e.what() << '\n';
         return 2;

@@ -26,8 +26,8 @@ class AutoplayPilot;
 class AutoplaySession {
 public:
     /// Loads `scene` with the game's random numbers seeded by `seed`; throws ContentError when
-    /// the scene cannot be loaded.
-    AutoplaySession(const std::string& scene, std::uint64_t seed);
+    /// the scene cannot be loaded. `buysUpgrades` false keeps the pilot off the upgrade screen.
+    AutoplaySession(const std::string& scene, std::uint64_t seed, bool buysUpgrades = true);
     World& world() { return world_; }
     /// One frame of `dt` real seconds.
     void Frame(double dt);
@@ -45,6 +45,8 @@ struct AutoplayOptions {
     /// Simulated seconds to play; without, until the results screen (or the safety cap).
     std::optional<double> seconds;
     std::uint64_t seed = 1;
+    /// The pilot buys tower upgrades when its stock pays for them.
+    bool buysUpgrades = true;
     /// Frames per simulated second.
     int fps = 300;
     /// Simulated seconds after which a run that has not reached the results screen is stopped.
