@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "app/Setup.h"
+#include "app/WeaponChoice.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
@@ -61,6 +62,7 @@ int RunHeadless(const HeadlessOptions& o, std::ostream& out) {
     SetupWorld(world);
     Random::InitState(o.seed);
     try {
+        ChooseWeapon(o.weapon);
         SceneManager::LoadSceneNow(o.scene);
     } catch (const ContentError& e) {
         out << "cannot start: " << e.what() << '\n';

@@ -17,6 +17,8 @@ struct HeadlessOptions {
     std::string scene = "LevelScene_Phone";
     double seconds = 5;
     std::uint64_t seed = 1;
+    /// Catalogue name of the weapon the run starts with; empty: the scene's choice.
+    std::string weapon;
     /// Frames per simulated second.
     int fps = 300;
 };

@@ -1,6 +1,7 @@
 #include "app/ScreenshotRun.h"
 
 #include "app/Setup.h"
+#include "app/WeaponChoice.h"
 #include "app/render/OffscreenContext.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"
@@ -44,6 +45,7 @@ int RunScreenshot(const ScreenshotOptions& o, std::ostream& out) {
     Random::InitState(o.seed);
     try {
         PauseMenu& menu = PauseMenu::Create(world);
+        ChooseWeapon(o.weapon);
         SceneManager::LoadSceneNow(o.scene);
         Simulate(world, o);
         if (o.pauseMenu) {

@@ -16,6 +16,8 @@ struct ScreenshotOptions {
     int width = 1280;
     int height = 720;
     std::uint64_t seed = 1;
+    /// Catalogue name of the weapon the run starts with; empty: the scene's choice.
+    std::string weapon;
     /// Opens the window's pause menu before the picture is taken.
     bool pauseMenu = false;
     /// Frames per simulated second.

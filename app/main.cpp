@@ -5,6 +5,7 @@
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/Setup.h"
+#include "app/WeaponChoice.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/window/WindowedRun.h"
 #include "engine/content/AssetPaths.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
             ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", headless.seed, "random seed: equal seeds give equal runs");
     cli.add_option("--scene", headless.scene, "scene to start in");
+    cli.add_option("--weapon", headless.weapon,
+                   "catalogue name of the weapon the run starts with (as chosen in the menu)");
     cli.add_option("--data-dir", dataDir, "folder for the player's record and preferences");
     cli.add_option("--assets", assets, "folder of the game's data files");
 
@@ -87,18 +90,25 @@ int main(int argc, char** argv) {
     if (!dataDir.empty() && !scenario->parsed()) arena::DataDirectory::SetOverride(dataDir);
     arena::app::RegisterTypes();
     if (scenario->parsed()) return RunScenario(scenarioFile, quiet, dataDir);
+    if (!headless.weapon.empty())
+        if (auto problem = arena::app::WeaponChoiceProblem(headless.weapon)) {
+            std::cerr << "--weapon: " << *problem << '\n';
+            return 2;
+        }
     if (*screenshot) {
         shot.scene = headless.scene;
         shot.seed = headless.seed;
+        shot.weapon = headless.weapon;
         return arena::app::RunScreenshot(shot, std::cout);
     }
     arena::app::AutoplayOptions autoplay;
     autoplay.scene = headless.scene;
     autoplay.seed = headless.seed;
+    autoplay.weapon = headless.weapon;
     autoplay.buysUpgrades = !noUpgrades;
     if (secondsOption->count()) autoplay.seconds = headless.seconds = seconds;
     if (!headlessFlag && !autoplayFlag) {  // the pilot plays headless only
-        int status = arena::app::RunWindowed({headless.scene, headless.seed});
+        int status = arena::app::RunWindowed({headless.scene, headless.seed, headless.weapon});
         if (status >= 0) return status;
         std::cout << "no display: the autoplay plays the level headless instead\n";
         autoplayFlag = true;

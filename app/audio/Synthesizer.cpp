@@ -1,6 +1,7 @@
 #include "app/audio/Synthesizer.h"
 
 #include "app/audio/MusicSynth.h"
+#include "app/audio/ShotSynth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
@@ -51,6 +52,41 @@ float Hit(float t, float, float pitch, Noise& n) {
 float Click(float t, float, float pitch, Noise&) {
     return 0.35f * std::sin(kTau * 660 * pitch * t) * std::exp(-t * 60);
 }
+// The survival sounds: a shield's ring, a fall, the dash, the buff choice, panels, a heal.
+float Block(float t, float, float pitch, Noise&) {
+    float ring = std::sin(kTau * 1760 * pitch * t) + 0.5f * std::sin(kTau * 2637 * pitch * t);
+    return 0.3f * ring * std::exp(-t * 14) * std::min(t * 400, 1.0f);
+}
+float Death(float t, float length, float pitch, Noise& n) {
+    float f = pitch * (320 - 220 * std::min(t / std::max(length, 0.01f), 1.0f));
+    n.low += (n.Next() - n.low) * 0.1f;
+    return (0.35f * std::sin(kTau * f * t) + 0.5f * n.low) * std::exp(-t * 4);
+}
+float Whoosh(float t, float length, float, Noise& n) {
+    // Noise whose low-pass opens and closes: air rushing past.
+    float x = std::min(t / std::max(length, 0.01f), 1.0f);
+    n.low += (n.Next() - n.low) * (0.05f + 0.3f * std::sin(3.14159f * x));
+    return 1.2f * n.low * std::sin(3.14159f * x);
+}
+float Chime(float t, float, float pitch, Noise&) {
+    // Three rising notes of a major chord, each ringing on.
+    float out = 0;
+    const float notes[] = {523.25f, 659.25f, 783.99f};
+    for (int i = 0; i < 3; ++i) {
+        float u = t - 0.07f * float(i);
+        if (u > 0) out += std::sin(kTau * notes[i] * pitch * u) * std::exp(-u * 7);
+    }
+    return 0.22f * out;
+}
+float Panel(float t, float, float pitch, Noise&) {
+    float f = pitch * (t < 0.05f ? 520 : 780);
+    return 0.25f * std::sin(kTau * f * t) * std::exp(-t * 18) * std::min(t * 300, 1.0f);
+}
+float Sparkle(float t, float, float pitch, Noise&) {
+    float f = pitch * (880 + 900 * t);
+    return 0.25f * std::sin(kTau * f * t) * (0.6f + 0.4f * std::sin(kTau * 24 * t)) *
+           std::exp(-t * 5);
+}
 float Blip(float t, float, float pitch, Noise&) {
     return 0.3f * std::sin(kTau * 440 * pitch * t) * std::exp(-t * 12);
 }
@@ -62,6 +98,12 @@ Shape ShapeOf(const std::string& g) {
     if (g == "coin" || g == "pickup") return Coin;
     if (g == "hit") return Hit;
     if (g == "button" || g == "click") return Click;
+    if (g == "block") return Block;
+    if (g == "death") return Death;
+    if (g == "whoosh") return Whoosh;
+    if (g == "chime") return Chime;
+    if (g == "panel") return Panel;
+    if (g == "sparkle") return Sparkle;
     return nullptr;
 }
 
@@ -93,6 +135,11 @@ std::vector<float> Synthesizer::Render(const AudioClip& clip) {
             for (int c = 0; c < ch; ++c)
                 mono[i] += clip.samples[i * std::size_t(ch) + std::size_t(c)] / float(ch);
         return mono;
+    }
+    if (clip.generator == "weapon") {
+        for (const std::string& problem : ShotSynth::Problems(clip.params))
+            Log::Warning("clip \"{}\": {}", clip.name, problem);
+        return ShotSynth::Render(clip.params, clip.length, kRate);
     }
     float pitch = clip.params.value("pitch", 1.0f);
     if (pitch > 20) pitch /= 440.0f;  // given as a frequency in hertz

@@ -2,7 +2,7 @@
 // Synthesizer: the game's sounds, made by the program from a clip's generator id and
 // parameters (assets/data/clips/*.json): gun shots, lasers, explosions, hits, coins and
 // pickups, button clicks, and the menu, level ("battle") and start themes. Deterministic:
-// the same clip always gives the same samples. Mono floats in [-1, 1] at kRate.
+// the same clip always gives the same samples. Each weapon's shot comes from ShotSynth. Mono floats in [-1, 1] at kRate.
 
 #include <string>
 #include <vector>

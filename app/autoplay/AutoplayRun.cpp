@@ -1,6 +1,7 @@
 #include "app/autoplay/AutoplayRun.h"
 
 #include "app/Setup.h"
+#include "app/WeaponChoice.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
@@ -66,10 +67,11 @@ std::string ProgressLine(World& world) {
 }
 
 AutoplaySession::AutoplaySession(const std::string& scene, std::uint64_t seed,
-                                 bool buysUpgrades) {
+                                 const std::string& weapon, bool buysUpgrades) {
     SetupWorld(world_);
     Random::InitState(seed);
     pilot_ = &Input::Of(world_).AddSource<AutoplayPilot>(world_, buysUpgrades);
+    ChooseWeapon(weapon);
     SceneManager::LoadSceneNow(scene);
 }
 
@@ -87,12 +89,13 @@ game::Settlement* AutoplaySession::ResultsShown() {
 int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simulated) {
     std::optional<AutoplaySession> session;
     try {
-        session.emplace(o.scene, o.seed, o.buysUpgrades);
+        session.emplace(o.scene, o.seed, o.weapon, o.buysUpgrades);
     } catch (const ContentError& e) {
         out << "cannot start: " << e.what() << '\n';
         return 2;
     }
-    out << fmt::format("autoplay {} seed {}\n", o.scene, o.seed);
+    out << fmt::format("autoplay {} seed {}{}\n", o.scene, o.seed,
+                       o.weapon.empty() ? "" : " weapon " + o.weapon);
     double seconds = 0;
     out << Play(*session, o, out, seconds) << '\n';
     if (simulated) *simulated = seconds;

@@ -25,9 +25,12 @@ class AutoplayPilot;
 /// kept in the mode of the pilot's pointer, as the window keeps it in the player's.
 class AutoplaySession {
 public:
-    /// Loads `scene` with the game's random numbers seeded by `seed`; throws ContentError when
-    /// the scene cannot be loaded. `buysUpgrades` false keeps the pilot off the upgrade screen.
-    AutoplaySession(const std::string& scene, std::uint64_t seed, bool buysUpgrades = true);
+    /// Loads `scene` with the game's random numbers seeded by `seed`, the run armed with the
+    /// catalogue weapon `weapon` (empty: the scene's choice); throws ContentError when the scene
+    /// or the weapon cannot be loaded. `buysUpgrades` false keeps the pilot off the upgrade
+    /// screen.
+    AutoplaySession(const std::string& scene, std::uint64_t seed, const std::string& weapon = {},
+                    bool buysUpgrades = true);
     World& world() { return world_; }
     /// One frame of `dt` real seconds.
     void Frame(double dt);
@@ -45,6 +48,8 @@ struct AutoplayOptions {
     /// Simulated seconds to play; without, until the results screen (or the safety cap).
     std::optional<double> seconds;
     std::uint64_t seed = 1;
+    /// Catalogue name of the weapon the run starts with; empty: the scene's choice.
+    std::string weapon;
     /// The pilot buys tower upgrades when its stock pays for them.
     bool buysUpgrades = true;
     /// Frames per simulated second.

@@ -31,8 +31,11 @@ Instance InstanceOf(MeshRenderer& r) {
     auto material = r.sharedMaterial();
     if (material && material->IsKeywordEnabled("_EMISSION"))
         in.emission = ToVec(r.ResolvedColor("_EmissionColor"));
+    // The glow has no sweep: its third value is the glow's strength instead.
+    const bool glow = material && material->shader == "Glow";
     in.params = {r.ResolvedFloat("_Level"), r.ResolvedFloat("_Intensity"),
-                 r.ResolvedFloat("_ScanningOffsetY"), 0};
+                 r.ResolvedFloat(glow ? "_GlowStrength" : "_ScanningOffsetY"),
+                 r.ResolvedFloat("_Flash")};
     return in;
 }
 

@@ -29,7 +29,8 @@ struct Instance {
     glm::vec4 color{1};
     /// "_EmissionColor" when the "_EMISSION" keyword is on, else black.
     glm::vec4 emission{0, 0, 0, 0};
-    /// x "_Level" (dissolve), y "_Intensity" (afterimage glow), z "_ScanningOffsetY" (shield).
+    /// x "_Level" (dissolve), y "_Intensity" (afterimage glow), z "_ScanningOffsetY" (shield)
+    /// or "_GlowStrength" (glow), w "_Flash" (a hit's white flash, 0 to 1).
     glm::vec4 params{0};
 };
 

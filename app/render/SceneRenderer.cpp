@@ -1,8 +1,10 @@
 #include "app/render/SceneRenderer.h"
 
+#include "app/ui/AppSettings.h"
 #include "engine/core/Core.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderWorld.h"
 
@@ -69,6 +71,13 @@ View SceneRenderer::ViewOf(int width, int height) {
         v.view = cam->worldToCameraMatrix();
         v.projection = cam->projectionMatrix();
         v.eye = t.position();
+        if (auto* shake = cam->gameObject().GetComponent<CameraShake>();
+            shake && AppSettings::ScreenEffects()) {
+            // Drawn from a shaken place; the camera itself (and the aim through it) stays put.
+            Vector3 offset = t.TransformDirection(shake->Offset());
+            v.view = v.view * glm::translate(glm::mat4(1), -offset);
+            v.eye += offset;
+        }
         v.right = t.right();
         v.up = t.up();
         v.background = cam->backgroundColor;

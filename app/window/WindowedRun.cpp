@@ -1,6 +1,7 @@
 #include "app/window/WindowedRun.h"
 
 #include "app/Setup.h"
+#include "app/WeaponChoice.h"
 #include "app/audio/SdlAudioBackend.h"
 #include "app/input/SdlInputSource.h"
 #include "app/ui/PauseMenu.h"
@@ -42,6 +43,7 @@ int RunWindowed(const WindowOptions& o) {
         InstallSound();
         SDL_StartTextInput();
         PauseMenu::Create(world);
+        ChooseWeapon(o.weapon);
         SceneManager::LoadSceneNow(o.scene);
         FrameLoop(world, window, input).Run();
     } catch (const std::exception& e) {

@@ -9,6 +9,8 @@ namespace arena::app {
 struct WindowOptions {
     std::string scene = "Sandbox";
     std::uint64_t seed = 1;
+    /// Catalogue name of the weapon the run starts with; empty: the scene's choice.
+    std::string weapon;
 };
 
 /// Runs until the window is closed; returns the exit status. Returns -1 at once, having

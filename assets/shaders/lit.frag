@@ -2,7 +2,7 @@
 // Every surface shade of the game in one program, chosen by uKind: toon-lit with a shadow map,
 // unlit, transparent (the blink), dissolve ("_Level" burns the surface away along a noise),
 // glow (the afterimage, "_Intensity"), shield (a band sweeping up at "_ScanningOffsetY") and
-// water (moving ripples with a fresnel sheen).
+// water (moving ripples with a fresnel sheen). Any surface goes white with "_Flash" (a hit).
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vLocal;
@@ -142,7 +142,8 @@ void main() {
     } else if (uKind == kGlow) {
         vec3 v = normalize(uCameraPos - vWorld);
         float rim = pow(1.0 - abs(dot(n, v)), 2.0);
-        c = vec4(c.rgb * (0.6 + rim), c.a * clamp(vParams.y, 0.0, 1.0) * (0.4 + rim));
+        float strength = clamp(vParams.z, 0.0, 2.0);  // "_GlowStrength": the rim's brightness
+        c = vec4(c.rgb * (0.6 + rim * (0.5 + strength)), c.a * clamp(vParams.y, 0.0, 1.0) * (0.4 + rim));
     } else if (uKind == kShield) {
         float band = smoothstep(0.12, 0.0, abs(vLocal.y - (vParams.z - 0.5)));
         c = vec4(c.rgb + band * 0.8, clamp(c.a + band * 0.5, 0.0, 1.0));
@@ -151,5 +152,5 @@ void main() {
     } else {
         c.rgb = Toon(c.rgb, n);
     }
-    fragColor = vec4(c.rgb + vEmission.rgb, c.a);
+    fragColor = vec4(mix(c.rgb + vEmission.rgb, vec3(1.0), clamp(vParams.w, 0.0, 1.0) * 0.85), c.a);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <vector>
 
 namespace arena::bench {
@@ -21,14 +22,22 @@ public:
     }
     void Report(benchmark::State& state) {
         if (all_.empty()) return;
+        state.counters["p99_ms"] = p99();
+        state.counters["step_frame_ms"] = Mean(steps_);
+    }
+    /// The mean frame, milliseconds (the frames alone, without the benchmark loop).
+    double mean() const { return Mean(all_); }
+    /// The 99th-percentile frame, milliseconds.
+    double p99() {
+        if (all_.empty()) return 0;
         std::sort(all_.begin(), all_.end());
-        state.counters["p99_ms"] = all_[std::min(all_.size() - 1, all_.size() * 99 / 100)];
-        double sum = 0;
-        for (double s : steps_) sum += s;
-        state.counters["step_frame_ms"] = steps_.empty() ? 0 : sum / double(steps_.size());
+        return all_[std::min(all_.size() - 1, all_.size() * 99 / 100)];
     }
 
 private:
+    static double Mean(const std::vector<double>& v) {
+        return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+    }
     std::vector<double> all_, steps_;
 };
 

@@ -4,6 +4,8 @@
 namespace arena::bench::level_peak {
 
 inline constexpr int kEnemies = 40, kProjectiles = 300, kWarmUpFrames = 300;
+/// Frames a replay twin records, from the steady state on.
+inline constexpr int kRecordedFrames = 30;
 inline constexpr double kFrame = 1.0 / 300.0;
 /// Enemies arrive on a ring around the player (who starts at the middle), world units.
 inline constexpr float kRingInner = 10, kRingOuter = 22;

@@ -1,26 +1,35 @@
 #pragma once
-// The shipped level held at peak load, shared by the level benchmark and its raw-Bullet twin:
-// 40 wave enemies and a boss chasing and shooting the player, 300 live player projectiles. The
-// driver keeps the load steady between frames (it replaces killed enemies and spent
-// projectiles); the player is invulnerable so that the run never stops for the revival offer.
+// The shipped level held at peak load, shared by the level benchmarks and their replay twins:
+// wave enemies (40 unless asked otherwise) and a boss chasing and shooting the player, live
+// player projectiles (300 unless asked otherwise). The driver keeps the load steady between
+// frames (it replaces killed enemies and spent projectiles); the player is invulnerable so that
+// the run never stops for the revival offer.
 
 #include "app/Setup.h"
+#include "bench/support/FrameStats.h"
 #include "bench/support/LevelPeak.h"
+#include "bench/support/RawReplay.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryRecorder.h"
 #include "game/health/CharacterHealth.h"
 #include "game/projectiles/Projectile.h"
 #include "game/run/LevelManager.h"
 #include "game/weapons/CharacterWeapon.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace arena::bench::level_peak {
 
 class PeakLevel {
 public:
-    PeakLevel() {
+    explicit PeakLevel(int enemies = kEnemies, int projectiles = kProjectiles)
+        : enemyCount_(enemies), projectileCount_(projectiles) {
         app::RegisterTypes();
         app::SetupWorld(world_);
         Random::InitState(7);
@@ -50,13 +59,24 @@ public:
         }
     }
 
-    /// Brings the field back to 40 enemies, a boss and 300 player projectiles.
+    /// Plays `frames` frames at peak load into `recorder`, from the start of the first.
+    void Record(QueryRecorder& recorder, int frames) {
+        auto& physics = PhysicsWorld::Of(world_);
+        for (int i = 0; i < frames; ++i) {
+            TopUp();
+            if (i == 0) physics.SetRecorder(&recorder);
+            world_.Frame(kFrame);
+        }
+        physics.SetRecorder(nullptr);
+    }
+
+    /// Brings the field back to its enemies, a boss and its player projectiles.
     void TopUp() {
         std::erase_if(enemies_, [](const Ref<GameObject>& e) { return !e || !Alive(*e); });
         std::erase_if(shots_, [](const Ref<GameObject>& s) { return !s; });
-        while (int(enemies_.size()) < kEnemies) enemies_.emplace_back(Spawn(NextKind()));
+        while (int(enemies_.size()) < enemyCount_) enemies_.emplace_back(Spawn(NextKind()));
         if (!bossAlive()) bossRef_ = Spawn(boss_);
-        while (int(shots_.size()) < kProjectiles) shots_.emplace_back(Shoot());
+        while (int(shots_.size()) < projectileCount_) shots_.emplace_back(Shoot());
     }
 
 private:
@@ -101,6 +121,7 @@ private:
     }
 
     World world_;
+    int enemyCount_, projectileCount_;
     game::LevelManager* level_ = nullptr;
     std::vector<GameObject*> kinds_;
     GameObject* boss_ = nullptr;
@@ -109,5 +130,41 @@ private:
     Ref<GameObject> bossRef_;
     std::size_t next_ = 0;
 };
+
+/// Whether `level` can be held at peak load, warmed up to its steady state when it can; a
+/// benchmark that cannot use it is skipped, saying why.
+inline bool WarmedUp(PeakLevel& level, benchmark::State& state) {
+    if (!level.ready()) {
+        state.SkipWithError("the level has no wave, boss or bullet templates");
+        return false;
+    }
+    level.Play(kWarmUpFrames);
+    return true;
+}
+
+/// Times `level`'s frames, one per iteration, topping the load up before each with the clock
+/// stopped.
+inline FrameStats TimeFrames(benchmark::State& state, PeakLevel& level) {
+    auto* physics = level.world().FindSystem<PhysicsWorld>();
+    FrameStats stats;
+    for (auto _ : state) {
+        state.PauseTiming();
+        level.TopUp();
+        state.ResumeTiming();
+        const std::uint64_t steps = physics->stepCount();
+        const auto t0 = FrameStats::Clock::now();
+        level.world().Frame(kFrame);
+        stats.Add(FrameStats::Clock::now() - t0, physics->stepCount() != steps);
+    }
+    stats.Report(state);
+    return stats;
+}
+
+/// The replay twin of a warmed-up level: its next kRecordedFrames frames, recorded.
+inline std::unique_ptr<raw::RawReplay> ReplayOf(PeakLevel& level) {
+    QueryRecorder recording;
+    level.Record(recording, kRecordedFrames);
+    return std::make_unique<raw::RawReplay>(recording);
+}
 
 }  // namespace arena::bench::level_peak

@@ -1,7 +1,6 @@
 #pragma once
 // Bullet used directly, as the raw twins of the frame benchmarks use it: the layer filter of the
-// broadphase and layer-masked ray, overlap and sweep callbacks, mirroring what our physics layer
-// asks Bullet for.
+// broadphase, and the trigger bookkeeping of a step.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -23,47 +22,6 @@ struct LayerFilter final : btOverlapFilterCallback {
             !(ob->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
             return false;
         return (matrix[oa->getUserIndex()] >> ob->getUserIndex()) & 1u;
-    }
-};
-
-struct MaskedRay final : btCollisionWorld::ClosestRayResultCallback {
-    std::uint32_t mask;
-    MaskedRay(const btVector3& a, const btVector3& b, std::uint32_t m)
-        : ClosestRayResultCallback(a, b), mask(m) {}
-    bool needsCollision(btBroadphaseProxy* p) const override {
-        auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
-        return !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
-               ((mask >> o->getUserIndex()) & 1u);
-    }
-};
-
-struct MaskedOverlap final : btCollisionWorld::ContactResultCallback {
-    std::uint32_t mask;
-    const btCollisionObject* probe;
-    std::vector<const btCollisionObject*> found;
-    bool needsCollision(btBroadphaseProxy* p) const override {
-        auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
-        return !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
-               ((mask >> o->getUserIndex()) & 1u);
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-        if (cp.getDistance() <= 0)
-            found.push_back(a->getCollisionObject() == probe ? b->getCollisionObject()
-                                                             : a->getCollisionObject());
-        return 0;
-    }
-};
-
-struct MaskedSweep final : btCollisionWorld::ClosestConvexResultCallback {
-    std::uint32_t mask;
-    const btCollisionObject* m_me = nullptr;  ///< the swept body itself, never a hit
-    MaskedSweep(const btVector3& a, const btVector3& b, std::uint32_t m)
-        : ClosestConvexResultCallback(a, b), mask(m) {}
-    bool needsCollision(btBroadphaseProxy* p) const override {
-        auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
-        return o != m_me && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
-               ((mask >> o->getUserIndex()) & 1u);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 
 #include <cmath>
@@ -38,6 +39,26 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> sound, float volumeScal
     oneShots_.push_back({std::move(sound), 0, std::max(volumeScale, 0.0f), false, true, nextId_++});
 }
 
+void AudioSource::PlayClipAtPoint(std::shared_ptr<AudioClip> sound, const Vector3& position,
+                                  float volume) {
+    if (!sound) return;
+    GameObject* g = World::Current().CreateGameObject("One shot audio");
+    g->transform().SetPosition(position);
+    auto* source = g->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->volume = volume;
+    source->PlayOneShot(sound);
+    // Sound runs on real time and the removal on game time: at a time scale of 0 the object
+    // waits, silent once its sound is over, until the game goes on.
+    Destroy(g, std::max(sound->length, 0.0f) + 0.1f);
+}
+
+float AudioSource::Pan() const {
+    const AudioListener* ears = AudioListener::current.Get();
+    if (!ears || outputAudioMixerGroup == AudioBus::Music || spatialBlend <= 0) return 0;
+    return std::clamp(spatialBlend, 0.0f, 1.0f) * ears->PanOf(transform().position());
+}
+
 void AudioSource::SetTime(float seconds) {
     if (!main_.clip || !std::isfinite(seconds)) return;
     main_.position = std::clamp(double(seconds), 0.0, double(main_.clip->length));
@@ -70,9 +91,10 @@ float AudioSource::Gain(const AudioMixer& mixer, float scale) const {
 void AudioSource::CollectVoices(const AudioMixer& mixer, std::vector<AudioVoice>& out) const {
     if (paused_) return;
     const float rate = std::clamp(pitch, 0.0f, 3.0f);
+    const float pan = Pan();
     auto add = [&](const Playback& p) {
         out.push_back({p.clip, p.position, Gain(mixer, p.scale), rate, p.loop,
-                       outputAudioMixerGroup, Id(), p.id});
+                       outputAudioMixerGroup, Id(), p.id, pan});
     };
     if (main_.active) add(main_);
     for (const Playback& p : oneShots_) add(p);

@@ -32,6 +32,8 @@ public:
     bool mute = false;
     /// Master, Music or Effects: the mixer group whose volume applies.
     AudioBus outputAudioMixerGroup = AudioBus::Effects;
+    /// 0 heard in the middle, 1 placed by where the object is on screen (see AudioListener).
+    float spatialBlend = 1;
 
     template <class V>
     void Reflect(V& v) {
@@ -42,6 +44,7 @@ public:
         v.Field("playOnAwake", playOnAwake);
         v.Field("mute", mute);
         v.Field("outputAudioMixerGroup", outputAudioMixerGroup);
+        v.Field("spatialBlend", spatialBlend);
         v.Op("Play", &AudioSource::Play);
         v.Op("Pause", &AudioSource::Pause);
         v.Op("UnPause", &AudioSource::UnPause);
@@ -59,6 +62,13 @@ public:
     void Stop();
     /// Plays `sound` once on top of whatever plays, at `volumeScale` (0 and up) x volume.
     void PlayOneShot(std::shared_ptr<AudioClip> sound, float volumeScale = 1);
+    /// Plays `sound` once at `position` on the effects bus, from an object of its own that
+    /// goes when the sound is over: for a sound that outlives what made it (a pickup taken,
+    /// an enemy removed). Nothing without a clip.
+    static void PlayClipAtPoint(std::shared_ptr<AudioClip> sound, const Vector3& position,
+                                float volume = 1);
+    /// Where the voices of this source sit in the stereo field, -1 to 1.
+    float Pan() const;
 
     bool isPlaying() const { return main_.active && !paused_; }
     bool isPaused() const { return paused_; }

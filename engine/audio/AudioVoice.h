@@ -23,6 +23,8 @@ struct AudioVoice {
     ObjectId source;
     /// Tells the voices of one source apart across frames: 0 for its main clip, then one-shots.
     std::uint64_t id = 0;
+    /// Place in the stereo field, -1 (left) to 1 (right); 0 in the middle.
+    float pan = 0;
 };
 
 }  // namespace arena

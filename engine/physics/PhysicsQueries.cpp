@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsBackend.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryRecorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,6 +161,19 @@ btVector3 Highest(btVector3 a, const btVector3& b) {
     return a;
 }
 
+/// A ray or sweep for the recorder, with its answer.
+RecordedQuery Cast(RecordedQuery::Kind kind, const btTransform& from, const Vector3& dir,
+                   float length, const std::optional<RaycastHit>& hit) {
+    RecordedQuery q;
+    q.kind = kind;
+    q.from = from;
+    q.direction = ToBt(dir);
+    q.length = length;
+    q.answer = hit ? hit->collider->Id().serial : 0;
+    q.distance = hit ? hit->distance : 0;
+    return q;
+}
+
 bool BoxesTouch(const btVector3& aLo, const btVector3& aHi, const btVector3& bLo,
                 const btVector3& bHi) {
     return aLo.x() <= bHi.x() && bLo.x() <= aHi.x() && aLo.y() <= bHi.y() &&
@@ -230,9 +244,16 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
                                             o->getWorldTransform(), cb);
     });
     if (!sparse) backend_->world.rayTest(from, to, cb);
-    if (!cb.best.object) return std::nullopt;
-    cb.best.point = from.lerp(to, cb.best.fraction);
-    return HitOf(cb.best, dir, length);
+    std::optional<RaycastHit> hit;
+    if (cb.best.object) {
+        cb.best.point = from.lerp(to, cb.best.fraction);
+        hit = HitOf(cb.best, dir, length);
+    }
+    if (recorder_) [[unlikely]] {
+        RecordedQuery q = Cast(RecordedQuery::Kind::Ray, fromPose, dir, length, hit);
+        Record(q, filter);
+    }
+    return hit;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float radius,
@@ -258,6 +279,14 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
     out.reserve(cb.found.size());
     for (std::size_t i = 0; i < cb.found.size(); ++i)
         if (i == 0 || cb.found[i].first != cb.found[i - 1].first) out.push_back(cb.found[i].second);
+    if (recorder_) [[unlikely]] {
+        RecordedQuery q;
+        q.kind = RecordedQuery::Kind::Overlap;
+        q.shape = RecordedShape::Of(backend_->probeShape);
+        q.from = probe.getWorldTransform();
+        q.answer = std::uint32_t(out.size());
+        Record(q, filter);
+    }
     return out;
 }
 
@@ -282,8 +311,14 @@ std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const 
                                                 o->getWorldTransform(), cb, 0);
     });
     if (!sparse) backend_->world.convexSweepTest(&shape, a, b, cb, 0);
-    if (!cb.best.object) return std::nullopt;
-    return HitOf(cb.best, dir, length);
+    std::optional<RaycastHit> hit;
+    if (cb.best.object) hit = HitOf(cb.best, dir, length);
+    if (recorder_) [[unlikely]] {
+        RecordedQuery q = Cast(RecordedQuery::Kind::Sweep, a, dir, length, hit);
+        q.shape = RecordedShape::Of(shape);
+        Record(q, filter);
+    }
+    return hit;
 }
 
 }  // namespace arena

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/PhysicsBackend.h"
+#include "engine/physics/QueryRecorder.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
@@ -188,12 +189,14 @@ void PhysicsWorld::Rebuild(Collider& c) {
 
 void PhysicsWorld::Insert(ColliderBody& b) {
     backend_->world.addRigidBody(b.object.get(), 1, -1);
+    if (recorder_) [[unlikely]] Record(b);
     (b.trigger ? triggers_ : solids_)[std::size_t(b.layer & 31)].push_back(b.object.get());
 }
 
 void PhysicsWorld::Extract(ColliderBody& b) {
     if (!b.object || !b.object->isInWorld()) return;
     backend_->world.removeRigidBody(b.object.get());
+    if (recorder_) [[unlikely]] recorder_->Remove(b.owner.Id().serial);
     auto& list = (b.trigger ? triggers_ : solids_)[std::size_t(b.layer & 31)];
     auto it = std::find(list.begin(), list.end(), b.object.get());
     if (it == list.end()) return;
@@ -208,6 +211,7 @@ void PhysicsWorld::FixedStep() {
     for (FixedJoint* j : joints_) j->Carry();
     SyncTransforms();
     for (FixedJoint* j : joints_) j->Bind();
+    if (recorder_) [[unlikely]] recorder_->Step();
     backend_->world.stepSimulation(Time::FixedDeltaTime(), 0);
     ++steps_;
     for (ColliderBody* b : carriers_) PullDynamic(*b);
@@ -272,6 +276,7 @@ void PhysicsWorld::PushPose(ColliderBody& b, const Vector3& position, const Quat
     if (b.kind != BodyKind::Kinematic) b.object->setInterpolationWorldTransform(pose);
     if (b.kind == BodyKind::Dynamic) b.object->activate(true);
     if (b.object->isInWorld()) backend_->world.updateSingleAabb(b.object.get());
+    if (recorder_) [[unlikely]] recorder_->Move(b.owner.Id().serial, pose);
 }
 
 void PhysicsWorld::PullDynamic(ColliderBody& b) {
@@ -284,6 +289,43 @@ void PhysicsWorld::PullDynamic(ColliderBody& b) {
     b.syncedPosition = t.position();
     b.syncedRotation = t.rotation();
     b.carrier->PullFrom(b);
+    if (recorder_) [[unlikely]] recorder_->Move(b.owner.Id().serial, b.object->getWorldTransform());
+}
+
+// ---- recording --------------------------------------------------------------------------
+
+void PhysicsWorld::BeginFrame() {
+    if (recorder_) [[unlikely]] recorder_->BeginFrame();
+}
+
+void PhysicsWorld::EndFrame() {
+    if (recorder_) [[unlikely]] recorder_->EndFrame();
+}
+
+void PhysicsWorld::SetRecorder(QueryRecorder* recorder) {
+    recorder_ = recorder;
+    if (recorder_)
+        for (const Collider* c : colliders_) Record(*c->body_);
+}
+
+void PhysicsWorld::Record(const ColliderBody& b) const {
+    RecordedBody r;
+    r.serial = b.owner.Id().serial;
+    r.shape = RecordedShape::Of(*b.shape);
+    r.pose = b.object->getWorldTransform();
+    r.layer = b.layer;
+    r.trigger = b.trigger;
+    r.dynamic = b.kind == BodyKind::Dynamic;
+    r.fixed = b.kind == BodyKind::Static;
+    r.inBullet = b.object->isInWorld();
+    recorder_->Add(r);
+}
+
+void PhysicsWorld::Record(RecordedQuery& q, const QueryFilter& filter) const {
+    q.mask = filter.mask.value;
+    q.triggers = filter.triggers == QueryTriggerInteraction::Collide;
+    q.skip = filter.skip ? BodyOf(filter.skip)->owner.Id().serial : 0;
+    recorder_->Query(q);
 }
 
 }  // namespace arena

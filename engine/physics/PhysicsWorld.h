@@ -36,8 +36,10 @@ namespace arena {
 class Collider;
 class ColliderBody;
 class FixedJoint;
+class QueryRecorder;
 class Rigidbody;
 struct PhysicsBackend;
+struct RecordedQuery;
 
 /// A query's filter: which layers, whether triggers count, which object to skip.
 struct QueryFilter {
@@ -55,8 +57,15 @@ public:
     static PhysicsWorld& Of(World& world);
     static PhysicsWorld& Current() { return Of(World::Current()); }
 
+    void BeginFrame() override;
     void FixedStep() override;
+    void EndFrame() override;
     void CheckMembers() const override;
+
+    /// Starts recording into `recorder` (null stops): the bodies held now, then every body
+    /// that comes, moves or goes, every query and every step. The recorder must outlive the
+    /// recording.
+    void SetRecorder(QueryRecorder* recorder);
 
     // ---- membership (components call these from their enable and disable hooks) ---------
     void Add(Collider& c);
@@ -129,6 +138,8 @@ private:
     Rigidbody* CarrierFor(Collider& c) const;
     static BodyKind KindFor(const Collider& c, const Rigidbody* carrier);
     float Reach(const Vector3& origin) const;
+    void Record(const ColliderBody& b) const;
+    void Record(RecordedQuery& q, const QueryFilter& filter) const;
 
     std::unique_ptr<PhysicsBackend> backend_;
     std::array<std::uint32_t, 32> matrix_{};
@@ -146,6 +157,7 @@ private:
     ContactTracker contacts_;
     std::uint64_t steps_ = 0;
     QueryCounts queries_;
+    QueryRecorder* recorder_ = nullptr;
     std::size_t sparseQueryLimit_ = kSparseQueryLimit;
     /// The Bullet objects in the world by layer, solid ones and triggers apart, for the sparse
     /// queries: most queries ignore triggers, and projectiles and pickups are triggers.

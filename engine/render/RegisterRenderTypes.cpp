@@ -1,5 +1,6 @@
 #include "engine/render/RegisterRenderTypes.h"
 
+#include "engine/render/CameraShake.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
@@ -16,6 +17,7 @@ void RegisterRenderTypes(TypeRegistry& r) {
     r.Register<LineRenderer>("LineRenderer");
     r.Register<ParticleSystem>("ParticleSystem");
     r.Register<Light>("Light");
+    r.Register<CameraShake>("CameraShake", [] { return CameraShake::current.Get(); });
 }
 
 }  // namespace arena

@@ -18,6 +18,17 @@ GameObject* ArmWithWeapon(Character& figure, GameObject* weaponTemplate) {
     return Instantiate(*weaponTemplate, h.position(), weaponTemplate->transform().rotation(), &h);
 }
 
+GameObject* ExchangeWeapon(Character& figure, GameObject* weaponTemplate) {
+    GameObject* holder = figure.weapon_position.Get();
+    if (!holder || !weaponTemplate) return nullptr;
+    DestroyFirstChild(holder);
+    GameObject* copy = Instantiate(*weaponTemplate, &holder->transform());
+    if (!copy) return nullptr;
+    copy->transform().localPosition = weaponTemplate->transform().localPosition;
+    copy->transform().localRotation = weaponTemplate->transform().localRotation;
+    return copy;
+}
+
 void Character::Awake() {
     Initialization();
 }

@@ -74,5 +74,8 @@ void DestroyFirstChild(GameObject* holder);
 /// Puts a copy of `weaponTemplate` under the figure's weapon holder in place of the held weapon:
 /// at the holder's world position, with the template's world rotation.
 GameObject* ArmWithWeapon(Character& figure, GameObject* weaponTemplate);
+/// The weapon exchange: puts a copy of `weaponTemplate` under the figure's weapon holder in
+/// place of the held weapon, placed in the hand as the template places itself.
+GameObject* ExchangeWeapon(Character& figure, GameObject* weaponTemplate);
 
 }  // namespace arena::game

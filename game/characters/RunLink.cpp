@@ -1,5 +1,7 @@
 #include "game/characters/RunLink.h"
 
+#include "game/characters/Character.h"
+
 namespace arena::game {
 namespace {
 
@@ -23,6 +25,11 @@ const RunLink& RunLink::Current() {
 
 void RunLink::Plug(const RunLink& run) {
     plugged = &run;
+}
+
+bool RunLink::IsPlayer(const GameObject& object) {
+    const Character* player = Current().Player();
+    return player && &player->gameObject() == &object;
 }
 
 }  // namespace arena::game

@@ -35,6 +35,9 @@ public:
     /// Called by run/ when it registers its types. Process-wide on purpose: a link holds no state
     /// of its own, only reads the managers' class-wide instances, which every World resets.
     static void Plug(const RunLink& run);
+
+    /// Whether `object` is the run's player figure, whichever template it was made from.
+    static bool IsPlayer(const GameObject& object);
 };
 
 }  // namespace arena::game

@@ -47,9 +47,15 @@ void CharacterHealth::UpdateAnimator() {
 }
 
 void CharacterHealth::OnDamage(int damage) {
+    TakeDamage(damage);
+}
+
+void CharacterHealth::TakeDamage(int damage) {
+    if (isDead_) return;
     const int amount = invulnerable ? 0 : std::max(0, damage);
     currentHealth -= amount;
     UpdateHealthBar();
+    OnHit.Invoke(amount);
     if (currentHealth <= 0) {
         _Collisionweapon = ComponentWith<IContactWeapon>(gameObject());
         Kill();
@@ -91,13 +97,21 @@ void CharacterHealth::UpdateHealthBar() {
     }
 }
 
-void CharacterHealth::Kill() {
+bool CharacterHealth::BeginDeath() {
+    if (isDead_) return false;
+    isDead_ = true;
     Character* c = _character.Get();
     if (c) c->characterState = CharacterConditions::Dead;
     if (hitBox) hitBox->SetEnabled(false);
     currentHealth = 0;
     UpdateHealthBar();
     OnDeath.Invoke(c);
+    return true;
+}
+
+void CharacterHealth::Kill() {
+    if (!BeginDeath()) return;
+    Character* c = _character.Get();
     if (c && c->characterType == CharacterTypes::AI) {
         OnDeath.RemoveAllListeners();
         Destroy(&gameObject(), kEnemyRemovalDelay);
@@ -157,6 +171,7 @@ Routine CharacterHealth::SlowHell() {
 }
 
 void CharacterHealth::OnResurrection() {
+    isDead_ = false;
     currentHealth = initialHealth;
     if (_controller) _controller->SetEnabled(true);
     if (_Collisionweapon) _Collisionweapon->SetEnabled(true);

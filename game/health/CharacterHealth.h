@@ -3,6 +3,10 @@
 // entry point of the whole game; Kill raises OnDeath synchronously, before the figure is switched
 // off (the player, to be revived) or removed (an enemy, 2.5 s later). It also owns the two health
 // buffs (the ten-hit shield and the heal over time) and keeps the HUD's health display current.
+//
+// A figure dies once per life: damage to a dead figure does nothing, and a second Kill before
+// the resurrection neither raises OnDeath again nor runs the death a second time (a death that
+// raised its event twice scored twice and dropped a second item).
 
 #include "engine/content/AssetRef.h"
 #include "engine/core/Core.h"
@@ -49,8 +53,11 @@ public:
     bool autoHideHealthBar = true;
     /// The character's own bar (an enemy's floating bar); without it the player uses the HUD bar.
     Ref<UIProgressBar> healthBar;
-    /// Raised by every Kill with the dying character.
+    /// Raised once per life, by the Kill that ends it, with the dying character.
     PassCharacterEvent OnDeath;
+    /// Raised by every hit that reaches a living figure, with the points it took (0 when the
+    /// shield absorbed it); what shows and sounds a hit listens here.
+    Event<int> OnHit;
     /// Current points; may dip below 0 between a hit and the death step.
     int currentHealth = 8;
     /// HUD icon sprites for high (5+), half (3–4) and low (2 or less) health.
@@ -71,6 +78,8 @@ public:
     virtual void Hell();
     void Kill() override;
     PassCharacterEvent& DeathEvent() final { return OnDeath; }
+    /// Dead in this life: killed and not yet resurrected.
+    bool IsDead() const { return isDead_; }
 
     void HealthRecovery(int value);
     void DefenseBuff();
@@ -81,6 +90,18 @@ public:
 
     Character* character() const { return _character.Get(); }
 
+protected:
+    /// Kill's first steps, shared with heart health: condition Dead, hit box off, health 0,
+    /// the bar, and OnDeath raised. False (and nothing done) when the figure is already dead.
+    bool BeginDeath();
+    /// Part of OnDamage the heart health keeps: the points, the bar, the death, the shield.
+    void TakeDamage(int damage);
+
+    Ref<Character> _character;
+    Ref<CharacterController> _controller;
+    /// The figure's brain (ICharacterBrain), found at creation; optional.
+    Ref<Component> _characterAI;
+
 private:
     void UpdateHealth();
     /// Writes the icon pair that `health` points call for into the HUD icon.
@@ -89,14 +110,11 @@ private:
     void AddHealth(int value);
     void SetShield(int hits);
 
-    Ref<Character> _character;
-    Ref<CharacterController> _controller;
     /// The figure's contact weapon (IContactWeapon), looked up at death; none until one is built.
     Ref<Component> _Collisionweapon;
-    /// The figure's brain (ICharacterBrain), found at creation; optional.
-    Ref<Component> _characterAI;
     RoutineHandle Aa;
     RoutineHandle AwAa;
+    bool isDead_ = false;
 };
 
 template <class V>
@@ -111,6 +129,7 @@ void CharacterHealth::Reflect(V& v) {
     v.Field("autoHideHealthBar", autoHideHealthBar);
     v.Field("healthBar", healthBar);
     v.Field("OnDeath", OnDeath);
+    v.Field("OnHit", OnHit);
     v.State("currentHealth", currentHealth);
     v.Field("HighBG", HighBG);
     v.Field("High", High);

@@ -26,17 +26,25 @@ void Item::Awake() {
     if (AllItemData.empty() && !catalogue.empty()) LoadCatalogueFile();
 }
 
-void Item::LoadCatalogueFile() {
-    auto file = AssetPaths::Root() / "data" / "catalogue" / (catalogue + ".json");
+std::vector<ItemData> Item::ReadCatalogueFile(const std::string& name) {
+    auto file = AssetPaths::Root() / "data" / "catalogue" / (name + ".json");
+    Json doc = ReadJsonFile(file);
+    std::vector<ItemData> items;
     try {
-        Json doc = ReadJsonFile(file);
         if (!doc.is_object() || !doc.contains("items")) throw FieldError("expected { \"items\": [...] }");
         ValuesOnly ctx;
-        FieldTraits<std::vector<ItemData>>::Read(AllItemData, doc["items"], ctx);
+        FieldTraits<std::vector<ItemData>>::Read(items, doc["items"], ctx);
     } catch (const FieldError& e) {
-        AllItemData.clear();
-        Log::Error("{}: items{}", file.string(), e.what());
+        throw ContentError(file.string() + ": items" + e.what());
+    }
+    return items;
+}
+
+void Item::LoadCatalogueFile() {
+    try {
+        AllItemData = ReadCatalogueFile(catalogue);
     } catch (const ContentError& e) {
+        AllItemData.clear();
         Log::Error("{}", e.what());
     }
 }

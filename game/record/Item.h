@@ -74,6 +74,9 @@ public:
     static int IndexIn(const CatalogueState& state, const std::string& name);
     /// The first entry of this catalogue named `name`, or the empty entry.
     const ItemData& Find(const std::string& name) const;
+    /// The entries of the catalogue file assets/data/catalogue/<name>.json, in order; throws
+    /// ContentError naming the file and the entry's field when the file cannot be used.
+    static std::vector<ItemData> ReadCatalogueFile(const std::string& name);
 
 protected:
     /// Makes this the current catalogue of its kind.

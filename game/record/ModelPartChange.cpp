@@ -6,15 +6,7 @@
 namespace arena::game {
 
 void ModelPartChange::ChangeWeapon() {
-    if (!WeaponType) return;
-    Character* player = RunLink::Current().Player();
-    GameObject* holder = player ? player->weapon_position.Get() : nullptr;
-    if (!holder) return;
-    DestroyFirstChild(holder);
-    GameObject* copy = Instantiate(*WeaponType, &holder->transform());
-    if (!copy) return;
-    copy->transform().localPosition = WeaponType->transform().localPosition;
-    copy->transform().localRotation = WeaponType->transform().localRotation;
+    if (Character* player = RunLink::Current().Player()) ExchangeWeapon(*player, WeaponType.Get());
 }
 
 void ModelPartChange::ChangeModelWeapon() {
@@ -23,8 +15,10 @@ void ModelPartChange::ChangeModelWeapon() {
     if (!owned || *owned < 1) return;  // not owned: neither the model nor the choice changes
     if (!WeaponPosition || !WeaponModel) return;
     DestroyFirstChild(WeaponPosition.Get());
-    Quaternion rotation = WeaponRotation ? WeaponRotation->transform().rotation() : math::Identity();
-    Instantiate(*WeaponModel, WeaponPosition->transform().position(), rotation, &WeaponPosition->transform());
+    Quaternion rotation =
+        WeaponRotation ? WeaponRotation->transform().rotation() : math::Identity();
+    Instantiate(*WeaponModel, WeaponPosition->transform().position(), rotation,
+                &WeaponPosition->transform());
     RealWeapon = WeaponType;
 }
 

@@ -16,6 +16,7 @@
 #include "game/run/SceneManager1.h"
 #include "game/run/Settlement.h"
 #include "game/run/TimeController.h"
+#include "game/run/WeaponRange.h"
 
 namespace arena::game {
 namespace {
@@ -61,6 +62,7 @@ void RegisterRunTypes(TypeRegistry& r) {
     r.Register<CountDown>("CountDown");
     r.Register<Settlement>("Settlement");
     r.Register<DefaultWeapon>("DefaultWeapon");
+    r.Register<WeaponRange>("WeaponRange");
 }
 
 }  // namespace arena::game

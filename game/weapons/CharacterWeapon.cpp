@@ -101,8 +101,8 @@ void CharacterWeapon::ShootStart() {
         if (shot) shot->SetActive(true);
     }
     if (fireEffcet) fireEffcet->Play();
-    if (OwnedByPlayer())
-        if (auto* sound = GetComponent<AudioSource>()) sound->Play();
+    // An enemy's shot sounds too, from the enemy's own source, placed where it stands.
+    if (auto* sound = GetComponent<AudioSource>()) sound->Play();
 }
 
 GameObject* CharacterWeapon::SpawnBullet(GameObject* bulletTemplate, Vector3 position) {

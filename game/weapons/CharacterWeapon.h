@@ -85,6 +85,10 @@ public:
     /// ability.
     virtual GameObject* SpawnBullet(GameObject* bulletTemplate, Vector3 position);
 
+    /// Shots one trigger takes from the held weapon's stock; 0 for a weapon that counts none.
+    /// A catalogue stock limit is a multiple of it, so that the count meets 0 exactly.
+    virtual int StockPerTrigger() const { return 0; }
+
     /// The weapon sits directly under the player's weapon holder.
     bool IsHeld() const;
     Character* owner() const { return _character.Get(); }

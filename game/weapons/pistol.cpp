@@ -16,7 +16,7 @@ void pistol::ShootStart() {
     CharacterWeapon::ShootStart();
     if (recoil == 0) return;
     Recoil();
-    if (IsHeld()) --BulletAcount;
+    if (IsHeld()) BulletAcount -= StockPerTrigger();
 }
 
 }  // namespace arena::game

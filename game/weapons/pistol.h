@@ -16,6 +16,7 @@ public:
     }
 
     void ShootStart() override;
+    int StockPerTrigger() const override { return 1; }
 
 protected:
     void Initialization() override;

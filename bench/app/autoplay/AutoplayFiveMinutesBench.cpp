@@ -1,15 +1,16 @@
 // Five simulated minutes of the level played by the autoplay pilot, frames at 300 Hz: simulated
-// seconds per wall second and the process's memory along the way, beside a raw twin that asks
-// Bullet the same mix of questions for the same five minutes with no game or engine layer.
+// seconds per wall second and the process's memory along the way, beside a replay twin that asks
+// Bullet directly what the game asked, with no game or engine layer in between.
 //
 // A run that reaches the results screen before the five minutes are up is followed by a fresh
 // run of the level, as a player pressing "restart" would start one, so the load stays that of
-// play. The twin copies the Bullet bodies of a run half-way through (150 s) and asks, per frame,
-// the mix of rays, overlaps and sweeps the game made up to then.
+// play. The twin records one simulated second of a run half-way through (from 150 s) and plays
+// it over and over for five simulated minutes (RawReplay: the same bodies moving as in the game,
+// the same questions, a Bullet step where the game stepped).
 
 #include "app/Setup.h"
 #include "app/autoplay/AutoplayRun.h"
-#include "bench/support/RawLevel.h"
+#include "bench/support/RawReplay.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -70,28 +71,35 @@ void BM_AutoplayFiveMinutes(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayFiveMinutes)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_AutoplayFiveMinutes_RawBullet(benchmark::State& state) {
+void BM_AutoplayFiveMinutes_RawReplay(benchmark::State& state) {
     auto run = NewRun(3);
-    auto* physics = run->world().FindSystem<PhysicsWorld>();
     long frames = 0;
     while (frames < long(kFiveMinutes / 2 * kFps) && Frame(*run)) ++frames;
-    const raw::QueryMix mix = raw::MixBetween({}, physics->queryCounts(), double(frames));
-    raw::RawLevel twin(run->world(), mix);
+    QueryRecorder recording;
+    auto& physics = PhysicsWorld::Of(run->world());
+    physics.SetRecorder(&recording);
+    for (int f = 0; f < kFps && Frame(*run); ++f) {}
+    physics.SetRecorder(nullptr);
+    raw::RawReplay twin(recording);
     double wall = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (long f = 0; f < long(kFiveMinutes * kFps); ++f) twin.Frame();
-        wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // Going back to the recording's start is not part of play, so it is left out.
+        for (long f = 0; f < long(kFiveMinutes * kFps); ++f) {
+            if (twin.done()) twin.Restart();
+            const auto start = std::chrono::steady_clock::now();
+            twin.Frame();
+            twin.BetweenFrames();
+            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
     }
-    benchmark::DoNotOptimize(twin.seen);
+    benchmark::DoNotOptimize(twin.seen());
     state.counters["sim_s_per_wall_s"] = kFiveMinutes / wall;
-    state.counters["characters"] = double(twin.characters());
-    state.counters["projectiles"] = double(twin.shots());
-    state.counters["rays_per_frame"] = mix.rays;
-    state.counters["overlaps_per_frame"] = mix.overlaps;
-    state.counters["sweeps_per_frame"] = mix.sweeps;
+    state.counters["recorded_frames"] = double(twin.frameCount());
+    state.counters["queries_per_frame"] =
+        double(twin.queries()) / (kFiveMinutes * kFps * double(state.iterations()));
+    state.counters["mismatches"] = double(twin.mismatches());
 }
-BENCHMARK(BM_AutoplayFiveMinutes_RawBullet)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AutoplayFiveMinutes_RawReplay)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace arena::bench

@@ -1,8 +1,7 @@
 // The level at peak load through the whole game (see PeakLevel.h), frames at 300 Hz and physics
 // at 50 Hz; only World::Frame is timed, not the driver that keeps the load steady.
 //
-// The Bullet queries the frames made are reported per frame (rays, overlaps, sweeps), so that the
-// raw twin can ask Bullet the same questions without the game layer.
+// The Bullet queries the frames made are reported per frame (rays, overlaps, sweeps).
 
 #include "bench/support/FrameStats.h"
 #include "bench/support/PeakLevel.h"
@@ -15,25 +14,11 @@ using namespace level_peak;
 
 void BM_LevelPeakFrame(benchmark::State& state) {
     PeakLevel level;
-    if (!level.ready()) {
-        state.SkipWithError("the level has no wave, boss or bullet templates");
-        return;
-    }
-    level.Play(kWarmUpFrames);
+    if (!WarmedUp(level, state)) return;
     auto* physics = level.world().FindSystem<PhysicsWorld>();
     const PhysicsWorld::QueryCounts before = physics->queryCounts();
-    FrameStats stats;
-    int frames = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        level.TopUp();
-        state.ResumeTiming();
-        const std::uint64_t steps = physics->stepCount();
-        auto t0 = FrameStats::Clock::now();
-        level.world().Frame(kFrame);
-        stats.Add(FrameStats::Clock::now() - t0, physics->stepCount() != steps);
-        ++frames;
-    }
+    TimeFrames(state, level);
+    const double frames = double(state.iterations());
     const PhysicsWorld::QueryCounts& after = physics->queryCounts();
     state.counters["rays_per_frame"] = double(after.rays - before.rays) / frames;
     state.counters["overlaps_per_frame"] = double(after.overlaps - before.overlaps) / frames;
@@ -43,7 +28,6 @@ void BM_LevelPeakFrame(benchmark::State& state) {
     colliders = int(physics->colliders().size());
     state.counters["objects"] = objects;
     state.counters["colliders"] = colliders;
-    stats.Report(state);
 }
 BENCHMARK(BM_LevelPeakFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
 

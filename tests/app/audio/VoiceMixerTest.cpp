@@ -95,5 +95,56 @@ TEST_F(Mixing, ManyLoudVoicesAreLimitedInsteadOfClipping) {
     EXPECT_GT(v, 0.99f);
 }
 
+TEST_F(Mixing, AVoiceSitsInTheStereoFieldByItsPan) {
+    struct Case {
+        float pan, left, right;
+    };
+    for (Case c : {Case{0, 0.4f, 0.4f}, Case{1, 0, 0.4f}, Case{-1, 0.4f, 0},
+                   Case{0.5f, 0.4f * 0.7071f, 0.4f}}) {
+        AudioVoice v = Voice(Constant(0.4f, 100), 1);
+        v.pan = c.pan;
+        std::vector<AudioVoice> voices{v};
+        mixer.SetVoices(voices);
+        std::vector<float> out = Pull(1);
+        EXPECT_NEAR(std::atanh(out[0]), c.left, 1e-4f) << "pan " << c.pan;
+        EXPECT_NEAR(std::atanh(out[1]), c.right, 1e-4f) << "pan " << c.pan;
+    }
+}
+
+TEST_F(Mixing, HeavyFireDucksTheMusicALittleAndItComesBack) {
+    const int second = Synthesizer::kRate;
+    AudioVoice music = Voice(Constant(0.2f, second * 4), 1);
+    music.bus = AudioBus::Music;
+    music.loop = true;
+    std::vector<AudioVoice> voices{music};
+    mixer.SetVoices(voices);
+    Pull(second / 10);
+    EXPECT_FLOAT_EQ(mixer.musicGain(), 1) << "music alone is never ducked";
+    for (int i = 0; i < 6; ++i) {
+        voices.push_back(Voice(Constant(0.2f, second), 1));
+        voices.back().id = std::uint64_t(i + 1);
+    }
+    mixer.SetVoices(voices);
+    Pull(second / 10);
+    EXPECT_NEAR(mixer.musicGain(), 1 - VoiceMixer::kMaxDuck, 0.01f);
+    std::vector<float> out = Pull(1);
+    EXPECT_NEAR(std::atanh(out[0]), 1.2f + 0.2f * (1 - VoiceMixer::kMaxDuck), 0.01f);
+    voices.resize(1);
+    mixer.SetVoices(voices);
+    Pull(second * 2);
+    EXPECT_GT(mixer.musicGain(), 0.99f);
+}
+
+TEST_F(Mixing, AFewShotsLeaveTheMusicAlone) {
+    AudioVoice music = Voice(Constant(0.2f, 44100), 1);
+    music.bus = AudioBus::Music;
+    AudioVoice shot = Voice(Constant(0.15f, 44100), 1);
+    shot.id = 1;
+    std::vector<AudioVoice> voices{music, shot};
+    mixer.SetVoices(voices);
+    Pull(4410);
+    EXPECT_FLOAT_EQ(mixer.musicGain(), 1);
+}
+
 }  // namespace
 }  // namespace arena::app

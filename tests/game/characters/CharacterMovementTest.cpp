@@ -185,6 +185,7 @@ TEST_F(FallingOff, KillsOnceUntilReset) {
     RunFor(0.2);
     EXPECT_EQ(health->currentHealth, 100) << "a second fall kills only after a reset";
     m->ResetComponent();
+    health->ResetComponent();  // resurrection resets every part of the figure
     Step();
     EXPECT_EQ(health->currentHealth, 0);
 }

@@ -58,11 +58,12 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelAreas,
                                            AreaCase{"PoisonPool", 10, 8.5f, true, true}),
                          WhatName());
 
-TEST_F(LevelGround, StandingInTheShallowsHurtsOnceASecond) {
+TEST_F(LevelGround, StandingInTheShallowsHurtsOnceASecondWhenNotBlinking) {
     auto* health = mover->GetComponent<game::CharacterHealth>();
     StandAt(-5, -18);
-    RunFor(2.5);
-    EXPECT_EQ(health->currentHealth, health->initialHealth - 3) << "hits at 0, 1 and 2 s";
+    RunFor(3.5);
+    // Hits at 0, 1, 2 and 3 s; the two inside the 2.5 s blink after the first do not count.
+    EXPECT_EQ(health->currentHealth, health->initialHealth - 2);
 }
 
 struct WalkCase {

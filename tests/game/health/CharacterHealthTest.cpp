@@ -49,10 +49,30 @@ TEST_F(Health, NegativeDamageNeverHeals) {
     EXPECT_EQ(health->currentHealth, 8);
 }
 
-TEST_F(Health, AHitOnTheDeadRunsTheDeathAgain) {
+TEST_F(Health, TheDeadTakeNoHitAndDieOncePerLife) {
+    int hits = 0;
+    health->OnHit.AddListener([&](int) { ++hits; });
     health->Kill();
     health->OnDamage(1);
-    EXPECT_EQ(deaths, 2);
+    health->OnDamage(50);
+    health->Kill();
+    EXPECT_EQ(deaths, 1) << "a second raise scored the death twice and dropped a second item";
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(health->currentHealth, 0);
+    figure->SetActive(true);
+    health->ResetComponent();
+    health->OnDamage(8);
+    EXPECT_EQ(deaths, 2) << "a new life can end again";
+}
+
+TEST_F(Health, EveryHitOnTheLivingIsAnnouncedWithWhatItTook) {
+    std::vector<int> hits;
+    health->OnHit.AddListener([&](int amount) { hits.push_back(amount); });
+    health->OnDamage(2);
+    health->OnDamage(-3);
+    health->DefenseBuff();
+    health->OnDamage(4);
+    EXPECT_EQ(hits, (std::vector<int>{2, 0, 0}));
 }
 
 TEST_F(Health, DeadEnemyLosesItsListenersAndGoesAfterTwoAndAHalfSeconds) {

@@ -1,0 +1,43 @@
+#include "game/health/HitFeedback.h"
+
+#include "engine/render/CameraShake.h"
+
+namespace arena::game {
+
+void HitFeedback::Awake() {
+    health_ = Ref<CharacterHealth>(GetComponent<CharacterHealth>());
+    handler_ = Ref<ModelMaterialHandler>(GetComponent<ModelMaterialHandler>());
+    voice_ = Ref<AudioSource>(GetComponent<AudioSource>());
+    if (!health_) return;
+    health_->OnHit.AddListener(this, &HitFeedback::OnHit);
+    health_->OnDeath.AddListener(this, &HitFeedback::OnDeath);
+}
+
+void HitFeedback::OnHit(int amount) {
+    Play(amount > 0 ? hurtSound : blockSound);
+    if (shakeOnHit > 0) CameraShake::Impulse(shakeOnHit);
+    if (!handler_ || flashSeconds <= 0 || !gameObject().activeInHierarchy()) return;
+    if (flash_) StopRoutine(flash_);
+    flash_ = StartRoutine(Flash());
+}
+
+void HitFeedback::OnDeath(Character*) {
+    Play(deathSound);
+    if (shakeOnDeath > 0) CameraShake::Impulse(shakeOnDeath);
+}
+
+void HitFeedback::Play(const ClipPtr& clip) {
+    if (!clip) return;
+    AudioSource* voice = voice_.Get();
+    if (voice && voice->isActiveAndEnabled()) voice->PlayOneShot(clip);
+    else AudioSource::PlayClipAtPoint(clip, transform().position());
+}
+
+Routine HitFeedback::Flash() {
+    handler_->SetFloat("_Flash", 1);
+    co_await WaitForSeconds(flashSeconds);
+    handler_->SetFloat("_Flash", 0);
+    flash_ = {};
+}
+
+}  // namespace arena::game

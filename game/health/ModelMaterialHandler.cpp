@@ -1,0 +1,101 @@
+#include "game/health/ModelMaterialHandler.h"
+
+#include <algorithm>
+
+namespace arena::game {
+namespace {
+
+Color Tint(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+void ModelMaterialHandler::Awake() {
+    propertyBlock.Clear();
+    modelRenderers.clear();
+    looks_.clear();
+    own_.clear();
+    worn_.clear();
+    if (!modelObject) {
+        Log::Warning("Model Object Is Null!");
+        return;
+    }
+    for (Renderer* r : modelObject->GetComponentsInChildren<Renderer>(true)) {
+        modelRenderers.emplace_back(r);
+        looks_.push_back(r->sharedMaterial());
+    }
+    own_ = looks_;
+}
+
+bool ModelMaterialHandler::IsOwnLook(const Material* material) const {
+    auto same = [material](const MaterialPtr& m) { return m.get() == material; };
+    return material && (std::any_of(looks_.begin(), looks_.end(), same) ||
+                        std::any_of(own_.begin(), own_.end(), same));
+}
+
+ModelMaterialHandler::MaterialPtr ModelMaterialHandler::WornBy(std::size_t i,
+                                                               const MaterialPtr& material) {
+    if (!material || IsOwnLook(material.get())) return own_[i];
+    std::vector<MaterialPtr>& copies = worn_[material.get()];
+    if (copies.empty()) copies.resize(modelRenderers.size());
+    if (!copies[i]) {
+        copies[i] = material->Instantiate();
+        if (const Material* look = own_[i].get()) {
+            copies[i]->SetMainColor(Tint(material->color(), look->color()));
+            if (copies[i]->mainTexture().empty()) copies[i]->SetMainTexture(look->mainTexture());
+        }
+    }
+    return copies[i];
+}
+
+void ModelMaterialHandler::SetMaterial(const MaterialPtr& material) {
+    if (modelRenderers.empty()) {
+        Log::Warning("Renderers Length Is 0!");
+        return;
+    }
+    for (std::size_t i = 0; i < modelRenderers.size(); ++i) {
+        Renderer* r = modelRenderers[i].Get();
+        if (!r) continue;
+        r->SetSharedMaterial(WornBy(i, material));
+        r->GetPropertyBlock(propertyBlock);
+    }
+}
+
+void ModelMaterialHandler::ApplyBlock() {
+    for (const Ref<Renderer>& r : modelRenderers)
+        if (r) r->SetPropertyBlock(propertyBlock);
+}
+
+void ModelMaterialHandler::SetFloat(const std::string& nameId, float value) {
+    if (modelRenderers.empty()) return;
+    propertyBlock.SetFloat(nameId, value);
+    ApplyBlock();
+}
+
+void ModelMaterialHandler::SetColor(const std::string& nameId, Color color) {
+    if (modelRenderers.empty()) return;
+    propertyBlock.SetColor(nameId, color);
+    ApplyBlock();
+}
+
+void ModelMaterialHandler::SetTexture(const std::string& nameId, AssetRef texture) {
+    if (modelRenderers.empty()) return;
+    propertyBlock.SetTexture(nameId, texture);
+    ApplyBlock();
+}
+
+void ModelMaterialHandler::SetEnable(const std::string& keyword, bool enable) {
+    for (std::size_t i = 0; i < modelRenderers.size(); ++i) {
+        Renderer* r = modelRenderers[i].Get();
+        if (!r) continue;
+        const bool showsOwn = r->sharedMaterial() == own_[i];
+        MaterialPtr instance = r->material();
+        if (!instance) continue;
+        if (enable) instance->EnableKeyword(keyword);
+        else instance->DisableKeyword(keyword);
+        if (showsOwn) own_[i] = instance;
+    }
+}
+
+}  // namespace arena::game

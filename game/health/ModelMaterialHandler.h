@@ -1,0 +1,71 @@
+#pragma once
+// ModelMaterialHandler: swaps the material of a figure's whole model and sets material values on
+// all of its renderers at once, for the blink, the dissolves and the icy glow of a freeze.
+//
+// Values go through one shared value block applied to every renderer, so a per-frame dissolve
+// copies no material. Our figures are built of several parts, each with its own colour (a coral
+// body, a skin-toned head, dark eyes), where a figure of one textured mesh would carry its look
+// in the texture: so each renderer keeps its own material as the model's look, and a material
+// set here is worn by each part in that part's own colour (one tinted copy per part and
+// material, made once). Setting any part's own material puts every part's own look back.
+
+#include "engine/core/Core.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace arena::game {
+
+/// Material and material values for every renderer of a figure's model.
+class ModelMaterialHandler : public Component {
+public:
+    using MaterialPtr = std::shared_ptr<Material>;
+
+    /// Root of the figure's visible model.
+    Ref<GameObject> modelObject;
+    /// Every renderer under modelObject, found at creation.
+    std::vector<Ref<Renderer>> modelRenderers;
+    /// The one block of material values shared by all renderers.
+    MaterialPropertyBlock propertyBlock;
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("modelObject", modelObject);
+        v.State("modelRenderers", modelRenderers);
+        v.State("propertyBlock", propertyBlock);
+        v.Op("SetFloat", &ModelMaterialHandler::SetFloat);
+        v.Op("SetColor", &ModelMaterialHandler::SetColor);
+        v.Op("SetTexture", &ModelMaterialHandler::SetTexture);
+        v.Op("SetEnable", &ModelMaterialHandler::SetEnable);
+    }
+
+    void Awake() override;
+    /// Every part wears `material` (a part's own material: every part its own again).
+    void SetMaterial(const MaterialPtr& material);
+    void SetFloat(const std::string& nameId, float value);
+    void SetColor(const std::string& nameId, Color color);
+    void SetTexture(const std::string& nameId, AssetRef texture);
+    /// Switches a shader keyword on each renderer's own material instance.
+    void SetEnable(const std::string& keyword, bool enable);
+
+    /// Whether `material` is the own look of one of the model's parts.
+    bool IsOwnLook(const Material* material) const;
+
+private:
+    void ApplyBlock();
+    /// What part `i` wears for `material`: its own look, or its tinted copy of `material`.
+    MaterialPtr WornBy(std::size_t i, const MaterialPtr& material);
+
+    /// Each part's own material at creation (its look), and what it shows as its own now (the
+    /// same, or its instance once a keyword was switched on it).
+    std::vector<MaterialPtr> looks_, own_;
+    /// Per material set here, each part's copy of it in the part's colour.
+    std::map<const Material*, std::vector<MaterialPtr>> worn_;
+};
+
+}  // namespace arena::game

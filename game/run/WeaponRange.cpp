@@ -1,0 +1,118 @@
+#include "game/run/WeaponRange.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/characters/Character.h"
+#include "game/health/CharacterHealth.h"
+#include "game/record/ModelPartChange.h"
+#include "game/run/LevelManager.h"
+#include "game/weapons/CharacterWeapon.h"
+#include "game/weapons/WeaponTemplates.h"
+
+namespace arena::game {
+namespace {
+
+/// How far the attack stick is pushed, as a fraction of its reach.
+constexpr float kStickPush = 0.9f;
+
+Character* Player() {
+    LevelManager* level = LevelManager::Instance.Get();
+    return level ? level->playerCharacter.Get() : nullptr;
+}
+
+}  // namespace
+
+void WeaponRange::Awake() {
+    ListWeapons();
+    // With no weapon chosen the run starts with the first of the turn.
+    if (!ModelPartChange::RealWeapon && !_weapons.empty())
+        ModelPartChange::RealWeapon = _weapons[0];
+}
+
+void WeaponRange::ListWeapons() {
+    if (GameObject* chosen = ModelPartChange::RealWeapon.Get()) {
+        const auto* weapon = chosen->GetComponent<CharacterWeapon>();
+        _weapons = {chosen};
+        _names = {weapon ? weapon->WeaponName : chosen->name};
+        return;
+    }
+    for (const WeaponTemplates::Entry& e : WeaponTemplates::Catalogue())
+        if (e.weapon) {
+            _weapons.emplace_back(e.weapon);
+            _names.push_back(e.name);
+        }
+}
+
+void WeaponRange::Start() {
+    _targets.assign(targetPosts.size(), nullptr);
+    _awaySince.assign(targetPosts.size(), -1);
+    for (std::size_t i = 0; i < targetPosts.size(); ++i) Stand(i);
+    _since = float(Time::GameTime());
+    if (weaponLabel && !_names.empty()) weaponLabel->text = _names[0];
+}
+
+void WeaponRange::Update() {
+    StandTargets();
+    Character* player = Player();
+    if (!player) return;
+    if (_weapons.size() > 1 && float(Time::GameTime()) - _since >= secondsPerWeapon) NextWeapon();
+    HoldAttack(*player);
+    KeepStock(*player);
+}
+
+void WeaponRange::NextWeapon() {
+    if (!_weapons.empty()) TakeUp((_current + 1) % int(_weapons.size()));
+}
+
+void WeaponRange::TakeUp(int index) {
+    Character* player = Player();
+    if (!player || !_weapons[std::size_t(index)]) return;
+    _current = index;
+    _since = float(Time::GameTime());
+    ExchangeWeapon(*player, _weapons[std::size_t(index)].Get());
+    if (weaponLabel) weaponLabel->text = _names[std::size_t(index)];
+}
+
+void WeaponRange::HoldAttack(Character& player) {
+    if (!aimPoint) return;
+    Vector3 to = aimPoint->position() - player.transform().position();
+    to.y = 0;
+    const Vector3 d = math::Normalized(to) * kStickPush;
+    Input& input = Input::Current();
+    input.SetAxisOverride("AttackHorizontal", d.x);
+    input.SetAxisOverride("AttackVertical", d.z);
+    // Weapons that fire on the mouse button aim at the point under the pointer.
+    input.SetMouseButton(0, true);
+    if (Camera* camera = Camera::main()) {
+        const Vector3 screen = camera->WorldToScreenPoint(aimPoint->position());
+        input.SetPointer({screen.x, screen.y});
+    }
+}
+
+void WeaponRange::KeepStock(Character& player) {
+    GameObject* held = player.HeldWeapon();
+    auto* weapon = held ? held->GetComponent<CharacterWeapon>() : nullptr;
+    if (weapon && !weapon->BulletNoLimit && weapon->BulletAcount * 2 < weapon->StartAcount)
+        weapon->BulletAcount = weapon->StartAcount;
+}
+
+void WeaponRange::StandTargets() {
+    const float now = float(Time::GameTime());
+    for (std::size_t i = 0; i < targetPosts.size(); ++i) {
+        if (_targets[i]) {
+            _awaySince[i] = -1;
+            continue;
+        }
+        if (_awaySince[i] < 0) _awaySince[i] = now;  // just gone (game time is never negative)
+        if (now - _awaySince[i] >= targetReturnSeconds) Stand(i);
+    }
+}
+
+void WeaponRange::Stand(std::size_t post) {
+    _awaySince[post] = -1;
+    if (targetPrefab && targetPosts[post])
+        _targets[post] = Instantiate(*targetPrefab, targetPosts[post]->position(),
+                                     targetPosts[post]->rotation());
+}
+
+}  // namespace arena::game
