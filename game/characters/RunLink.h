@@ -1,9 +1,9 @@
 #pragma once
 // RunLink: the one way the rooms below run/ reach the run in progress: the player figure, the
-// player's HUD bars, the level's handgun, the run clock and the upgrade screen's switch. run/ sits above them all (it spawns
-// the player and listens to every death), so they cannot include it; run/ plugs its managers in
-// here instead, once, when it registers its types. Until then every answer is empty: no player,
-// no HUD, no handgun, the clock at 0, and no screen to switch.
+// player's HUD bars, the level's handgun, the run clock and the upgrade screen's switch. run/ sits
+// above them all (it spawns the player and listens to every death), so they cannot include it; run/
+// plugs its managers in here instead, once, when it registers its types. Until then every answer is
+// empty: no player, no HUD, no handgun, the clock at 0, and no screen to switch.
 
 namespace arena {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "game/projectiles/FrozenProjectile.h"
 
-#include "game/projectiles/Freezing.h"
 #include "game/health/CharacterHealth.h"
+#include "game/projectiles/Freezing.h"
 
 namespace arena::game {
 
@@ -10,7 +10,8 @@ void FrozenProjectile::OnTriggerEnter(Collider& other) {
     GameObject& hit = other.gameObject();
     if (auto* health = hit.GetComponent<CharacterHealth>()) health->OnDamage(_damage);
     auto* figure = hit.GetComponent<Character>();
-    if (figure && CanFreeze(*figure)) figure->StartRoutine(Freeze(Ref<Character>(figure), frozenTime));
+    if (figure && CanFreeze(*figure))
+        figure->StartRoutine(Freeze(Ref<Character>(figure), frozenTime));
     Remove();
 }
 

@@ -81,7 +81,8 @@ TEST_P(Takes, OnlyAFigureActingFreelyIsFrozenAndGetsItsConditionBack) {
 INSTANTIATE_TEST_SUITE_P(
     FrozenProjectile, Takes,
     ::testing::Values(
-        FreezeCase{"PlayerInControl", CharacterTypes::Player, CharacterConditions::ControlledMovement, true},
+        FreezeCase{"PlayerInControl", CharacterTypes::Player,
+                   CharacterConditions::ControlledMovement, true},
         FreezeCase{"EnemyActing", CharacterTypes::AI, CharacterConditions::Normal, true},
         FreezeCase{"PlayerDashing", CharacterTypes::Player, CharacterConditions::Dashing, false},
         FreezeCase{"PlayerInNormal", CharacterTypes::Player, CharacterConditions::Normal, false},
@@ -108,7 +109,8 @@ TEST_F(Freezing, AFreezeOfZeroLastsOneFrame) {
 
 TEST_F(Freezing, WhoDiesOrIsPausedWhileFrozenKeepsThatCondition) {
     for (CharacterConditions meanwhile : {CharacterConditions::Dead, CharacterConditions::Paused}) {
-        game::Character* c = Target(CharacterTypes::Player, CharacterConditions::ControlledMovement);
+        game::Character* c =
+            Target(CharacterTypes::Player, CharacterConditions::ControlledMovement);
         UntilHit(Fire(1));
         c->characterState = meanwhile;
         RunFor(1.2);

@@ -83,8 +83,8 @@ TEST_F(Upgrades, EachKindAtEachLevel) {
         int damage;
         float fireRate, reach;
     } steps[] = {
-        {damage, 15, 0.15f, 10},  {damage, 22, 0.15f, 10}, {rate, 22, 0.13f, 10},
-        {rate, 22, 0.10f, 10},    {range, 22, 0.10f, 12},  {range, 22, 0.10f, 15.5f},
+        {damage, 15, 0.15f, 10}, {damage, 22, 0.15f, 10}, {rate, 22, 0.13f, 10},
+        {rate, 22, 0.10f, 10},   {range, 22, 0.10f, 12},  {range, 22, 0.10f, 15.5f},
     };
     for (const Step& s : steps) {
         abilities->UpgradeAbilityLevel(s.ability);

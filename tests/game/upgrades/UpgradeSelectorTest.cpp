@@ -48,7 +48,8 @@ TEST_F(Screen, EachButtonShowsItsNextLevelAndPrice) {
     EXPECT_FALSE(Button(1).touchButton->interactable);
     EXPECT_EQ(ColorOf(Button(2)), selector->normalColor);
     EXPECT_TRUE(selector->submitButton->interactable);
-    EXPECT_EQ(UiSystem::Of(*world).selected(), &Button(0).touchButton->gameObject()) << "keyboard focus";
+    EXPECT_EQ(UiSystem::Of(*world).selected(), &Button(0).touchButton->gameObject())
+        << "keyboard focus";
     EXPECT_FALSE(Button(3).abillity) << "a spare button shows nothing";
 }
 
@@ -58,8 +59,7 @@ TEST_F(Screen, AShortStockShowsTheRedPriceAndSelectsWhatIsAffordable) {
     BuildUpgradeLevel({a, b, c}, 30);
     towerAbilities->UpgradeAbilityLevel(a);  // next: level 2 at 40, more than the 30 carried
     Open();
-    EXPECT_EQ(TextOf(Button(0).descriptionText),
-              "<color=#E5321B>傷害提升，需要 40 個</color>");
+    EXPECT_EQ(TextOf(Button(0).descriptionText), "<color=#E5321B>傷害提升，需要 40 個</color>");
     EXPECT_FALSE(Button(0).touchButton->interactable);
     EXPECT_EQ(ColorOf(Button(0)), selector->disableColor);
     EXPECT_EQ(selector->selectedAbility, b) << "the first one the buyer can pay";

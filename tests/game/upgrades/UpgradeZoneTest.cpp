@@ -33,8 +33,8 @@ TEST_F(Zone, ThePromptShowsWhileTheBuyerStandsInside) {
 }
 
 TEST_F(Zone, TheKeyOpensTheFilledScreenOnlyForABuyerInControl) {
-    for (CharacterConditions s : {CharacterConditions::Dashing, CharacterConditions::Frozen,
-                                  CharacterConditions::Paused}) {
+    for (CharacterConditions s :
+         {CharacterConditions::Dashing, CharacterConditions::Frozen, CharacterConditions::Paused}) {
         player()->characterState = s;
         PressKey(KeyCode::Space);
         EXPECT_FALSE(ScreenShown()) << int(s);
