@@ -11,8 +11,10 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
 #include "engine/core/Screen.h"
+#include "engine/scenario/ScenarioRunner.h"
 
 #include <ostream>
+#include <sstream>
 
 namespace arena::app {
 namespace {
@@ -37,6 +39,22 @@ void Draw(const ScreenshotOptions& o, std::ostream& out) {
 }
 
 }  // namespace
+
+void RegisterScreenshotStep() {
+    ScenarioRunner::RegisterStep("screenshot", [](World&, const nlohmann::json& step) {
+        ScreenshotOptions o;
+        o.file = step.value("file", o.file);
+        o.width = Screen::width();  // the size the widgets were laid out for
+        o.height = Screen::height();
+        std::ostringstream said;
+        try {
+            Draw(o, said);
+        } catch (const std::runtime_error& e) {
+            return std::string("cannot take the screenshot: ") + e.what();
+        }
+        return std::string();
+    });
+}
 
 int RunScreenshot(const ScreenshotOptions& o, std::ostream& out) {
     World world;

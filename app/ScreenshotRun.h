@@ -27,4 +27,9 @@ struct ScreenshotOptions {
 /// Returns the process exit status: 0 written, 2 for a scene or GL failure.
 int RunScreenshot(const ScreenshotOptions& options, std::ostream& out);
 
+/// Adds the scenario step { "do": "screenshot", "file": "F.png" }: the world as it is at that
+/// step, drawn offscreen at the screen's size into a PNG, for pictures of exact moments (a panel
+/// open, a blink, a dissolve half way).
+void RegisterScreenshotStep();
+
 }  // namespace arena::app

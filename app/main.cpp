@@ -89,7 +89,10 @@ int main(int argc, char** argv) {
     if (!assets.empty()) arena::AssetPaths::SetRoot(assets);
     if (!dataDir.empty() && !scenario->parsed()) arena::DataDirectory::SetOverride(dataDir);
     arena::app::RegisterTypes();
-    if (scenario->parsed()) return RunScenario(scenarioFile, quiet, dataDir);
+    if (scenario->parsed()) {
+        arena::app::RegisterScreenshotStep();
+        return RunScenario(scenarioFile, quiet, dataDir);
+    }
     if (!headless.weapon.empty())
         if (auto problem = arena::app::WeaponChoiceProblem(headless.weapon)) {
             std::cerr << "--weapon: " << *problem << '\n';

@@ -115,7 +115,8 @@ void AutoplayPilot::Feed(InputState& state) {
     const PilotView view = LookAt(world_);
     intent_ = {};
     if (view.resultsShown || (!view.player && !view.revivalContinue)) return LetGo(state);
-    if (view.revivalContinue) return ClickContinue(state, *view.revivalContinue);
+    if (view.revivalContinue) return ClickButton(state, *view.revivalContinue);
+    if (view.buffPanelClick) return ClickButton(state, *view.buffPanelClick);
     if (view.upgradeScreen) return Shop(state, *view.upgradeScreen);
     Play(state, view);
 }
@@ -149,6 +150,11 @@ void AutoplayPilot::PressZoneKey(InputState& state, const game::UpgradeZone* zon
         state.SetKey(zone->inputKey, true);
         zoneKeyHeld_ = zone->inputKey;
     }
+}
+
+void AutoplayPilot::Shop(InputState& state, const game::UpgradeSelector& screen) {
+    PressZoneKey(state, nullptr);
+    if (GameObject* button = shopper_.NextClick(screen)) ClickButton(state, *button);
 }
 
 void AutoplayPilot::Walk(InputState& state, const PilotView& view, Vector2 direction) {
@@ -197,34 +203,20 @@ void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
     intent_.firing = buttonHeld_;
 }
 
-void AutoplayPilot::ClickContinue(InputState& state, GameObject& button) {
+void AutoplayPilot::ClickButton(InputState& state, GameObject& button) {
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);
-    intent_.clickingContinue = ClickButton(state, button);
-}
-
-void AutoplayPilot::Shop(InputState& state, const game::UpgradeSelector& screen) {
-    moveFinger_.Lift(state);
-    attackFinger_.Lift(state);
-    PressZoneKey(state, nullptr);
-    GameObject* button = shopper_.NextClick(screen);
-    intent_.shopping = button && ClickButton(state, *button);
-}
-
-bool AutoplayPilot::ClickButton(InputState& state, GameObject& button) {
     auto* rect = button.GetComponent<RectTransform>();
     auto place = rect ? ScreenRectOf(*rect) : std::nullopt;
-    if (!place) return false;
+    if (!place) return;
     state.pointer = place->centre;
-    if (buttonHeld_) {
-        HoldButton(state, false);  // the release that completes a click
-        return true;
-    }
+    intent_.clickingButton = true;
+    if (buttonHeld_) return HoldButton(state, false);  // the release that completes a click
     const Graphic* hit = HitList::Build(false).Raycast(place->centre);
     GameObject* over =
         hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) : nullptr;
-    HoldButton(state, over == &button);
-    return over == &button;
+    intent_.clickingButton = over == &button;
+    HoldButton(state, intent_.clickingButton);
 }
 
 void AutoplayPilot::HoldButton(InputState& state, bool held) {

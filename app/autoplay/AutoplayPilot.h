@@ -2,8 +2,8 @@
 // AutoplayPilot: an input source that plays the level as a person would, through the same
 // inputs: the movement axes (or the on-screen movement stick, when the player figure reads it),
 // the pointer and the left button that the figure aims and fires with (or the on-screen attack
-// stick, for a figure that does not aim by the pointer), and a pointer click on the revival
-// panel's continue button.
+// stick, for a figure that does not aim by the pointer), and pointer clicks on the revival
+// panel's continue button and on the buff panel's cards.
 // It never writes game state; it reads the world to decide, before a frame runs, 60 times a
 // simulated second (a quick player's pace; between decisions the inputs stay as they were):
 //
@@ -16,7 +16,8 @@
 //   would;
 // - upgrades (UpgradeShopper): once the stock pays for a level, walk to the upgrade zone, press
 //   its key, and on the screen click the level to buy and submit;
-// - the revival offer: let go of everything, point at the continue button and click it.
+// - the revival offer: let go of everything, point at the continue button and click it;
+// - the buff panel: click the card of the buff wanted (PilotView), then the confirm button.
 //
 // The pilot draws no random numbers: a seeded run replays exactly.
 
@@ -44,10 +45,8 @@ public:
         std::optional<Vector3> target;
         /// The attack input is held.
         bool firing = false;
-        /// The continue button is being clicked.
-        bool clickingContinue = false;
-        /// A button of the upgrade screen is being clicked.
-        bool shopping = false;
+        /// A panel's button is being clicked (the revival's continue, a buff card, confirm).
+        bool clickingButton = false;
     };
 
     /// `buysUpgrades` false: the pilot never opens the upgrade screen (for comparing runs).
@@ -66,11 +65,8 @@ private:
     void Walk(InputState& state, const PilotView& view, Vector2 direction);
     void Aim(InputState& state, const PilotView& view);
     void AimWithPointer(InputState& state, const PilotView& view);
-    void ClickContinue(InputState& state, GameObject& button);
+    void ClickButton(InputState& state, GameObject& button);
     void Shop(InputState& state, const game::UpgradeSelector& screen);
-    /// Points at `button` and presses, or releases a press made over it (the click); false when
-    /// the pointer would land on something else.
-    bool ClickButton(InputState& state, GameObject& button);
     /// Presses the zone's key (or lets go of it, when it is held or there is no zone).
     void PressZoneKey(InputState& state, const game::UpgradeZone* zone);
     void HoldButton(InputState& state, bool held);

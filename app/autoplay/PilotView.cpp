@@ -2,6 +2,10 @@
 
 #include "engine/ui/Button.h"
 #include "game/characters/CharacterInventory.h"
+#include "game/health/CharacterHealth.h"
+#include "game/hud/UIManager.h"
+#include "game/pickups/BuffTake.h"
+#include "game/pickups/Buff_Function.h"
 #include "game/projectiles/Projectile.h"
 #include "game/run/GUIManager.h"
 #include "game/run/LevelManager.h"
@@ -39,8 +43,7 @@ void LookAtPlayer(PilotView& view, game::LevelManager* level) {
     view.player = player;
     view.playerPosition = player->transform().position();
     view.playerControlled = player->characterState == game::CharacterConditions::ControlledMovement;
-    if (auto* stock = player->GetComponent<game::CharacterInventory>())
-        view.stock = stock->GetStock();
+    if (auto* stock = player->GetComponent<game::CharacterInventory>()) view.stock = stock->GetStock();
 }
 
 void LookAtUpgrades(PilotView& view, World& world) {
@@ -62,7 +65,33 @@ void LookAtShots(PilotView& view, World& world) {
     }
 }
 
+bool Calls(const Button& button, std::string_view op) {
+    for (const auto& listener : button.onClick.PersistentListeners())
+        if (listener.op == op) return true;
+    return false;
+}
+
+bool Marked(const game::Buff_Function& choice, std::string_view op) {
+    if (op == "HellIsClick") return choice.Hell;
+    if (op == "DefenseIsClick") return choice.Defense;
+    return choice.Attack;
+}
+
+/// The buff panel's next click: the wanted card until it is marked, then the confirm button.
+void LookAtBuffPanel(PilotView& view) {
+    const game::UIManager* hud = game::UIManager::uIManager.Get();
+    if (!hud || !Shown(hud->BuffInterface) || !view.player) return;
+    GameObject& panel = *hud->BuffInterface;
+    auto* choice = panel.GetComponentInChildren<game::Buff_Function>();
+    if (!choice) return;
+    auto* health = view.player->GetComponent<game::CharacterHealth>();
+    const char* wanted = WantedBuff(health ? health->currentHealth : 0, view.enemies.size());
+    view.buffPanelClick = Marked(*choice, wanted) ? FindButtonCalling(panel, "CheckBuffChoose")
+                                                  : FindButtonCalling(panel, wanted);
+}
+
 void LookAtScreens(PilotView& view) {
+    LookAtBuffPanel(view);
     game::GUIManager* gui = game::GUIManager::Instance.Get();
     if (!gui) return;
     view.resultsShown = Shown(gui->SettlementScreen);
@@ -72,10 +101,13 @@ void LookAtScreens(PilotView& view) {
         view.revivalContinue = FindContinueButton(*gui->RevivalScreen);
 }
 
-bool CallsContinue(const Button& button) {
-    for (const auto& listener : button.onClick.PersistentListeners())
-        if (listener.op == "Continue") return true;
-    return false;
+void LookAtItems(PilotView& view, World& world) {
+    for (game::PickableItem* item : world.FindComponents<game::PickableItem>())
+        view.items.push_back({Ref<GameObject>(item->gameObject()), item->transform().position()});
+    for (game::BuffTake* buff : world.FindComponents<game::BuffTake>()) {
+        GameObject& pickup = buff->transform().root()->gameObject();
+        view.items.push_back({Ref<GameObject>(pickup), pickup.transform().position()});
+    }
 }
 
 }  // namespace
@@ -91,12 +123,22 @@ int PilotView::NearestEnemy(Vector3 from) const {
 }
 
 GameObject* FindContinueButton(GameObject& panel) {
-    Button* named = nullptr;
-    for (Button* b : panel.GetComponentsInChildren<Button>()) {
-        if (CallsContinue(*b)) return &b->gameObject();
-        if (!named && b->name() == "Continue") named = b;
-    }
-    return named ? &named->gameObject() : nullptr;
+    if (GameObject* b = FindButtonCalling(panel, "Continue")) return b;
+    for (Button* b : panel.GetComponentsInChildren<Button>())
+        if (b->name() == "Continue") return &b->gameObject();
+    return nullptr;
+}
+
+GameObject* FindButtonCalling(GameObject& panel, std::string_view op) {
+    for (Button* b : panel.GetComponentsInChildren<Button>())
+        if (Calls(*b, op)) return &b->gameObject();
+    return nullptr;
+}
+
+const char* WantedBuff(int health, std::size_t enemies) {
+    if (health <= 4) return "HellIsClick";
+    if (enemies >= 6) return "DefenseIsClick";
+    return "AttackIsClick";
 }
 
 PilotView LookAt(World& world) {
@@ -109,8 +151,7 @@ PilotView LookAt(World& world) {
     for (game::Character* c : world.FindComponents<game::Character>())
         if (IsEnemy(*c, shotLayers)) view.enemies.push_back(c->transform().position());
     LookAtShots(view, world);
-    for (game::PickableItem* item : world.FindComponents<game::PickableItem>())
-        view.items.push_back({Ref<game::PickableItem>(item), item->transform().position()});
+    LookAtItems(view, world);
     LookAtUpgrades(view, world);
     LookAtScreens(view);
     return view;

@@ -3,6 +3,9 @@
 // player reads the screen: where the player figure stands, the enemies alive, the enemy shots
 // in flight, the items lying about, and which screen is up. Taken fresh every frame, so nothing
 // in it outlives the frame (items are kept by Ref for the pilot's memory of visited ones).
+//
+// In the buff panel the pilot reads the screen as a player would too: a low health calls for the
+// heal, a crowd for the shield, and otherwise the attack; it marks that card, then confirms.
 
 #include "engine/core/Core.h"
 #include "game/characters/Character.h"
@@ -12,6 +15,8 @@ namespace arena::game {
 class UpgradeSelector;
 class UpgradeZone;
 }  // namespace arena::game
+
+#include <string_view>
 
 #include <vector>
 
@@ -25,9 +30,9 @@ struct ShotSighting {
     Vector3 velocity{0};
 };
 
-/// An item lying in the level.
+/// An item lying in the level: stock to pick up, or a buff pickup.
 struct ItemSighting {
-    Ref<game::PickableItem> item;
+    Ref<GameObject> item;
     /// World position now.
     Vector3 position{0};
 };
@@ -61,6 +66,9 @@ struct PilotView {
     game::UpgradeSelector* upgradeScreen = nullptr;
     /// The continue button of the revival offer, while the offer is shown.
     GameObject* revivalContinue = nullptr;
+    /// While the buff panel is up: the button to click next (the card of the buff wanted, then,
+    /// once it is marked, the confirm button).
+    GameObject* buffPanelClick = nullptr;
     /// The results screen is shown: the run is over.
     bool resultsShown = false;
 
@@ -74,5 +82,12 @@ PilotView LookAt(World& world);
 /// The button on the revival panel `panel` whose click continues the run: the one whose click
 /// listener calls Revival's Continue, else a button named "Continue". Null when there is none.
 GameObject* FindContinueButton(GameObject& panel);
+
+/// The button on `panel` whose click listener calls the operation `op`, or null.
+GameObject* FindButtonCalling(GameObject& panel, std::string_view op);
+
+/// The buff choice operation the pilot wants for a player at `health` points with `enemies`
+/// enemies alive: "HellIsClick", "DefenseIsClick" or "AttackIsClick".
+const char* WantedBuff(int health, std::size_t enemies);
 
 }  // namespace arena::app

@@ -72,13 +72,13 @@ float Steering::Cost(const PilotView& view, Vector3 place) const {
     return cost;
 }
 
-bool Steering::Reached(const game::PickableItem* item) const {
+bool Steering::Reached(const GameObject* item) const {
     return std::any_of(reached_.begin(), reached_.end(),
-                       [item](const Ref<game::PickableItem>& r) { return r.Get() == item; });
+                       [item](const Ref<GameObject>& r) { return r.Get() == item; });
 }
 
 const ItemSighting* Steering::ItemToFetch(const PilotView& view) {
-    std::erase_if(reached_, [](const Ref<game::PickableItem>& r) { return !r; });
+    std::erase_if(reached_, [](const Ref<GameObject>& r) { return !r; });
     const ItemSighting* best = nullptr;
     float bestDistance = kItemReach;
     for (const ItemSighting& s : view.items) {
@@ -93,9 +93,9 @@ const ItemSighting* Steering::ItemToFetch(const PilotView& view) {
 std::optional<Vector3> Steering::PickGoal(const PilotView& view) {
     const ItemSighting* item = ItemToFetch(view);
     // An item sought for too long lies where the pilot cannot get to: give it up.
-    game::PickableItem* sought = item ? item->item.Get() : nullptr;
+    GameObject* sought = item ? item->item.Get() : nullptr;
     sought_ = sought == soughtItem_.Get() ? sought_ + 1 : 0;
-    soughtItem_ = Ref<game::PickableItem>(sought);
+    soughtItem_ = Ref<GameObject>(sought);
     if (item && sought_ > kItemPatience) {
         reached_.push_back(item->item);
         item = ItemToFetch(view);

@@ -61,7 +61,7 @@ private:
     std::optional<Vector3> PickGoal(const PilotView& view);
     /// The nearest item worth fetching (in reach, not given up, no enemy beside it), or null.
     const ItemSighting* ItemToFetch(const PilotView& view);
-    bool Reached(const game::PickableItem* item) const;
+    bool Reached(const GameObject* item) const;
     float DirectionCost(const PilotView& view, const FootingProbe& probe, Vector3 dir) const;
 
     std::optional<Vector3> goal_;
@@ -70,9 +70,9 @@ private:
     /// Something threatens the player where it stands.
     bool threatened_ = false;
     /// The item sought, and for how many decisions in a row.
-    Ref<game::PickableItem> soughtItem_;
+    Ref<GameObject> soughtItem_;
     int sought_ = 0;
-    std::vector<Ref<game::PickableItem>> reached_;
+    std::vector<Ref<GameObject>> reached_;
 };
 
 }  // namespace arena::app

@@ -1,5 +1,8 @@
 #include "app/ui/GlyphAtlas.h"
 
+#include "app/ui/MaterialIcons.h"
+#include "engine/core/Log.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <imgui/imgui_internal.h>
@@ -29,7 +32,18 @@ float LineHeightPerEm(const FontFace& face) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(FontFace face)
-    : face_(std::move(face)), lineHeightPerEm_(LineHeightPerEm(face_)) {
+    : face_(std::move(face)),
+      iconFace_(MaterialIcons::Face()),
+      lineHeightPerEm_(LineHeightPerEm(face_)) {
+    if (!iconFace_)
+        Log::Warning(
+            "the Material Icons font is not installed (fonts-material-design-icons-"
+            "iconfont, scripts/setup): icons draw as plain discs");
+    for (unsigned c : MaterialIcons::All()) {
+        iconRanges_.push_back(ImWchar(c));
+        iconRanges_.push_back(ImWchar(c));
+    }
+    iconRanges_.push_back(0);
     for (unsigned c = 0x20; c < 0x7F; ++c) wanted_.insert(c);
     for (unsigned c : {0x3001u, 0x3002u, 0xFF0Cu, 0xFF01u, 0xFF1Fu, 0xFF1Au}) wanted_.insert(c);
     Build();
@@ -65,7 +79,15 @@ void GlyphAtlas::Build() {
     config.FontNo = face_.index;
     config.OversampleH = 1;
     font_ = atlas_.AddFontFromFileTTF(face_.file.c_str(), kBaseSize, &config, ranges_.data());
-    if (!font_ || !atlas_.Build()) throw std::runtime_error("cannot read the font " + face_.file);
+    if (!font_) throw std::runtime_error("cannot read the font " + face_.file);
+    icons_ = nullptr;
+    if (iconFace_) {
+        ImFontConfig iconConfig;
+        iconConfig.OversampleH = 1;
+        icons_ = atlas_.AddFontFromFileTTF(iconFace_->file.c_str(), kIconSize, &iconConfig,
+                                           iconRanges_.data());
+    }
+    if (!atlas_.Build()) throw std::runtime_error("cannot read the font " + face_.file);
     built_ = wanted_;
 }
 

@@ -2,12 +2,15 @@
 // GlyphAtlas: the font atlas of the widget text, rasterised for the characters the game has
 // actually shown. A full CJK range is tens of thousands of glyphs (seconds to build, tens of
 // megabytes); instead the atlas grows: Require() notes characters it lacks and the next
-// Update() rebuilds it with them, so each character costs one rebuild, once.
+// Update() rebuilds it with them, so each character costs one rebuild, once. The game's icons
+// (MaterialIcons) sit in the same atlas as a font of their own, rasterised large, since they are
+// drawn larger than text.
 
 #include "app/ui/CjkFont.h"
 
 #include <imgui/imgui.h>
 
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,8 @@ class GlyphAtlas {
 public:
     /// Base size of the rasterised glyphs in pixels; drawn text is scaled from it.
     static constexpr float kBaseSize = 32;
+    /// Size the icons are rasterised at, pixels to the em.
+    static constexpr float kIconSize = 96;
 
     explicit GlyphAtlas(FontFace face);
     ~GlyphAtlas();
@@ -29,6 +34,8 @@ public:
     /// Rebuilds when characters were added; true when the pixels changed.
     bool Update();
     ImFont* font() const { return font_; }
+    /// The icon font, or null when Material Icons is not installed.
+    ImFont* icons() const { return icons_; }
     /// The size to draw at for glyphs `em` pixels to the em. A widget's font size is its em, as
     /// in every text system; the atlas's sizes are the ascent-to-descent height instead, which
     /// for the CJK faces is nearly one and a half em.
@@ -40,13 +47,15 @@ private:
     void Build();
 
     FontFace face_;
+    std::optional<FontFace> iconFace_;
     ImFontAtlas atlas_;
     ImFont* font_ = nullptr;
+    ImFont* icons_ = nullptr;
     std::set<unsigned> wanted_, built_;
     /// Ascent to descent over the em square, from the face's own metrics.
     float lineHeightPerEm_ = 1;
     /// The atlas keeps pointing at the range list it was built from, so it lives here.
-    std::vector<ImWchar> ranges_;
+    std::vector<ImWchar> ranges_, iconRanges_;
 };
 
 }  // namespace arena::app

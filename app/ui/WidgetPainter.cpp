@@ -1,5 +1,6 @@
 #include "app/ui/WidgetPainter.h"
 
+#include "app/ui/MaterialIcons.h"
 #include "app/ui/SpriteShape.h"
 #include "app/ui/WidgetTint.h"
 #include "engine/core/Core.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -49,6 +51,7 @@ void WidgetPainter::PaintTree(GameObject& object, float scale) {
 }
 
 void WidgetPainter::PaintImage(Image& image, float scale) {
+    if (unsigned icon = MaterialIcons::Of(image.sprite); icon && PaintIcon(image, icon)) return;
     for (const std::vector<Vector2>& polygon : SpriteShape::Of(image)) {
         if (polygon.size() < 3) continue;
         std::vector<ImVec2> points;
@@ -57,6 +60,28 @@ void WidgetPainter::PaintImage(Image& image, float scale) {
         PaintOutline(image, points.data(), int(points.size()), scale);
         FillPolygon(points.data(), int(points.size()), WidgetTint::Packed(image));
     }
+}
+
+bool WidgetPainter::PaintIcon(Image& image, unsigned icon) {
+    ImFont* font = atlas_.icons();
+    const ImFontGlyph* glyph = font ? font->FindGlyphNoFallback(ImWchar(icon)) : nullptr;
+    if (!glyph) return false;
+    // The image's rectangle on screen; the icon's em square fits its shorter side, centred.
+    std::vector<Vector2> corners = image.VisiblePolygon();
+    ImVec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+    for (const Vector2& p : corners) {
+        ImVec2 q = ToScreen(image.transform().TransformPoint(Vector3(p, 0)));
+        lo = ImMin(lo, q), hi = ImMax(hi, q);
+    }
+    const float em = std::min(hi.x - lo.x, hi.y - lo.y);
+    const float k = em / GlyphAtlas::kIconSize;
+    const ImVec2 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
+    const ImVec2 half((glyph->X1 - glyph->X0) * k * 0.5f, (glyph->Y1 - glyph->Y0) * k * 0.5f);
+    list_.PrimReserve(6, 4);
+    list_.PrimRectUV(ImVec2(centre.x - half.x, centre.y - half.y),
+                     ImVec2(centre.x + half.x, centre.y + half.y), ImVec2(glyph->U0, glyph->V0),
+                     ImVec2(glyph->U1, glyph->V1), WidgetTint::Packed(image));
+    return true;
 }
 
 void WidgetPainter::PaintOutline(Graphic& graphic, const ImVec2* points, int count, float scale) {

@@ -1,10 +1,10 @@
 #pragma once
 // WidgetPainter: turns the engine's widget trees into one Dear ImGui draw list. Canvases are
 // painted in sorting order, each tree in hierarchy order (later siblings on top): images as
-// their shapes (SpriteShape), texts run by run in their rich-text styles, outlines as offset copies
-// behind their graphic, and operable widgets tinted by their state (hovered, pressed, disabled).
-// ImGui is only the drawing backend: no ImGui widget logic runs. CPU only, so the painting is
-// tested headless.
+// their shapes (SpriteShape) or, for icon sprites, as glyphs of the icon font, texts run by run in
+// their rich-text styles, outlines as offset copies behind their graphic, and operable widgets
+// tinted by their state (hovered, pressed, disabled). ImGui is only the drawing backend: no ImGui
+// widget logic runs. CPU only, so the painting is tested headless.
 
 #include "app/ui/GlyphAtlas.h"
 #include "engine/core/Math.h"
@@ -36,6 +36,8 @@ public:
 private:
     void PaintTree(GameObject& object, float scale);
     void PaintImage(Image& image, float scale);
+    /// Draws an icon sprite from the icon font; false when the font lacks it.
+    bool PaintIcon(Image& image, unsigned icon);
     void PaintText(Text& text, float scale);
     void PaintOutline(Graphic& graphic, const ImVec2* points, int count, float scale);
     void FillPolygon(const ImVec2* points, int count, ImU32 color);

@@ -3,7 +3,9 @@
 
 namespace arena::bench::level_peak {
 
-inline constexpr int kEnemies = 40, kProjectiles = 300, kWarmUpFrames = 300;
+inline constexpr int kEnemies = 40, kProjectiles = 300;
+/// Frames played before measuring: enough for the enemies to close in and the query mix to settle.
+inline constexpr int kWarmUpFrames = 900;
 /// Frames a replay twin records, from the steady state on.
 inline constexpr int kRecordedFrames = 30;
 inline constexpr double kFrame = 1.0 / 300.0;

@@ -1,10 +1,10 @@
 #include "bench/support/RawReplay.h"
 
-#include "bench/support/RawBullet.h"
 #include "engine/content/ProjectSettings.h"
 
-#include <bit>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace arena::bench::raw {
 namespace {
@@ -42,17 +42,31 @@ exact::Shape ProbeOf(const RecordedQuery& q) {
     return s;
 }
 
+/// The collision matrix, and never two bodies that neither the solver nor the game moves nor
+/// two solids that neither the solver moves.
+struct LayerFilter final : btOverlapFilterCallback {
+    std::array<std::uint32_t, 32> matrix{};
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        auto* oa = static_cast<btCollisionObject*>(a->m_clientObject);
+        auto* ob = static_cast<btCollisionObject*>(b->m_clientObject);
+        if (oa->isStaticObject() && ob->isStaticObject()) return false;
+        if (oa->isStaticOrKinematicObject() && ob->isStaticOrKinematicObject() &&
+            !(oa->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
+            !(ob->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
+            return false;
+        return (matrix[std::size_t(oa->getUserIndex())] >> ob->getUserIndex()) & 1u;
+    }
+};
+
+std::uint64_t KeyOf(std::uint32_t a, std::uint32_t b) {
+    return std::uint64_t(std::min(a, b)) << 32 | std::max(a, b);
+}
+
 int Flags(const RecordedBody& b) {
     int flags = btCollisionObject::CF_DISABLE_VISUALIZE_OBJECT;
     flags |= b.fixed ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
     if (b.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     return flags;
-}
-
-bool BoxesTouch(const btVector3& aLo, const btVector3& aHi, const btVector3& bLo,
-                const btVector3& bHi) {
-    return aLo.x() <= bHi.x() && bLo.x() <= aHi.x() && aLo.y() <= bHi.y() &&
-           bLo.y() <= aHi.y() && aLo.z() <= bHi.z() && bLo.z() <= aHi.z();
 }
 
 /// The nearest hit so far; equal distances go to the body created first (the lower serial).
@@ -71,9 +85,14 @@ struct RawReplay::Body {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> object;
     exact::Shape exact;
+    // What the per-layer lists file it by.
+    int layer = 0;
+    bool trigger = false;
     btVector3 lo{0, 0, 0}, hi{0, 0, 0};
-    std::uint32_t index = 0;  ///< in its layer's list
+    IndexEntry entry;
     bool live = false;
+    /// Only the lists hold it, not Bullet's world: its trigger pairs are found by overlap tests.
+    bool listsOnly() const { return !recorded.inBullet; }
 };
 
 struct RawReplay::Event {
@@ -83,9 +102,10 @@ struct RawReplay::Event {
     RecordedQuery query;
 };
 
-RawReplay::RawReplay(const QueryRecorder& recording) {
+RawReplay::RawReplay(const QueryRecorder& recording)
+    : matrix_(ProjectSettings::Current().collisionMatrix) {
     auto filter = std::make_unique<LayerFilter>();
-    filter->matrix = ProjectSettings::Current().collisionMatrix;
+    filter->matrix = matrix_;
     filter_ = std::move(filter);
     broadphase_.m_deferedcollide = true;
     world_.getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -177,58 +197,101 @@ void RawReplay::Add(std::uint32_t slot, const RecordedBody& recorded) {
         btRigidBody::btRigidBodyConstructionInfo(0, nullptr, b.shape.get()));
     b.object->setCollisionFlags(Flags(recorded));
     b.object->setUserIndex(recorded.layer);
+    b.object->setUserPointer(&b);
     if (!recorded.fixed) b.object->setActivationState(DISABLE_DEACTIVATION);
-    b.object->setWorldTransform(recorded.pose);
-    if (recorded.inBullet) world_.addRigidBody(b.object.get(), 1, -1);
-    auto& list = (recorded.trigger ? triggers_ : solids_)[std::size_t(recorded.layer & 31)];
-    b.index = std::uint32_t(list.size());
-    list.push_back(&b);
+    b.layer = recorded.layer;
+    b.trigger = recorded.trigger;
     b.live = true;
-    Move(slot, recorded.pose);
+    Place(b, recorded.pose);
+    if (recorded.inBullet) world_.addRigidBody(b.object.get(), 1, -1);
+    index_.Insert(b);
 }
 
 void RawReplay::Move(std::uint32_t slot, const btTransform& pose) {
     Body& b = bodies_[slot];
     if (!b.live) return;
-    b.object->setWorldTransform(pose);
+    Place(b, pose);
     if (b.recorded.inBullet) world_.updateSingleAabb(b.object.get());
+    index_.Moved(b);
+}
+
+void RawReplay::Place(Body& b, const btTransform& pose) {
+    b.object->setWorldTransform(pose);
     b.exact = exact::ShapeOf(*b.shape, pose);
     b.shape->getAabb(pose, b.lo, b.hi);
+    const btScalar pad = 2 * exact::kContactSlop;
+    b.lo -= btVector3(pad, pad, pad);
+    b.hi += btVector3(pad, pad, pad);
 }
 
 void RawReplay::Remove(std::uint32_t slot) {
     Body& b = bodies_[slot];
     if (!b.live) return;
     if (b.recorded.inBullet) world_.removeRigidBody(b.object.get());
-    auto& list = (b.recorded.trigger ? triggers_ : solids_)[std::size_t(b.recorded.layer & 31)];
-    list[b.index] = list.back();
-    list[b.index]->index = b.index;
-    list.pop_back();
+    index_.Remove(b);
     b.object.reset();
     b.shape.reset();
     b.live = false;
 }
 
+// ---- the step -----------------------------------------------------------------------------
+
 void RawReplay::Step() {
+    pairs_.clear();
+    FindListPairs();  // before the step, as Bullet finds its own
     world_.stepSimulation(0.02f, 0);
-    // The game's tracker clears trigger contacts after reading them: each step starts afresh.
-    seen_ += TriggerChanges(dispatcher_, overlaps_, true);
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+        bool inside = false;
+        for (int k = 0; k < m->getNumContacts(); ++k)
+            inside |= m->getContactPoint(k).getDistance() <= 0;
+        const auto* a = static_cast<const Body*>(m->getBody0()->getUserPointer());
+        const auto* b = static_cast<const Body*>(m->getBody1()->getUserPointer());
+        if (inside && (a->trigger || b->trigger))
+            pairs_.push_back(KeyOf(a->recorded.serial, b->recorded.serial));
+        // The game's tracker clears trigger contacts after reading them: each step afresh.
+        m->clearManifold();
+    }
+    // Which pairs began and which ended, as the game's tracker tells them.
+    std::sort(pairs_.begin(), pairs_.end());
+    pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+    std::vector<std::uint64_t> changed;
+    std::set_symmetric_difference(pairs_.begin(), pairs_.end(), overlaps_.begin(), overlaps_.end(),
+                                  std::back_inserter(changed));
+    seen_ += changed.size();
+    overlaps_.swap(pairs_);
+}
+
+void RawReplay::FindListPairs() {
+    std::uint32_t resting = 0;
+    for (const Body& b : bodies_)
+        if (b.live && b.listsOnly() && b.recorded.fixed) resting |= 1u << (b.layer & 31);
+    for (Body& b : bodies_) {
+        if (!b.live || b.recorded.fixed) continue;
+        const std::uint32_t meets = matrix_[std::size_t(b.layer & 31)];
+        if (b.listsOnly()) PairsOf(b, meets, false);
+        else if (meets & resting) PairsOf(b, meets & resting, true);
+    }
+}
+
+void RawReplay::PairsOf(Body& a, std::uint32_t layers, bool restingOnly) {
+    index_.Visit(layers, !restingOnly, true, a.lo, a.hi, [&](Body& b) {
+        if (&b == &a || (a.recorded.fixed && b.recorded.fixed)) return;
+        if (restingOnly && (!b.recorded.fixed || !b.listsOnly())) return;
+        if (exact::Overlap(a.exact, b.exact))
+            pairs_.push_back(KeyOf(a.recorded.serial, b.recorded.serial));
+    });
 }
 
 // ---- questions ----------------------------------------------------------------------------
 
 template <class F>
 void RawReplay::ForEachCandidate(const RecordedQuery& q, const btVector3& lo, const btVector3& hi,
-                                 std::uint32_t skip, F&& visit) const {
-    for (std::uint32_t m = q.mask; m; m &= m - 1) {
-        const int layer = std::countr_zero(m);
-        auto walk = [&](const std::vector<Body*>& list) {
-            for (const Body* b : list)
-                if (BoxesTouch(lo, hi, b->lo, b->hi) && b != &bodies_[skip]) visit(*b);
-        };
-        walk(solids_[std::size_t(layer)]);
-        if (q.triggers) walk(triggers_[std::size_t(layer)]);
-    }
+                                 std::uint32_t skip, F&& visit) {
+    const Body* skipped = &bodies_[skip];
+    index_.Visit(q.mask, true, q.triggers, lo, hi, [&](Body& b) {
+        if (&b != skipped) visit(b);
+    });
 }
 
 void RawReplay::Ask(const RecordedQuery& q, std::uint32_t skip) {

@@ -3,13 +3,16 @@
 // directly, with no game or engine layer in between: the raw twin of a frame benchmark.
 //
 // The recorded bodies are built again in a Bullet world of its own and move as they moved in
-// the game; each recorded question is asked again, found by walking lists of the bodies kept
-// per layer (solid ones and triggers apart) and answered with the exact primitive tests; where
-// the game stepped, Bullet steps, and the trigger pairs it found are told apart into those that
-// began and ended, as the game's tracker does. Each answer is checked against the game's.
+// the game; each recorded question is asked again, found through lists of the bodies kept per
+// layer (solid ones and triggers apart; a tree of boxes for a layer of many, LayerIndex) and
+// answered with the exact primitive tests. Where the game stepped, Bullet steps; the triggers
+// the game keeps out of Bullet's world find their pairs through the lists, as the game's do, and
+// all pairs are told apart into those that began and ended, as the game's tracker does. Each
+// answer is checked against the game's.
 //
 // Bodies the game moves by physics (dynamic ones) are replayed where the game's step put them.
 
+#include "engine/physics/LayerIndex.h"
 #include "engine/physics/QueryRecorder.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -58,22 +61,26 @@ private:
     void Apply(const Event& e);
     void Add(std::uint32_t slot, const RecordedBody& recorded);
     void Move(std::uint32_t slot, const btTransform& pose);
+    void Place(Body& b, const btTransform& pose);
     void Remove(std::uint32_t slot);
     void Ask(const RecordedQuery& q, std::uint32_t skip);
     void Ray(const RecordedQuery& q, std::uint32_t skip);
     void Sweep(const RecordedQuery& q, std::uint32_t skip);
     void Overlap(const RecordedQuery& q, std::uint32_t skip);
     void Step();
+    void FindListPairs();
+    void PairsOf(Body& a, std::uint32_t layers, bool restingOnly);
     void Check(bool same);
     template <class F>
     void ForEachCandidate(const RecordedQuery& q, const btVector3& lo, const btVector3& hi,
-                          std::uint32_t skip, F&& visit) const;
+                          std::uint32_t skip, F&& visit);
 
     btDefaultCollisionConfiguration config_;
     btCollisionDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+    std::array<std::uint32_t, 32> matrix_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
     std::vector<Body> bodies_;  ///< by slot, one per recorded serial; slot 0 is no body
@@ -81,8 +88,8 @@ private:
     std::vector<Event> start_;
     std::vector<Frame_> frames_;
     std::size_t next_ = 0;
-    std::array<std::vector<Body*>, 32> solids_, triggers_;
-    std::vector<std::uint64_t> overlaps_;
+    LayerIndex<Body> index_;
+    std::vector<std::uint64_t> pairs_, overlaps_;  ///< trigger pairs: this step's, the last's
     std::size_t queries_ = 0, mismatches_ = 0, answers_ = 0, seen_ = 0;
 };
 

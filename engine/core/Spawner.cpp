@@ -2,12 +2,15 @@
 
 namespace arena {
 
-void Spawner::Start() { StartRoutine(Loop()); }
+void Spawner::Start() {
+    StartRoutine(Loop());
+}
 
 Routine Spawner::Loop() {
+    co_await WaitForSeconds(delay >= 0 ? delay : std::max(interval, 1e-3f));
     for (;;) {
-        co_await WaitForSeconds(std::max(interval, 1e-3f));
         SpawnOne();
+        co_await WaitForSeconds(std::max(interval, 1e-3f));
     }
 }
 
@@ -18,13 +21,17 @@ int Spawner::AliveCount() {
 
 void Spawner::SpawnOne() {
     if (!prefab || (maxAlive > 0 && AliveCount() >= maxAlive)) return;
-    Vector3 offset{Random::Range(-spread.x, spread.x), Random::Range(-spread.y, spread.y),
-                   Random::Range(-spread.z, spread.z)};
-    GameObject* copy = Instantiate(*prefab, transform().position() + offset, transform().rotation());
+    Vector3 offset{0};
+    if (spread != Vector3(0))
+        offset = {Random::Range(-spread.x, spread.x), Random::Range(-spread.y, spread.y),
+                  Random::Range(-spread.z, spread.z)};
+    GameObject* copy =
+        Instantiate(*prefab, transform().position() + offset, transform().rotation());
     alive_.emplace_back(copy);
     ++spawned;
-    Log::Info("{} spawned {} #{} at ({:.2f}, {:.2f}, {:.2f})", gameObject().name, copy->name, spawned,
-              copy->transform().position().x, copy->transform().position().y, copy->transform().position().z);
+    Log::Info("{} spawned {} #{} at ({:.2f}, {:.2f}, {:.2f})", gameObject().name, copy->name,
+              spawned, copy->transform().position().x, copy->transform().position().y,
+              copy->transform().position().z);
     if (lifetime >= 0) Destroy(copy, lifetime);
 }
 

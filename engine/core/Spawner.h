@@ -13,11 +13,14 @@ public:
     Ref<GameObject> prefab;
     /// Game seconds between spawns, above 0.
     float interval = 1;
+    /// Game seconds before the first spawn; below 0 waits one interval.
+    float delay = -1;
     /// Game seconds each copy lives; -1 keeps it.
     float lifetime = -1;
     /// Most copies alive at once; 0 is no limit.
     int maxAlive = 0;
-    /// Largest random offset per axis around this object's position.
+    /// Largest random offset per axis around this object's position; with none, no random number
+    /// is drawn, so a spawner placed at a fixed point leaves the game's random sequence alone.
     Vector3 spread{0};
     /// Copies made so far (run time).
     int spawned = 0;
@@ -26,6 +29,7 @@ public:
     void Reflect(V& v) {
         v.Field("prefab", prefab);
         v.Field("interval", interval);
+        v.Field("delay", delay);
         v.Field("lifetime", lifetime);
         v.Field("maxAlive", maxAlive);
         v.Field("spread", spread);

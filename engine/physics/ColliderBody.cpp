@@ -36,6 +36,17 @@ void ColliderBody::Build() {
     syncedCenter = owner.center;
     object->setWorldTransform(PoseFor(syncedPosition, syncedRotation));
     object->setInterpolationWorldTransform(object->getWorldTransform());
+    Place();
+}
+
+void ColliderBody::Place() {
+    const btTransform& pose = object->getWorldTransform();
+    exact = exact::ShapeOf(*shape, pose);
+    shape->getAabb(pose, lo, hi);
+    // A hair of room, so that a sweep's contact slop never falls outside the box.
+    const btVector3 pad(2 * exact::kContactSlop, 2 * exact::kContactSlop, 2 * exact::kContactSlop);
+    lo -= pad;
+    hi += pad;
 }
 
 void ColliderBody::ApplyFlags() {

@@ -3,6 +3,8 @@
 // that each step pushes only what changed. Internal to the physics subsystem.
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ExactShapes.h"
+#include "engine/physics/LayerIndex.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -44,8 +46,17 @@ public:
     /// Velocity going into the last step: what a collision reports, not what the solver left.
     btVector3 incomingVelocity{0, 0, 0};
 
+    /// Where the body is for queries: its exact shape (kind None for shapes the exact tests do
+    /// not cover) and its box, as of the last sync.
+    exact::Shape exact;
+    btVector3 lo{0, 0, 0}, hi{0, 0, 0};
+    /// Its place in the world's LayerIndex.
+    IndexEntry entry;
+
     /// Builds shape and object for the collider's current settings (not yet in the world).
     void Build();
+    /// Works out `exact`, `lo` and `hi` again for the Bullet object's pose.
+    void Place();
     /// The Bullet pose for a Transform pose.
     btTransform PoseFor(const Vector3& position, const Quaternion& rotation) const;
     /// The Transform pose for the Bullet pose.

@@ -66,9 +66,11 @@ void Tell(const Collider& self, const Ref<Collider>& other, const char* hook, F&
 
 }  // namespace
 
-void ContactTracker::AfterStep(btDispatcher& dispatcher) {
+void ContactTracker::AfterStep(btDispatcher& dispatcher,
+                               const std::vector<std::pair<Collider*, Collider*>>& more) {
     std::vector<Pair> now;
     std::vector<Touch> touches;
+    for (const auto& [a, b] : more) now.push_back(PairOf(*a, *b));
     Collect(dispatcher, now, touches);
     DeliverTriggers(now);
     DeliverCollisions(touches);
@@ -84,9 +86,8 @@ void ContactTracker::Collect(btDispatcher& dispatcher, std::vector<Pair>& trigge
         ColliderBody* b = BodyOf(m->getBody1());
         // Manifolds of pairs Bullet no longer processes (joined bodies) keep stale points.
         if (!a || !b || !dispatcher.needsCollision(m->getBody0(), m->getBody1())) continue;
-        std::uint64_t key = KeyOf(a->owner, b->owner);
-        Pair p{key, Ref<Collider>(&a->owner), Ref<Collider>(&b->owner)};
-        if (b->owner.Id().serial < a->owner.Id().serial) std::swap(p.a, p.b);
+        const Pair p = PairOf(a->owner, b->owner);
+        const std::uint64_t key = p.key;
         float depth = Deepest(*m);
         if (a->trigger || b->trigger) {
             if (depth <= 0) triggers.push_back(p);
@@ -104,6 +105,12 @@ void ContactTracker::Collect(btDispatcher& dispatcher, std::vector<Pair>& trigge
                    triggers.end());
     std::sort(touches.begin(), touches.end(),
               [](const Touch& x, const Touch& y) { return x.pair < y.pair; });
+}
+
+ContactTracker::Pair ContactTracker::PairOf(Collider& a, Collider& b) {
+    Pair p{KeyOf(a, b), Ref<Collider>(&a), Ref<Collider>(&b)};
+    if (b.Id().serial < a.Id().serial) std::swap(p.a, p.b);
+    return p;
 }
 
 bool ContactTracker::WasTouching(std::uint64_t key) const {

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class btDispatcher;
@@ -28,8 +29,10 @@ struct Collision;
 
 class ContactTracker {
 public:
-    /// Reads the step's contacts and delivers the callbacks.
-    void AfterStep(btDispatcher& dispatcher);
+    /// Reads the step's contacts, adds the trigger pairs found outside Bullet (`more`, in any
+    /// order, each pair once or more), and delivers the callbacks.
+    void AfterStep(btDispatcher& dispatcher,
+                   const std::vector<std::pair<Collider*, Collider*>>& more = {});
     /// Ends every overlap and contact `c` takes part in.
     void Forget(Collider& c);
     std::size_t overlapCount() const { return triggers_.size(); }
@@ -48,6 +51,7 @@ private:
 
     void Collect(btDispatcher& dispatcher, std::vector<Pair>& triggers,
                  std::vector<Touch>& touches);
+    static Pair PairOf(Collider& a, Collider& b);
     bool WasTouching(std::uint64_t key) const;
     void DeliverTriggers(const std::vector<Pair>& now);
     void DeliverCollisions(const std::vector<Touch>& touches);

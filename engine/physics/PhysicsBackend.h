@@ -35,6 +35,8 @@ struct PhysicsBackend {
     /// The sphere overlap queries test with, kept rather than built for every query.
     btSphereShape probeShape{1};
     btCollisionObject probe;
+    /// Every collider by layer, for the queries and the world's own trigger pairs.
+    LayerIndex<ColliderBody> index;
 
     /// Bullet combines two bodies' bounciness and friction through process-wide function
     /// pointers. Ours (the average of the two) are set while any physics world is alive and

@@ -188,20 +188,30 @@ void PhysicsWorld::Rebuild(Collider& c) {
 }
 
 void PhysicsWorld::Insert(ColliderBody& b) {
-    backend_->world.addRigidBody(b.object.get(), 1, -1);
+    if (!QueryOnly(b)) backend_->world.addRigidBody(b.object.get(), 1, -1);
+    backend_->index.Insert(b);
     if (recorder_) [[unlikely]] Record(b);
-    (b.trigger ? triggers_ : solids_)[std::size_t(b.layer & 31)].push_back(b.object.get());
 }
 
 void PhysicsWorld::Extract(ColliderBody& b) {
-    if (!b.object || !b.object->isInWorld()) return;
-    backend_->world.removeRigidBody(b.object.get());
+    if (!b.object || !b.entry.indexed) return;
+    if (b.object->isInWorld()) backend_->world.removeRigidBody(b.object.get());
+    backend_->index.Remove(b);
     if (recorder_) [[unlikely]] recorder_->Remove(b.owner.Id().serial);
-    auto& list = (b.trigger ? triggers_ : solids_)[std::size_t(b.layer & 31)];
-    auto it = std::find(list.begin(), list.end(), b.object.get());
-    if (it == list.end()) return;
-    *it = list.back();
-    list.pop_back();
+}
+
+bool PhysicsWorld::QueryOnly(const ColliderBody& b) const {
+    return !reference_ && b.trigger && b.exact.primitive() && b.kind != BodyKind::Dynamic;
+}
+
+void PhysicsWorld::SetBulletReference(bool on) {
+    if (on == reference_) return;
+    reference_ = on;
+    for (Collider* c : colliders_) Rebuild(*c);
+}
+
+void PhysicsWorld::SetTreeAbove(std::size_t n) {
+    backend_->index.SetTreeAbove(n);
 }
 
 // ---- the step ---------------------------------------------------------------------------
@@ -212,18 +222,24 @@ void PhysicsWorld::FixedStep() {
     SyncTransforms();
     for (FixedJoint* j : joints_) j->Bind();
     if (recorder_) [[unlikely]] recorder_->Step();
+    FindIndexPairs();  // where the step finds Bullet's, before anything moves
     backend_->world.stepSimulation(Time::FixedDeltaTime(), 0);
     ++steps_;
     for (ColliderBody* b : carriers_) PullDynamic(*b);
-    contacts_.AfterStep(backend_->dispatcher);
+    contacts_.AfterStep(backend_->dispatcher, indexPairs_);
 }
 
 void PhysicsWorld::SyncTransforms() {
     recent_.clear();
     carriers_.clear();
+    queryTriggers_.clear();
+    movers_.clear();
+    staticTriggerLayers_ = 0;
     for (Collider* c : colliders_) {
         SyncCollider(*c);
-        if (c->body_->carrier) carriers_.push_back(c->body_.get());
+        ColliderBody& b = *c->body_;
+        if (b.carrier) carriers_.push_back(&b);
+        Classify(b);
     }
 }
 
@@ -276,6 +292,8 @@ void PhysicsWorld::PushPose(ColliderBody& b, const Vector3& position, const Quat
     if (b.kind != BodyKind::Kinematic) b.object->setInterpolationWorldTransform(pose);
     if (b.kind == BodyKind::Dynamic) b.object->activate(true);
     if (b.object->isInWorld()) backend_->world.updateSingleAabb(b.object.get());
+    b.Place();
+    backend_->index.Moved(b);
     if (recorder_) [[unlikely]] recorder_->Move(b.owner.Id().serial, pose);
 }
 
@@ -289,6 +307,8 @@ void PhysicsWorld::PullDynamic(ColliderBody& b) {
     b.syncedPosition = t.position();
     b.syncedRotation = t.rotation();
     b.carrier->PullFrom(b);
+    b.Place();
+    backend_->index.Moved(b);
     if (recorder_) [[unlikely]] recorder_->Move(b.owner.Id().serial, b.object->getWorldTransform());
 }
 

@@ -28,6 +28,7 @@
 
 class btCollisionObject;
 class btDiscreteDynamicsWorld;
+class btTransform;
 class btVector3;
 class btConvexShape;
 
@@ -40,6 +41,11 @@ class QueryRecorder;
 class Rigidbody;
 struct PhysicsBackend;
 struct RecordedQuery;
+namespace query {
+struct OverlapCallback;
+struct RayCallback;
+struct SweepCallback;
+}  // namespace query
 
 /// A query's filter: which layers, whether triggers count, which object to skip.
 struct QueryFilter {
@@ -108,20 +114,20 @@ public:
     };
     const QueryCounts& queryCounts() const { return queries_; }
 
-    /// A query on layers holding at most this many colliders tests each of them instead of
-    /// walking Bullet's broadphase, which holds every projectile and pickup of a level.
-    static constexpr std::size_t kSparseQueryLimit = 160;
-    /// Changes that limit; 0 sends every query through the broadphase. Both ways give the same
-    /// results, which the tests check by comparing them.
-    void SetSparseQueryLimit(std::size_t limit) { sparseQueryLimit_ = limit; }
+    /// Bullet answers every query with its broadphase and narrow phase, and finds every
+    /// trigger pair itself, as before the world kept its own index: what the tests compare the
+    /// index, the exact tests and the world's own trigger pairs with. Off by default.
+    void SetBulletReference(bool on);
+    /// Sets of more colliders than this (per layer, solid or trigger) are searched through a
+    /// tree of boxes; 0 searches every set through its tree, a large number walks every list.
+    /// Both ways give the same answers, which the tests check by comparing them.
+    void SetTreeAbove(std::size_t n);
 
 private:
-    /// Calls `visit` for each collider on the filter's layers whose broadphase box touches
-    /// [lo, hi], when those layers hold few enough colliders; returns false (visiting nothing)
-    /// when the broadphase is the faster way.
-    template <class F>
-    bool ForEachSparse(const QueryFilter& filter, const btVector3& lo, const btVector3& hi,
-                       F&& visit) const;
+    void RayThroughIndex(query::RayCallback& cb);
+    void OverlapThroughIndex(query::OverlapCallback& cb);
+    void SweepThroughIndex(const btConvexShape& shape, const btTransform& a, const btTransform& b,
+                           query::SweepCallback& cb);
     /// Brings colliders switched on since the last sync up to date: they are most often set
     /// up right after AddComponent, and a query in the same frame should see that.
     void SyncRecent();
@@ -133,6 +139,15 @@ private:
     void MarkDirty(GameObject& g);
     void Insert(ColliderBody& b);
     void Extract(ColliderBody& b);
+    /// Whether only the index holds `b`: a trigger the exact tests cover that the step does not
+    /// move (the world finds its pairs itself, Bullet's broadphase never sees it).
+    bool QueryOnly(const ColliderBody& b) const;
+    /// Notes which of this step's colliders look for their own trigger pairs.
+    void Classify(ColliderBody& b);
+    /// The trigger pairs of the colliders only the index holds: each moving one against what
+    /// its layer meets, and each other moving collider against the resting ones.
+    void FindIndexPairs();
+    void PairsOf(ColliderBody& a, std::uint32_t layers, bool restingTriggersOnly);
     void PushPose(ColliderBody& b, const Vector3& position, const Quaternion& rotation);
     void PullDynamic(ColliderBody& b);
     Rigidbody* CarrierFor(Collider& c) const;
@@ -158,10 +173,12 @@ private:
     std::uint64_t steps_ = 0;
     QueryCounts queries_;
     QueryRecorder* recorder_ = nullptr;
-    std::size_t sparseQueryLimit_ = kSparseQueryLimit;
-    /// The Bullet objects in the world by layer, solid ones and triggers apart, for the sparse
-    /// queries: most queries ignore triggers, and projectiles and pickups are triggers.
-    std::array<std::vector<btCollisionObject*>, 32> solids_, triggers_;
+    bool reference_ = false;
+    /// This step's colliders that look for trigger pairs in the index: the moving index-only
+    /// triggers, and the other moving colliders with the layers of resting index-only ones.
+    std::vector<ColliderBody*> queryTriggers_, movers_;
+    std::uint32_t staticTriggerLayers_ = 0;
+    std::vector<std::pair<Collider*, Collider*>> indexPairs_;
 };
 
 }  // namespace arena

@@ -11,6 +11,8 @@ public:
     PlayerHUD* HUD() const override { return nullptr; }
     GameObject* Handgun() const override { return nullptr; }
     float Clock() const override { return 0; }
+    void Pause() const override {}
+    BuffManager* Buffs() const override { return nullptr; }
     void SetUpgradeScreen(bool) const override {}
 };
 

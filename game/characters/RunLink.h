@@ -1,9 +1,10 @@
 #pragma once
 // RunLink: the one way the rooms below run/ reach the run in progress: the player figure, the
-// player's HUD bars, the level's handgun, the run clock and the upgrade screen's switch. run/ sits
-// above them all (it spawns the player and listens to every death), so they cannot include it; run/
-// plugs its managers in here instead, once, when it registers its types. Until then every answer is
-// empty: no player, no HUD, no handgun, the clock at 0, and no screen to switch.
+// player's HUD bars, the level's handgun, the run clock, the pause toggle, the buff manager of
+// the level's screen switch and its upgrade screen. run/ sits above them all (it spawns the player
+// and listens to every death), so they cannot include it; run/ plugs its managers in here
+// instead, once, when it registers its types. Until then every answer is empty: no player, no HUD,
+// no handgun, the clock at 0, and nothing to pause or switch.
 
 namespace arena {
 class GameObject;
@@ -11,6 +12,7 @@ class GameObject;
 
 namespace arena::game {
 
+class BuffManager;
 class Character;
 class PlayerHUD;
 
@@ -26,6 +28,10 @@ public:
     virtual GameObject* Handgun() const = 0;
     /// The run clock: game seconds since the run started.
     virtual float Clock() const = 0;
+    /// The run's pause toggle (a buff pickup opens its panel with it); nothing without a run.
+    virtual void Pause() const = 0;
+    /// The buff manager the level's screen switch holds, whose icons the buff choices count down.
+    virtual BuffManager* Buffs() const = 0;
     /// Opens (true: game time stops, the player chooses) or closes the level's upgrade screen,
     /// through the level's screen switch; without a level it does nothing.
     virtual void SetUpgradeScreen(bool state) const = 0;

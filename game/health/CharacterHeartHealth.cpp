@@ -89,8 +89,10 @@ Routine CharacterHeartHealth::DeadEffectAnimation(float time) {
     }
     effectAnimaCor = {};
     Character* c = character();
-    if (c && c->characterType == CharacterTypes::AI) Destroy(&gameObject());
-    else gameObject().SetActive(false);
+    if (c && c->characterType == CharacterTypes::AI)
+        Destroy(&gameObject());
+    else
+        gameObject().SetActive(false);
 }
 
 Routine CharacterHeartHealth::SpawnEffectAnimation(float time) {

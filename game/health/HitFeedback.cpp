@@ -29,8 +29,10 @@ void HitFeedback::OnDeath(Character*) {
 void HitFeedback::Play(const ClipPtr& clip) {
     if (!clip) return;
     AudioSource* voice = voice_.Get();
-    if (voice && voice->isActiveAndEnabled()) voice->PlayOneShot(clip);
-    else AudioSource::PlayClipAtPoint(clip, transform().position());
+    if (voice && voice->isActiveAndEnabled())
+        voice->PlayOneShot(clip);
+    else
+        AudioSource::PlayClipAtPoint(clip, transform().position());
 }
 
 Routine HitFeedback::Flash() {

@@ -92,8 +92,10 @@ void ModelMaterialHandler::SetEnable(const std::string& keyword, bool enable) {
         const bool showsOwn = r->sharedMaterial() == own_[i];
         MaterialPtr instance = r->material();
         if (!instance) continue;
-        if (enable) instance->EnableKeyword(keyword);
-        else instance->DisableKeyword(keyword);
+        if (enable)
+            instance->EnableKeyword(keyword);
+        else
+            instance->DisableKeyword(keyword);
         if (showsOwn) own_[i] = instance;
     }
 }

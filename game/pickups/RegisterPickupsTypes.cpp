@@ -1,6 +1,8 @@
 #include "game/pickups/RegisterPickupsTypes.h"
 
 #include "game/pickups/BuffManager.h"
+#include "game/pickups/BuffTake.h"
+#include "game/pickups/Buff_Function.h"
 #include "game/pickups/PickableItem.h"
 
 namespace arena::game {
@@ -8,6 +10,8 @@ namespace arena::game {
 void RegisterPickupsTypes(TypeRegistry& r) {
     r.Register<BuffManager>("BuffManager", [] { return BuffManager::Instance.Get(); });
     r.Register<PickableItem>("PickableItem");
+    r.Register<BuffTake>("BuffTake");
+    r.Register<Buff_Function>("Buff_Function");
 }
 
 }  // namespace arena::game

@@ -1,6 +1,7 @@
 #pragma once
 // CharacterPause: the Escape key on the player figure toggles the pause, except while the upgrade
-// screen is open (it closes on Escape itself) or after the figure has died.
+// screen is open (it closes on Escape itself), after the figure has died, and while a choice
+// panel (the buff or the weapon swap panel) holds the pause until a choice is made.
 
 #include "engine/core/Core.h"
 #include "game/characters/Character.h"
@@ -15,6 +16,9 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    /// The buff or the weapon swap panel is up.
+    static bool PanelHoldsThePause();
 };
 
 }  // namespace arena::game

@@ -1,7 +1,9 @@
 #pragma once
 // GameManager: the state of one run in a level scene: the run clock (game time since the run
 // started, so it stands still while a screen holds the time scale at 0), the points (kills), the
-// round counter, the pause toggle and the end of the run.
+// round counter, the pause toggle and the end of the run. The toggle does nothing while the
+// player is dead or the run is over, so nothing clicked behind the revival offer or the results
+// screen sets the game going again.
 
 #include "engine/core/Core.h"
 
@@ -46,10 +48,15 @@ public:
     virtual void Initialization();
     void Start() override;
     virtual void NewGame();
+    /// Flips the pause, unless the run holds still for the revival offer or the results.
     virtual void Pause();
     virtual void Settlement();
 
     void Update() override;
+
+    /// The player is dead (the revival offer stands) or the run is over (the results show):
+    /// nothing may pause or resume the game then.
+    bool HoldsStill() const;
 };
 
 }  // namespace arena::game

@@ -37,6 +37,13 @@ public:
         GameManager* game = GameManager::Instance.Get();
         return game ? game->time : 0;
     }
+    void Pause() const override {
+        if (GameManager* game = GameManager::Instance.Get()) game->Pause();
+    }
+    BuffManager* Buffs() const override {
+        GUIManager* gui = GUIManager::Instance.Get();
+        return gui ? gui->buffManager.Get() : nullptr;
+    }
     void SetUpgradeScreen(bool state) const override {
         if (GUIManager* screens = GUIManager::Instance.Get()) screens->SetUpgradeScreen(state);
     }

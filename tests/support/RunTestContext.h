@@ -6,6 +6,7 @@
 #include "game/ai/FollowTarget.h"
 #include "game/characters/Character.h"
 #include "game/health/CharacterHealth.h"
+#include "game/health/CharacterHeartHealth.h"
 #include "game/hud/UIManager.h"
 #include "game/hud/UIProgressBar.h"
 #include "game/pickups/BuffManager.h"
@@ -39,6 +40,8 @@ private:
 
 class RunTestContext : public InputTestContext {
 protected:
+    /// The player template carries heart health (blink, dissolve) instead of plain health.
+    bool heartHealth = false;
     int saves = 0;
     game::PlayerStats* stats = nullptr;
     game::GameManager* gameManager = nullptr;
@@ -99,7 +102,8 @@ private:
         world->MakeTemplate(*weaponTemplate);
         GameObject* p = world->CreateStaged("Player_Character_New_People");
         auto* c = p->AddComponent<game::Character>();
-        auto* h = p->AddComponent<game::CharacterHealth>();
+        game::CharacterHealth* h = heartHealth ? p->AddComponent<game::CharacterHeartHealth>()
+                                               : p->AddComponent<game::CharacterHealth>();
         p->AddComponent<game::CharacterPause>();
         c->weapon_position = Child(p, "WeaponAttach");
         Child(c->weapon_position.Get(), "StarterGun");

@@ -10,6 +10,8 @@
 #include "game/characters/AtkBtn.h"
 #include "game/characters/CharacterInventory.h"
 #include "game/characters/CharacterOrientation.h"
+#include "game/hud/UIManager.h"
+#include "game/pickups/Buff_Function.h"
 #include "game/projectiles/Projectile.h"
 #include "game/run/GUIManager.h"
 #include "game/run/LevelManager.h"
@@ -319,6 +321,57 @@ TEST_F(Reviving, AContinueButtonUnderAnotherWidgetIsNotPressed) {
     panel->SetActive(true);
     Decisions(15);
     EXPECT_TRUE(panel->activeSelf()) << "the pilot clicks through the pointer, not behind it";
+}
+
+class BuffPanel : public PilotWorld {
+protected:
+    GameObject* panel = nullptr;
+    game::Buff_Function* choice = nullptr;
+
+    /// The panel as the level has it: three cards and a confirm button, bound by name.
+    void Build() {
+        PilotWorld::Build();
+        auto* hud = Make("UI")->AddComponent<game::UIManager>();
+        panel = &MakeWidget<Image>("BuffPanel", {0, 0}, {1280, 720})->gameObject();
+        choice = panel->AddComponent<game::Buff_Function>();
+        const std::pair<const char*, float> buttons[] = {{"HellIsClick", -300},
+                                                         {"AttackIsClick", 0},
+                                                         {"DefenseIsClick", 300},
+                                                         {"CheckBuffChoose", 0}};
+        for (auto [op, x] : buttons) {
+            auto* b = MakeWidget<Button>(
+                op, {x, std::string(op) == "CheckBuffChoose" ? -250.0f : 50.0f}, {200, 120}, panel);
+            ASSERT_TRUE(b->onClick.AddPersistentListener(
+                *choice, *TypeOf<game::Buff_Function>().FindOp(op)));
+            if (std::string(op) == "CheckBuffChoose")
+                b->onClick.AddPersistentListener(
+                    *choice, *TypeOf<game::Buff_Function>().FindOp("CloseBuffPanel"));
+        }
+        hud->BuffInterface = panel;
+        Step();
+    }
+};
+
+TEST_F(BuffPanel, MarksTheBuffItWantsThenConfirmsByClicking) {
+    Build();
+    panel->SetActive(true);
+    Decisions(10);
+    EXPECT_TRUE(choice->Attack) << "full health and no crowd: the attack buff";
+    EXPECT_FALSE(choice->Hell || choice->Defense);
+    EXPECT_FALSE(panel->activeSelf()) << "confirmed, so the panel closed";
+    EXPECT_TRUE(CharacterOf(mover).AB) << "the attack buff runs on the player";
+}
+
+struct WantCase {
+    int health;
+    std::size_t enemies;
+    const char* op;
+};
+
+TEST(PilotBuffChoice, LowHealthHealsACrowdShieldsOtherwiseAttack) {
+    for (WantCase c : {WantCase{2, 10, "HellIsClick"}, WantCase{4, 0, "HellIsClick"},
+                       WantCase{5, 6, "DefenseIsClick"}, WantCase{8, 5, "AttackIsClick"}})
+        EXPECT_STREQ(app::WantedBuff(c.health, c.enemies), c.op) << c.health << " " << c.enemies;
 }
 
 }  // namespace

@@ -159,16 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SteeringItems : public WorldTestContext {
 protected:
-    Ref<game::PickableItem> Item(Vector3 at) {
+    Ref<GameObject> Item(Vector3 at) {
         GameObject* g = Make("Item");
         g->transform().SetPosition(at);
-        return Ref<game::PickableItem>(g->AddComponent<game::PickableItem>());
+        g->AddComponent<game::PickableItem>();
+        return Ref<GameObject>(g);
     }
 };
 
 TEST_F(SteeringItems, AnItemStoodOnThatStaysIsGivenUpForTheNext) {
-    Ref<game::PickableItem> full = Item({0.5f, 1, 0});
-    Ref<game::PickableItem> next = Item({0, 1, 6});
+    Ref<GameObject> full = Item({0.5f, 1, 0});
+    Ref<GameObject> next = Item({0, 1, 6});
     PilotView view;
     view.items = {{full, full->transform().position()}, {next, next->transform().position()}};
     Steering steering;
@@ -178,7 +179,7 @@ TEST_F(SteeringItems, AnItemStoodOnThatStaysIsGivenUpForTheNext) {
 }
 
 TEST_F(SteeringItems, AnItemThatCannotBeReachedIsGivenUpInTime) {
-    Ref<game::PickableItem> item = Item({5, 1, 0});
+    Ref<GameObject> item = Item({5, 1, 0});
     PilotView view;
     view.items = {{item, item->transform().position()}};
     Steering steering;
@@ -190,13 +191,13 @@ TEST_F(SteeringItems, AnItemThatCannotBeReachedIsGivenUpInTime) {
 }
 
 TEST_F(SteeringItems, AnItemTakenAndDroppedAgainIsSoughtAfresh) {
-    Ref<game::PickableItem> first = Item({0.5f, 1, 0});
+    Ref<GameObject> first = Item({0.5f, 1, 0});
     PilotView view;
     view.items = {{first, first->transform().position()}};
     Steering steering;
     steering.Choose(view, AllSolid);
-    DestroyImmediate(&first->gameObject());
-    Ref<game::PickableItem> dropped = Item({3, 1, 0});
+    DestroyImmediate(first.Get());
+    Ref<GameObject> dropped = Item({3, 1, 0});
     view.items = {{dropped, dropped->transform().position()}};
     steering.Choose(view, AllSolid);
     EXPECT_EQ(steering.goal(), dropped->transform().position());

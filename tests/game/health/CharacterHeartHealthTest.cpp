@@ -47,8 +47,9 @@ protected:
         health->deadMat = model.dissolve;
         health->OnDeath.AddListener([this](game::Character*) { ++deaths; });
         world->Awaken(*figure);
-        character->characterState = type == CharacterTypes::AI ? CharacterConditions::Normal
-                                                               : CharacterConditions::ControlledMovement;
+        character->characterState = type == CharacterTypes::AI
+                                        ? CharacterConditions::Normal
+                                        : CharacterConditions::ControlledMovement;
     }
     bool Blinking() const { return model.ShaderOf(0) == "Transparent"; }
     float Level() const { return model.parts[1]->ResolvedFloat("_Level"); }

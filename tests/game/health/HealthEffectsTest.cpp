@@ -74,12 +74,11 @@ TEST_P(HealingPickup, OnlyThePlayerTakesItAndNeverAboveEight) {
     EXPECT_EQ(!pickup, GetParam().usedUp);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HealthEffects, HealingPickup,
-    ::testing::Values(HealCase{"PlayerHurt", 5, true, 6, true},
-                      HealCase{"PlayerWhole", 8, true, 8, true},
-                      HealCase{"Enemy", 5, false, 5, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HealthEffects, HealingPickup,
+                         ::testing::Values(HealCase{"PlayerHurt", 5, true, 6, true},
+                                           HealCase{"PlayerWhole", 8, true, 8, true},
+                                           HealCase{"Enemy", 5, false, 5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunTestContext, TheHealingPickupKnowsTheOtherFigureTemplateToo) {
     BuildLevel();

@@ -56,7 +56,8 @@ TEST_F(MaterialHandler, AValueSetBeforeAMaterialChangeStaysInForce) {
 TEST_F(MaterialHandler, AKeywordSitsOnEachPartsOwnInstanceAndOutlastsABlink) {
     auto shared = model.parts[0]->sharedMaterial();
     handler->SetEnable("_EMISSION", true);
-    for (MeshRenderer* r : model.parts) EXPECT_TRUE(r->sharedMaterial()->IsKeywordEnabled("_EMISSION"));
+    for (MeshRenderer* r : model.parts)
+        EXPECT_TRUE(r->sharedMaterial()->IsKeywordEnabled("_EMISSION"));
     EXPECT_FALSE(shared->IsKeywordEnabled("_EMISSION")) << "the asset others share stays plain";
     handler->SetMaterial(model.blink);
     handler->SetMaterial(shared);

@@ -1,0 +1,83 @@
+#include "app/ui/MaterialIcons.h"
+
+#include "engine/content/AssetRef.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace arena::app {
+namespace {
+
+/// The icons the game draws, with the code points of the package's scss variables.
+constexpr std::array<std::pair<std::string_view, unsigned>, 24> kIcons{{
+    {"favorite", 0xe87d},
+    {"favorite_border", 0xe87e},
+    {"heart_broken", 0xeac2},
+    {"healing", 0xe3f3},
+    {"local_fire_department", 0xef55},
+    {"shield", 0xe9e0},
+    {"check_circle", 0xe86c},
+    {"timer", 0xe425},
+    {"schedule", 0xe8b5},
+    {"dangerous", 0xe99a},
+    {"flag", 0xe153},
+    {"pause", 0xe034},
+    {"play_arrow", 0xe037},
+    {"replay", 0xe042},
+    {"home", 0xe88a},
+    {"settings", 0xe8b8},
+    {"keyboard", 0xe312},
+    {"sports_esports", 0xea28},
+    {"volume_up", 0xe050},
+    {"music_note", 0xe405},
+    {"inventory_2", 0xe1a1},
+    {"bolt", 0xea0b},
+    {"directions_run", 0xe566},
+    {"arrow_back", 0xe5c4},
+}};
+
+struct PatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+
+}  // namespace
+
+std::optional<FontFace> MaterialIcons::Face() {
+    if (!FcInit()) return std::nullopt;
+    std::unique_ptr<FcPattern, PatternDeleter> pattern(
+        FcNameParse(reinterpret_cast<const FcChar8*>("Material Icons:fontformat=TrueType")));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    std::unique_ptr<FcPattern, PatternDeleter> match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8 *family = nullptr, *file = nullptr;
+    // fontconfig answers with some font whatever is asked: only the family itself counts.
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch ||
+        std::string(reinterpret_cast<const char*>(family)) != "Material Icons" ||
+        FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+        return std::nullopt;
+    return FontFace{reinterpret_cast<const char*>(file), 0};
+}
+
+unsigned MaterialIcons::CodePoint(std::string_view name) {
+    for (const auto& [icon, code] : kIcons)
+        if (icon == name) return code;
+    return 0;
+}
+
+unsigned MaterialIcons::Of(const AssetRef& sprite) {
+    if (sprite.name.compare(0, kPrefix.size(), kPrefix) != 0) return 0;
+    return CodePoint(std::string_view(sprite.name).substr(kPrefix.size()));
+}
+
+std::vector<unsigned> MaterialIcons::All() {
+    std::vector<unsigned> out;
+    for (const auto& [icon, code] : kIcons) out.push_back(code);
+    return out;
+}
+
+}  // namespace arena::app
