@@ -13,7 +13,7 @@ namespace arena::app {
 namespace {
 
 /// The icons the game draws, with the code points of the package's scss variables.
-constexpr std::array<std::pair<std::string_view, unsigned>, 24> kIcons{{
+constexpr std::array<std::pair<std::string_view, unsigned>, 31> kIcons{{
     {"favorite", 0xe87d},
     {"favorite_border", 0xe87e},
     {"heart_broken", 0xeac2},
@@ -38,6 +38,13 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 24> kIcons{{
     {"bolt", 0xea0b},
     {"directions_run", 0xe566},
     {"arrow_back", 0xe5c4},
+    {"whatshot", 0xe80e},
+    {"speed", 0xe9e4},
+    {"radar", 0xf04e},
+    {"ac_unit", 0xeb3b},
+    {"upgrade", 0xf0fb},
+    {"check", 0xe5ca},
+    {"close", 0xe5cd},
 }};
 
 struct PatternDeleter {
