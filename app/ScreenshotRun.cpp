@@ -2,6 +2,7 @@
 
 #include "app/Setup.h"
 #include "app/WeaponChoice.h"
+#include "app/autoplay/AutoplayRun.h"
 #include "app/render/OffscreenContext.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"
@@ -19,12 +20,6 @@
 namespace arena::app {
 namespace {
 
-void Simulate(World& world, const ScreenshotOptions& o) {
-    const double dt = 1.0 / o.fps;
-    const int frames = int(o.at * o.fps + 0.5);
-    for (int f = 0; f < frames; ++f) world.Frame(dt);
-}
-
 void Draw(const ScreenshotOptions& o, std::ostream& out) {
     OffscreenContext context;
     RenderTarget target(o.width, o.height);
@@ -36,6 +31,40 @@ void Draw(const ScreenshotOptions& o, std::ostream& out) {
     if (!target.WritePng(o.file)) throw std::runtime_error("cannot write " + o.file);
     out << "wrote " << o.file << " (" << o.width << "x" << o.height << ", "
         << scene.stats().drawCalls + ui.drawCalls() << " draw calls)\n";
+}
+
+int Frames(const ScreenshotOptions& o) {
+    return int(o.at * o.fps + 0.5);
+}
+
+void Simulate(World& world, const ScreenshotOptions& o) {
+    for (int f = 0; f < Frames(o); ++f) world.Frame(1.0 / o.fps);
+}
+
+/// The front end as the autoplay pilot goes through it, up to the moment asked for.
+int ShootFromMenu(const ScreenshotOptions& o, std::ostream& out) {
+    AutoplaySession session("StartScreen", o.seed, {}, /*throughMenus=*/true);
+    Screen::SetSize(o.width, o.height);
+    for (int f = 0; f < Frames(o); ++f) session.Frame(1.0 / o.fps);
+    Draw(o, out);
+    return 0;
+}
+
+int ShootScene(const ScreenshotOptions& o, std::ostream& out) {
+    World world;
+    SetupWorld(world);
+    Screen::SetSize(o.width, o.height);
+    Random::InitState(o.seed);
+    PauseMenu& menu = PauseMenu::Create(world);
+    ChooseWeapon(o.weapon);
+    SceneManager::LoadSceneNow(o.scene);
+    Simulate(world, o);
+    if (o.pauseMenu) {
+        menu.Open();
+        world.Frame(1.0 / o.fps);
+    }
+    Draw(o, out);
+    return 0;
 }
 
 }  // namespace
@@ -57,20 +86,8 @@ void RegisterScreenshotStep() {
 }
 
 int RunScreenshot(const ScreenshotOptions& o, std::ostream& out) {
-    World world;
-    SetupWorld(world);
-    Screen::SetSize(o.width, o.height);
-    Random::InitState(o.seed);
     try {
-        PauseMenu& menu = PauseMenu::Create(world);
-        ChooseWeapon(o.weapon);
-        SceneManager::LoadSceneNow(o.scene);
-        Simulate(world, o);
-        if (o.pauseMenu) {
-            menu.Open();
-            world.Frame(1.0 / o.fps);
-        }
-        Draw(o, out);
+        return o.fromMenu ? ShootFromMenu(o, out) : ShootScene(o, out);
     } catch (const ContentError& e) {
         out << "cannot start: " << e.what() << '\n';
         return 2;
@@ -78,7 +95,6 @@ int RunScreenshot(const ScreenshotOptions& o, std::ostream& out) {
         out << "cannot take the screenshot: " << e.what() << '\n';
         return 2;
     }
-    return 0;
 }
 
 }  // namespace arena::app

@@ -20,6 +20,9 @@ struct ScreenshotOptions {
     std::string weapon;
     /// Opens the window's pause menu before the picture is taken.
     bool pauseMenu = false;
+    /// Starts on the start screen with the autoplay pilot going through the menus (`scene` is
+    /// not used): pictures of the front end as a player reaches it.
+    bool fromMenu = false;
     /// Frames per simulated second.
     int fps = 60;
 };

@@ -1,6 +1,7 @@
-// arena: the game. Windowed by default (the headless autoplay when there is no display),
-// headless with --headless (played by the autoplay pilot with --autoplay), offscreen screenshots
-// with --screenshot; the scenario runner is its `scenario` subcommand.
+// arena: the game. Windowed by default, on the start screen (the headless autoplay of the level
+// when there is no display), headless with --headless (played by the autoplay pilot with
+// --autoplay, through the menus with --from-menu), offscreen screenshots with --screenshot; the
+// scenario runner is its `scenario` subcommand.
 
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"arena: a top-down arena action game"};
     arena::app::HeadlessOptions headless;
     std::string dataDir, assets;
-    bool headlessFlag = false, autoplayFlag = false;
+    bool headlessFlag = false, autoplayFlag = false, fromMenu = false;
     double seconds = 0;
     cli.add_flag("--headless", headlessFlag, "run without a window or sound device");
     cli.add_flag("--autoplay", autoplayFlag,
@@ -61,9 +62,15 @@ int main(int argc, char** argv) {
         cli.add_option("--seconds", seconds, "simulated seconds to run (headless)")
             ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", headless.seed, "random seed: equal seeds give equal runs");
-    cli.add_option("--scene", headless.scene, "scene to start in");
-    cli.add_option("--weapon", headless.weapon,
-                   "catalogue name of the weapon the run starts with (as chosen in the menu)");
+    auto* sceneOption = cli.add_option("--scene", headless.scene, "scene to start in");
+    auto* weaponOption =
+        cli.add_option("--weapon", headless.weapon,
+                       "catalogue name of the weapon the run starts with (as chosen in the menu)");
+    cli.add_flag("--from-menu", fromMenu,
+                 "the autoplay (or a screenshot) starts on the start screen and goes through the "
+                 "menus by clicks, to the level and back to the menu after its results")
+        ->excludes(sceneOption)
+        ->excludes(weaponOption);
     cli.add_option("--data-dir", dataDir, "folder for the player's record and preferences");
     cli.add_option("--assets", assets, "folder of the game's data files");
 
@@ -93,6 +100,10 @@ int main(int argc, char** argv) {
         arena::app::RegisterScreenshotStep();
         return RunScenario(scenarioFile, quiet, dataDir);
     }
+    if (fromMenu && !autoplayFlag && !*screenshot) {
+        std::cerr << "--from-menu goes with --autoplay or --screenshot\n";
+        return 2;
+    }
     if (!headless.weapon.empty())
         if (auto problem = arena::app::WeaponChoiceProblem(headless.weapon)) {
             std::cerr << "--weapon: " << *problem << '\n';
@@ -102,16 +113,24 @@ int main(int argc, char** argv) {
         shot.scene = headless.scene;
         shot.seed = headless.seed;
         shot.weapon = headless.weapon;
+        shot.fromMenu = fromMenu;
         return arena::app::RunScreenshot(shot, std::cout);
     }
     arena::app::AutoplayOptions autoplay;
     autoplay.scene = headless.scene;
     autoplay.seed = headless.seed;
     autoplay.weapon = headless.weapon;
+    autoplay.fromMenu = fromMenu;
     autoplay.buysUpgrades = !noUpgrades;
     if (secondsOption->count()) autoplay.seconds = headless.seconds = seconds;
     if (!headlessFlag && !autoplayFlag) {  // the pilot plays headless only
-        int status = arena::app::RunWindowed({headless.scene, headless.seed, headless.weapon});
+        // A player starts on the start screen; --scene opens any scene directly, and --weapon
+        // goes straight to the level with that weapon, as if chosen in the menu.
+        arena::app::WindowOptions window;
+        if (sceneOption->count() || !headless.weapon.empty()) window.scene = headless.scene;
+        window.seed = headless.seed;
+        window.weapon = headless.weapon;
+        int status = arena::app::RunWindowed(window);
         if (status >= 0) return status;
         std::cout << "no display: the autoplay plays the level headless instead\n";
         autoplayFlag = true;

@@ -51,7 +51,7 @@ void InstallEngineSystems(World& world) {
     PhysicsWorld::Of(world);
     Navigation::Of(world);
     world.AddSystem<TemplateStore>();
-    world.AddSystem<SceneManager>();
+    world.AddSystem<SceneManager>().AddPreparer(&Navigation::PrepareScene);
 }
 
 }  // namespace arena

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/ai/RegisterAiTypes.h"
 #include "game/characters/RegisterCharactersTypes.h"
+#include "game/frontend/RegisterFrontendTypes.h"
 #include "game/health/RegisterHealthTypes.h"
 #include "game/hud/RegisterHudTypes.h"
 #include "game/pickups/RegisterPickupsTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(TypeRegistry& r) {
     RegisterProjectilesTypes(r);
     RegisterWeaponsTypes(r);
     RegisterUpgradesTypes(r);
+    RegisterFrontendTypes(r);
 }
 
 }  // namespace arena::game

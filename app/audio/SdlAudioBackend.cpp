@@ -1,9 +1,5 @@
 #include "app/audio/SdlAudioBackend.h"
 
-#include "app/ui/AppSettings.h"
-
-#include <vector>
-
 namespace arena::app {
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -26,12 +22,8 @@ bool SdlAudioBackend::open() {
 }
 
 void SdlAudioBackend::Render(std::span<const AudioVoice> voices) {
-    if (!mixer_) return;
-    // The menu's volumes scale each bus after the game's own switches and mixer groups.
-    std::vector<AudioVoice> scaled(voices.begin(), voices.end());
-    float music = AppSettings::MusicGain(), effects = AppSettings::EffectGain();
-    for (AudioVoice& v : scaled) v.gain *= v.bus == AudioBus::Music ? music : effects;
-    mixer_->SetVoices(scaled);
+    // Gains arrive final: the switches, the volume sliders and the groups are the mixer's.
+    if (mixer_) mixer_->SetVoices(voices);
 }
 
 void SdlAudioBackend::Pull(void* self, Uint8* stream, int bytes) {

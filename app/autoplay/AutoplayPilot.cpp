@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HitList.h"
 #include "game/characters/AtkBtn.h"
+#include "game/characters/CharacterDash.h"
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/CharacterOrientation.h"
 #include "game/upgrades/UpgradeSelector.h"
@@ -114,6 +115,9 @@ void AutoplayPilot::Feed(InputState& state) {
     while (nextDecision_ <= now) nextDecision_ += 1 / kDecisionsPerSecond;
     const PilotView view = LookAt(world_);
     intent_ = {};
+    if (menus_)
+        if (GameObject* button = menuPilot_.NextButton(world_, view))
+            return FollowMenus(state, *button);
     if (view.resultsShown || (!view.player && !view.revivalContinue)) return LetGo(state);
     if (view.revivalContinue) return ClickButton(state, *view.revivalContinue);
     if (view.buffPanelClick) return ClickButton(state, *view.buffPanelClick);
@@ -133,10 +137,16 @@ void AutoplayPilot::Play(InputState& state, PilotView view) {
         if (!target && nearest >= 0) view.quarry = view.enemies[std::size_t(nearest)];
         view.errand = shopper_.Errand(view);
         const GroundLayers layers = GroundLayers::Of(*view.player);
-        direction = steering_.Choose(
-            view, [&layers](Vector3 from, Vector3 to) { return ProbeFooting(layers, from, to); });
+        const FootingProbe probe = [&layers](Vector3 from, Vector3 to) {
+            return ProbeFooting(layers, from, to);
+        };
+        direction = steering_.Choose(view, probe);
+        Walk(state, view, direction);
+        Dash(state, view, direction, probe);
+    } else {
+        Walk(state, view, direction);
+        PressDash(state, false);
     }
-    Walk(state, view, direction);
     Aim(state, view);
     PressZoneKey(state, shopper_.AtCounter(view) ? view.upgradeZone : nullptr);
 }
@@ -155,6 +165,24 @@ void AutoplayPilot::PressZoneKey(InputState& state, const game::UpgradeZone* zon
 void AutoplayPilot::Shop(InputState& state, const game::UpgradeSelector& screen) {
     PressZoneKey(state, nullptr);
     if (GameObject* button = shopper_.NextClick(screen)) ClickButton(state, *button);
+}
+
+void AutoplayPilot::Dash(InputState& state, const PilotView& view, Vector2 direction,
+                         const FootingProbe& probe) {
+    // A press is one decision long: let go first, so the next press is seen going down.
+    if (dashHeld_ || direction == Vector2{0}) return PressDash(state, false);
+    const auto* dash = view.player->GetComponent<game::CharacterDash>();
+    if (!dash || !dash->ready() || !Steering::AboutToBeHit(view, view.playerPosition)) return;
+    const Vector3 from = view.playerPosition;
+    const Vector3 to = from + Vector3{direction.x, 0, direction.y} * dash->dashDistance;
+    if (probe(from, to) != Footing::Solid) return;
+    PressDash(state, true);
+}
+
+void AutoplayPilot::PressDash(InputState& state, bool down) {
+    state.SetKey(KeyCode::F, down);
+    dashHeld_ = down;
+    intent_.dashing = down;
 }
 
 void AutoplayPilot::Walk(InputState& state, const PilotView& view, Vector2 direction) {
@@ -219,6 +247,11 @@ void AutoplayPilot::ClickButton(InputState& state, GameObject& button) {
     HoldButton(state, intent_.clickingButton);
 }
 
+void AutoplayPilot::FollowMenus(InputState& state, GameObject& button) {
+    if (buttonHeld_) menuPilot_.Clicked(button);  // this decision lets go: the click
+    ClickButton(state, button);
+}
+
 void AutoplayPilot::HoldButton(InputState& state, bool held) {
     state.SetMouseButton(0, held);
     buttonHeld_ = held;
@@ -229,6 +262,7 @@ void AutoplayPilot::LetGo(InputState& state) {
     attackFinger_.Lift(state);
     HoldButton(state, false);
     PressZoneKey(state, nullptr);
+    if (dashHeld_) PressDash(state, false);
     if (!axesHeld_) return;
     state.SetAxis("Horizontal", std::nullopt);
     state.SetAxis("Vertical", std::nullopt);

@@ -10,6 +10,8 @@
 // - walk: Steering weighs the places a step ahead (enemies, enemy shots, water, the edge of the
 //   ground, items worth taking, an enemy behind a wall or out of range, the way home) and picks the
 //   cheapest;
+// - dash: when something is about to hit where the player stands and the dash is ready, press
+//   the dash key towards the way chosen, if the whole length of the dash is firm ground;
 // - aim and fire: point at the nearest enemy in the open (else the nearest) and hold the
 //   button while one is in range; a button held while the figure is not firing (it was busy
 //   when the press came) is let go until the next decision and pressed again, as a player
@@ -17,10 +19,13 @@
 // - upgrades (UpgradeShopper): once the stock pays for a level, walk to the upgrade zone, press
 //   its key, and on the screen click the level to buy and submit;
 // - the revival offer: let go of everything, point at the continue button and click it;
-// - the buff panel: click the card of the buff wanted (PilotView), then the confirm button.
+// - the buff panel: click the card of the buff wanted (PilotView), then the confirm button;
+// - through the menus (when asked to start there): the button the MenuPilot picks, clicked
+//   the same way.
 //
 // The pilot draws no random numbers: a seeded run replays exactly.
 
+#include "app/autoplay/MenuPilot.h"
 #include "app/autoplay/Steering.h"
 #include "app/autoplay/StickFinger.h"
 #include "app/autoplay/UpgradeShopper.h"
@@ -47,11 +52,15 @@ public:
         bool firing = false;
         /// A panel's button is being clicked (the revival's continue, a buff card, confirm).
         bool clickingButton = false;
+        /// The dash key is pressed.
+        bool dashing = false;
     };
 
-    /// `buysUpgrades` false: the pilot never opens the upgrade screen (for comparing runs).
-    explicit AutoplayPilot(World& world, bool buysUpgrades = true)
-        : world_(world), shopper_(buysUpgrades) {}
+    /// `throughMenus`: the run starts on the start screen and goes by the menus to the level
+    /// and back to the menu after its results. `buysUpgrades` false: the pilot never opens the
+    /// upgrade screen (for comparing runs).
+    explicit AutoplayPilot(World& world, bool throughMenus = false, bool buysUpgrades = true)
+        : world_(world), menus_(throughMenus), shopper_(buysUpgrades) {}
 
     void Feed(InputState& state) override;
     const Intent& intent() const { return intent_; }
@@ -59,10 +68,16 @@ public:
     /// on the attack stick; the run puts the stick in the matching mode (PointerAttackMode).
     bool pointsWithMouse() const { return pointsWithMouse_; }
     const Steering& steering() const { return steering_; }
+    /// The way through the menus, or null when the pilot plays a level only.
+    const MenuPilot* menus() const { return menus_ ? &menuPilot_ : nullptr; }
 
 private:
     void Play(InputState& state, PilotView view);
     void Walk(InputState& state, const PilotView& view, Vector2 direction);
+    /// Presses the dash key towards `direction` when the player is about to be hit; lets go of
+    /// it otherwise.
+    void Dash(InputState& state, const PilotView& view, Vector2 direction,
+              const FootingProbe& probe);
     void Aim(InputState& state, const PilotView& view);
     void AimWithPointer(InputState& state, const PilotView& view);
     void ClickButton(InputState& state, GameObject& button);
@@ -70,9 +85,14 @@ private:
     /// Presses the zone's key (or lets go of it, when it is held or there is no zone).
     void PressZoneKey(InputState& state, const game::UpgradeZone* zone);
     void HoldButton(InputState& state, bool held);
+    void PressDash(InputState& state, bool down);
     void LetGo(InputState& state);
 
+    void FollowMenus(InputState& state, GameObject& button);
+
     World& world_;
+    bool menus_ = false;
+    MenuPilot menuPilot_;
     Steering steering_;
     UpgradeShopper shopper_;
     Intent intent_;
@@ -81,6 +101,7 @@ private:
     bool pointsWithMouse_ = true;
     bool buttonHeld_ = false;
     bool axesHeld_ = false;
+    bool dashHeld_ = false;
     /// The upgrade zone's key, while the pilot holds it down.
     std::optional<KeyCode> zoneKeyHeld_;
     /// Real time of the next decision, seconds.

@@ -6,6 +6,8 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
+#include "game/frontend/InitializationUI.h"
+#include "game/frontend/PlayerName.h"
 #include "game/health/CharacterHealth.h"
 #include "game/run/GUIManager.h"
 #include "game/run/GameManager.h"
@@ -18,6 +20,8 @@
 
 namespace arena::app {
 namespace {
+
+constexpr const char* kStartScreen = "StartScreen";
 
 std::string PlayerHealth() {
     game::LevelManager* level = game::LevelManager::Instance.Get();
@@ -35,6 +39,34 @@ std::string ResultsLine(const game::Settlement& s) {
                        TextOf(s.textEnemy), TextOf(s.textMoney));
 }
 
+/// The lines of a run through the menus: what the menu shows when it first appears, the
+/// results once, and the menu again when the pilot is back. True once it is.
+class MenuReport {
+public:
+    bool Follow(AutoplaySession& session, const std::string& resultsLine, std::ostream& out) {
+        const MenuPilot* menus = session.pilot().menus();
+        if (!menuShown_ && MenuStarted()) {
+            out << MenuLine() << '\n';
+            menuShown_ = true;
+        }
+        if (!resultsLine.empty() && !resultsShown_) {
+            out << resultsLine << '\n';
+            resultsShown_ = true;
+        }
+        if (!menus || !menus->Finished(session.world())) return false;
+        out << MenuLine() << '\n';
+        return true;
+    }
+
+private:
+    static bool MenuStarted() {
+        auto menus = World::Current().FindComponents<game::InitializationUI>();
+        return !menus.empty() && menus.front()->started();
+    }
+    bool menuShown_ = false;
+    bool resultsShown_ = false;
+};
+
 /// Runs frames until the stop condition; returns the closing line. `simulated` gets the
 /// simulated seconds run.
 std::string Play(AutoplaySession& session, const AutoplayOptions& o, std::ostream& out,
@@ -43,13 +75,19 @@ std::string Play(AutoplaySession& session, const AutoplayOptions& o, std::ostrea
     const double limit = o.seconds ? *o.seconds : o.safetyCap;
     const long frames = std::lround(limit * o.fps);
     const long reportFrames = std::max(1L, std::lround(o.reportEvery * o.fps));
+    MenuReport menus;
     for (long f = 1; f <= frames; ++f) {
         session.Frame(dt);
         simulated = double(f) * dt;
-        if (f % reportFrames == 0) out << ProgressLine(session.world()) << '\n';
-        if (game::Settlement* results = AutoplaySession::ResultsShown())
-            return fmt::format("{} after {:.2f} simulated seconds", ResultsLine(*results),
-                               double(f) * dt);
+        const bool inRun = game::GameManager::Instance.Get();
+        if (f % reportFrames == 0 && (inRun || !o.fromMenu)) out << ProgressLine(session.world()) << '\n';
+        game::Settlement* results = AutoplaySession::ResultsShown();
+        std::string resultsLine = results ? fmt::format("{} after {:.2f} simulated seconds",
+                                                        ResultsLine(*results), simulated)
+                                          : std::string();
+        if (!o.fromMenu && results) return resultsLine;
+        if (o.fromMenu && menus.Follow(session, resultsLine, out))
+            return fmt::format("back in the menu after {:.2f} simulated seconds", simulated);
     }
     if (o.seconds) return fmt::format("stopped after {:.0f} simulated seconds", limit);
     return fmt::format("safety cap: no results screen after {:.0f} simulated seconds", limit);
@@ -67,12 +105,22 @@ std::string ProgressLine(World& world) {
 }
 
 AutoplaySession::AutoplaySession(const std::string& scene, std::uint64_t seed,
-                                 const std::string& weapon, bool buysUpgrades) {
+                                 const std::string& weapon, bool throughMenus,
+                                 bool buysUpgrades) {
     SetupWorld(world_);
     Random::InitState(seed);
-    pilot_ = &Input::Of(world_).AddSource<AutoplayPilot>(world_, buysUpgrades);
+    pilot_ = &Input::Of(world_).AddSource<AutoplayPilot>(world_, throughMenus, buysUpgrades);
     ChooseWeapon(weapon);
     SceneManager::LoadSceneNow(scene);
+}
+
+std::string MenuLine() {
+    auto menus = World::Current().FindComponents<game::InitializationUI>();
+    if (menus.empty()) return "menu: -";
+    const game::InitializationUI& m = *menus.front();
+    return fmt::format("menu: {} coins={} best={} best kills={} total kills={}",
+                       game::PlayerName::Name.get(), TextOf(m.MoneyText), TextOf(m.ScoreText),
+                       TextOf(m.BestKill), TextOf(m.TotalKill));
 }
 
 void AutoplaySession::Frame(double dt) {
@@ -88,14 +136,18 @@ game::Settlement* AutoplaySession::ResultsShown() {
 
 int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simulated) {
     std::optional<AutoplaySession> session;
+    const std::string scene = o.fromMenu ? std::string(kStartScreen) : o.scene;
     try {
-        session.emplace(o.scene, o.seed, o.weapon, o.buysUpgrades);
+        session.emplace(scene, o.seed, o.weapon, o.fromMenu, o.buysUpgrades);
     } catch (const ContentError& e) {
         out << "cannot start: " << e.what() << '\n';
         return 2;
     }
-    out << fmt::format("autoplay {} seed {}{}\n", o.scene, o.seed,
-                       o.weapon.empty() ? "" : " weapon " + o.weapon);
+    if (o.fromMenu)
+        out << fmt::format("autoplay from the start screen, seed {}\n", o.seed);
+    else
+        out << fmt::format("autoplay {} seed {}{}\n", o.scene, o.seed,
+                           o.weapon.empty() ? "" : " weapon " + o.weapon);
     double seconds = 0;
     out << Play(*session, o, out, seconds) << '\n';
     if (simulated) *simulated = seconds;

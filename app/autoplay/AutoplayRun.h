@@ -4,6 +4,10 @@
 // the round, the player's health and the enemies alive; at the end the results screen's time,
 // kills and coins. Every line but the last depends only on the seed and the options, so two runs
 // with the same seed print the same lines; the last gives the wall time.
+//
+// From the menus, the pilot starts on the start screen instead and goes through it and the
+// main menu by clicks; the run ends back in the menu after the results, and the report adds
+// what the menu shows before and after the run (name, coins, best run, kills).
 
 #include "app/input/PointerAttackMode.h"
 #include "engine/core/World.h"
@@ -27,11 +31,12 @@ class AutoplaySession {
 public:
     /// Loads `scene` with the game's random numbers seeded by `seed`, the run armed with the
     /// catalogue weapon `weapon` (empty: the scene's choice); throws ContentError when the scene
-    /// or the weapon cannot be loaded. `buysUpgrades` false keeps the pilot off the upgrade
-    /// screen.
+    /// or the weapon cannot be loaded. `throughMenus`: the pilot goes by the menus (see above);
+    /// `buysUpgrades` false keeps it off the upgrade screen.
     AutoplaySession(const std::string& scene, std::uint64_t seed, const std::string& weapon = {},
-                    bool buysUpgrades = true);
+                    bool throughMenus = false, bool buysUpgrades = true);
     World& world() { return world_; }
+    const AutoplayPilot& pilot() const { return *pilot_; }
     /// One frame of `dt` real seconds.
     void Frame(double dt);
     /// The results screen's panel while it shows, else null.
@@ -45,6 +50,8 @@ private:
 
 struct AutoplayOptions {
     std::string scene = "LevelScene_Phone";
+    /// Start on the start screen and go through the menus by clicks (`scene` is not used).
+    bool fromMenu = false;
     /// Simulated seconds to play; without, until the results screen (or the safety cap).
     std::optional<double> seconds;
     std::uint64_t seed = 1;
@@ -62,6 +69,8 @@ struct AutoplayOptions {
 
 /// One progress line for the world's current state.
 std::string ProgressLine(World& world);
+/// What the main menu shows, one line: name, coins, best run, best kills, kill total.
+std::string MenuLine();
 
 /// Plays the scene with the pilot; returns the process exit status (0, or 2 when the scene
 /// cannot be loaded). The wall time goes in the last line.

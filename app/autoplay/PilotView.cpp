@@ -43,7 +43,8 @@ void LookAtPlayer(PilotView& view, game::LevelManager* level) {
     view.player = player;
     view.playerPosition = player->transform().position();
     view.playerControlled = player->characterState == game::CharacterConditions::ControlledMovement;
-    if (auto* stock = player->GetComponent<game::CharacterInventory>()) view.stock = stock->GetStock();
+    if (auto* stock = player->GetComponent<game::CharacterInventory>())
+        view.stock = stock->GetStock();
 }
 
 void LookAtUpgrades(PilotView& view, World& world) {

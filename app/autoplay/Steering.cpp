@@ -42,9 +42,10 @@ float FlatDistance(Vector3 a, Vector3 b) {
     return math::Magnitude(Flat(a - b));
 }
 
-/// The closest the shot comes to `place` within the horizon, on the ground plane.
-float ClosestApproach(const ShotSighting& s, Vector3 place) {
-    const Vector3 travel = Flat(s.velocity) * Steering::kShotHorizon;
+/// The closest the shot comes to `place` within `horizon` seconds, on the ground plane.
+float ClosestApproach(const ShotSighting& s, Vector3 place,
+                      float horizon = Steering::kShotHorizon) {
+    const Vector3 travel = Flat(s.velocity) * horizon;
     const Vector3 toPlace = Flat(place - s.position);
     const float len2 = glm::dot(travel, travel);
     const float t = len2 > 0 ? std::clamp(glm::dot(toPlace, travel) / len2, 0.0f, 1.0f) : 0.0f;
@@ -70,6 +71,14 @@ float Steering::Cost(const PilotView& view, Vector3 place) const {
         if (d < kShotRadius) cost += kShotWeight * (kShotRadius - d) * (kShotRadius - d);
     }
     return cost;
+}
+
+bool Steering::AboutToBeHit(const PilotView& view, Vector3 place) {
+    for (const Vector3& e : view.enemies)
+        if (FlatDistance(e, place) < kStrikeRadius) return true;
+    for (const ShotSighting& s : view.shots)
+        if (ClosestApproach(s, place, kShotWarning) < kHitRadius) return true;
+    return false;
 }
 
 bool Steering::Reached(const GameObject* item) const {

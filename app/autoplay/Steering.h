@@ -47,6 +47,11 @@ public:
     static constexpr int kItemPatience = 8 * 60;
     /// Directions weighed around the player.
     static constexpr int kDirections = 16;
+    /// An enemy this close is about to strike, world units.
+    static constexpr float kStrikeRadius = 2.5f;
+    /// A shot passing this close within kShotWarning is about to hit, world units and seconds.
+    static constexpr float kHitRadius = 0.9f;
+    static constexpr float kShotWarning = 0.3f;
 
     /// The direction to walk in on the ground plane as (x, z), unit length; zero stands still.
     Vector2 Choose(const PilotView& view, const FootingProbe& probe);
@@ -56,6 +61,9 @@ public:
 
     /// The cost of being at `place`, as Choose weighs it (lower is better).
     float Cost(const PilotView& view, Vector3 place) const;
+    /// Something is about to hit whoever stands at `place`: an enemy within striking reach or a
+    /// shot on its way there; the moment to dash out of it.
+    static bool AboutToBeHit(const PilotView& view, Vector3 place);
 
 private:
     std::optional<Vector3> PickGoal(const PilotView& view);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/RenderWorld.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -93,6 +94,22 @@ View SceneRenderer::ViewOf(int width, int height) {
     return v;
 }
 
+SceneRenderer::Programs& SceneRenderer::programs() {
+    if (!programs_) programs_ = std::make_unique<Programs>();
+    return *programs_;
+}
+
+void SceneRenderer::AddLoadSteps(const nlohmann::json&, std::vector<SceneLoadStep>& steps) {
+    if (!programs_) steps.push_back({"shaders", [this](const auto&) { programs(); }});
+    steps.push_back({"meshes", [this](const std::vector<GameObject*>& roots) { UploadMeshes(roots); }});
+}
+
+void SceneRenderer::UploadMeshes(const std::vector<GameObject*>& roots) {
+    for (GameObject* root : roots)
+        for (MeshFilter* f : root->GetComponentsInChildren<MeshFilter>(true))
+            if (f->mesh) meshes_.Get(f->mesh);
+}
+
 void SceneRenderer::Render(int width, int height) {
     stats_ = {};
     GLint target = 0;
@@ -119,9 +136,10 @@ void SceneRenderer::ShadowPass(const View&, const glm::mat4& lightViewProj) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     glDisable(GL_CULL_FACE);
-    shadow_.Use();
-    shadow_.Set("uLightViewProj", lightViewProj);
-    DrawBatches(drawList_.opaque, shadow_, true);
+    ShaderProgram& shadow = programs().shadow;
+    shadow.Use();
+    shadow.Set("uLightViewProj", lightViewProj);
+    DrawBatches(drawList_.opaque, shadow, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -129,24 +147,25 @@ void SceneRenderer::SurfacePass(const View& v, const glm::mat4& lightViewProj) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    lit_.Use();
-    lit_.Set("uViewProj", v.projection * v.view);
-    lit_.Set("uLightViewProj", lightViewProj);
-    lit_.Set("uLightDir", glm::normalize(v.toLight));
-    lit_.Set("uLightColor", v.lightColor);
-    lit_.Set("uSkyAmbient", kSkyAmbient);
-    lit_.Set("uGroundAmbient", kGroundAmbient);
-    lit_.Set("uCameraPos", v.eye);
-    lit_.Set("uTime", Time::RealTime());
-    lit_.Set("uShadows", v.shadows ? 1 : 0);
-    lit_.Set("uShadowMap", 0);
+    ShaderProgram& lit = programs().lit;
+    lit.Use();
+    lit.Set("uViewProj", v.projection * v.view);
+    lit.Set("uLightViewProj", lightViewProj);
+    lit.Set("uLightDir", glm::normalize(v.toLight));
+    lit.Set("uLightColor", v.lightColor);
+    lit.Set("uSkyAmbient", kSkyAmbient);
+    lit.Set("uGroundAmbient", kGroundAmbient);
+    lit.Set("uCameraPos", v.eye);
+    lit.Set("uTime", Time::RealTime());
+    lit.Set("uShadows", v.shadows ? 1 : 0);
+    lit.Set("uShadowMap", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-    DrawBatches(drawList_.opaque, lit_, false);
+    DrawBatches(drawList_.opaque, lit, false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawBatches(drawList_.transparent, lit_, false);
+    DrawBatches(drawList_.transparent, lit, false);
     glDepthMask(GL_TRUE);
 }
 
@@ -168,8 +187,9 @@ void SceneRenderer::DrawBatches(std::vector<Batch>& batches, ShaderProgram& prog
 void SceneRenderer::SpritePass(const View& v) {
     sprites_.Build(v.eye, v.right, v.up);
     stats_.particles = int(sprites_.particles.size() / 6);
-    sprite_.Use();
-    sprite_.Set("uViewProj", v.projection * v.view);
+    ShaderProgram& sprite = programs().sprite;
+    sprite.Use();
+    sprite.Set("uViewProj", v.projection * v.view);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -183,7 +203,7 @@ void SceneRenderer::SpritePass(const View& v) {
 
 void SceneRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices, bool round) {
     if (vertices.empty()) return;
-    sprite_.Set("uRound", round ? 1 : 0);
+    programs().sprite.Set("uRound", round ? 1 : 0);
     glBindVertexArray(spriteVao_);
     glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(SpriteVertex)),

@@ -3,12 +3,17 @@
 // the shadow-casting batches from the sun (the first directional light), draw the opaque
 // batches toon-lit with that shadow map, then particles and lines, then the blended batches
 // back to front. Draws into whatever framebuffer is bound; needs a current GL 3.3 context.
+//
+// The shader programs are compiled on first need, and a scene loaded in the background gets
+// its shaders compiled and its meshes uploaded as steps of the load (AddLoadSteps), so that
+// its first frame draws at once.
 
 #include "app/render/DrawList.h"
 #include "app/render/MeshCache.h"
 #include "app/render/ShaderProgram.h"
 #include "app/render/ShadowMap.h"
 #include "app/render/SpriteBatch.h"
+#include "engine/content/AsyncOperation.h"
 
 #include <memory>
 
@@ -40,6 +45,9 @@ public:
 
     /// The main camera's view, or a top-down default when the scene has none.
     static View ViewOf(int width, int height);
+    /// A background load's steps for the renderer (a ScenePreparer): the shaders, when not
+    /// compiled yet, and the scene's meshes.
+    void AddLoadSteps(const nlohmann::json& scene, std::vector<SceneLoadStep>& steps);
 
 private:
     void ShadowPass(const View& v, const glm::mat4& lightViewProj);
@@ -47,8 +55,15 @@ private:
     void DrawBatches(std::vector<Batch>& batches, ShaderProgram& program, bool shadowPass);
     void SpritePass(const View& v);
     void DrawSprites(const std::vector<SpriteVertex>& vertices, bool round);
+    void UploadMeshes(const std::vector<GameObject*>& roots);
 
-    ShaderProgram lit_{"lit"}, shadow_{"shadow"}, sprite_{"sprite"};
+    struct Programs {
+        ShaderProgram lit{"lit"}, shadow{"shadow"}, sprite{"sprite"};
+    };
+    /// The programs, compiled now if this is their first use.
+    Programs& programs();
+
+    std::unique_ptr<Programs> programs_;
     MeshCache meshes_;
     ShadowMap shadowMap_{1536};
     DrawList drawList_;

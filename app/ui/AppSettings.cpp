@@ -5,19 +5,11 @@
 #include <algorithm>
 
 namespace arena::app {
-namespace {
-
-float Percent(const char* key) {
-    return float(std::clamp(Preferences::GetInt(key, 100), 0, 100)) / 100.0f;
-}
-
-}  // namespace
-
 float AppSettings::MusicGain() {
-    return Percent(kMusicVolume);
+    return float(game::SoundSettings::MusicVolume()) / 100.0f;
 }
 float AppSettings::EffectGain() {
-    return Percent(kEffectVolume);
+    return float(game::SoundSettings::EffectVolume()) / 100.0f;
 }
 int AppSettings::FrameRateCap() {
     return std::max(Preferences::GetInt(kFrameRateCap, 0), 0);
@@ -27,10 +19,10 @@ bool AppSettings::ScreenEffects() {
 }
 
 void AppSettings::SetMusicVolume(int percent) {
-    Preferences::SetInt(kMusicVolume, std::clamp(percent, 0, 100));
+    game::SoundSettings::SetMusicVolume(percent);
 }
 void AppSettings::SetEffectVolume(int percent) {
-    Preferences::SetInt(kEffectVolume, std::clamp(percent, 0, 100));
+    game::SoundSettings::SetEffectVolume(percent);
 }
 void AppSettings::SetFrameRateCap(int fps) {
     Preferences::SetInt(kFrameRateCap, std::max(fps, 0));

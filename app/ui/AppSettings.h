@@ -1,15 +1,17 @@
 #pragma once
-// AppSettings: what the pause menu sets, kept in the preferences beside the game's own "BGM"
-// and "Effect" switches. Volumes scale the music and effects buses in our mixer, on top of
-// whatever the switches say; the frame-rate cap limits the loop below the game's own target.
+// AppSettings: what the pause menu sets, kept in the preferences. The two volumes are the
+// game's own sliders (SoundSettings, with the rule that joins them to the "BGM" and "Effect"
+// switches); the frame-rate cap limits the loop below the game's own target.
+
+#include "game/frontend/SoundSettings.h"
 
 #include <array>
 
 namespace arena::app {
 
 struct AppSettings {
-    static constexpr const char* kMusicVolume = "MusicVolume";      ///< 0..100 percent
-    static constexpr const char* kEffectVolume = "EffectVolume";    ///< 0..100 percent
+    static constexpr const char* kMusicVolume = game::SoundSettings::kMusicVolume;
+    static constexpr const char* kEffectVolume = game::SoundSettings::kEffectVolume;
     static constexpr const char* kFrameRateCap = "FrameRateCap";    ///< frames/s, 0 uncapped
     static constexpr const char* kScreenEffects = "ScreenEffects";  ///< shake and flash, 1 on
     /// The caps the menu cycles through; 0 leaves the rate to vsync and the game.

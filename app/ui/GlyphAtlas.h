@@ -20,7 +20,7 @@ namespace arena::app {
 class GlyphAtlas {
 public:
     /// Base size of the rasterised glyphs in pixels; drawn text is scaled from it.
-    static constexpr float kBaseSize = 32;
+    static constexpr float kBaseSize = 64;
     /// Size the icons are rasterised at, pixels to the em.
     static constexpr float kIconSize = 96;
 

@@ -13,7 +13,7 @@ namespace arena::app {
 namespace {
 
 /// The icons the game draws, with the code points of the package's scss variables.
-constexpr std::array<std::pair<std::string_view, unsigned>, 31> kIcons{{
+constexpr std::array<std::pair<std::string_view, unsigned>, 46> kIcons{{
     {"favorite", 0xe87d},
     {"favorite_border", 0xe87e},
     {"heart_broken", 0xeac2},
@@ -38,13 +38,28 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 31> kIcons{{
     {"bolt", 0xea0b},
     {"directions_run", 0xe566},
     {"arrow_back", 0xe5c4},
+    {"man", 0xe4eb},
+    {"woman", 0xe13e},
+    {"person", 0xe7fd},
+    {"storefront", 0xea12},
+    {"casino", 0xeb40},
+    {"backpack", 0xf19c},
+    {"monetization_on", 0xe263},
+    {"emoji_events", 0xea23},
+    {"logout", 0xe9ba},
+    {"close", 0xe5cd},
+    {"shuffle", 0xe043},
+    {"music_off", 0xe440},
+    {"volume_off", 0xe04f},
+    {"check", 0xe5ca},
+    {"arrow_forward", 0xe5c8},
+    {"beach_access", 0xeb3e},
+    {"tips_and_updates", 0xe79a},
     {"whatshot", 0xe80e},
     {"speed", 0xe9e4},
     {"radar", 0xf04e},
     {"ac_unit", 0xeb3b},
     {"upgrade", 0xf0fb},
-    {"check", 0xe5ca},
-    {"close", 0xe5cd},
 }};
 
 struct PatternDeleter {

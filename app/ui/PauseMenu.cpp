@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/FrontEndScene.h"
 #include "game/run/GameManager.h"
 
 #include <fmt/format.h>
@@ -33,7 +34,10 @@ bool RunPaused() {
 }  // namespace
 
 void PauseMenu::LateUpdate() {
-    if (Input::GetKeyDown(KeyCode::Escape)) {
+    // In the front end Escape is the back key (its scene asks before leaving): it only closes
+    // a menu opened otherwise (the window losing focus).
+    const bool opens = !game::FrontEndScene::Active();
+    if (Input::GetKeyDown(KeyCode::Escape) && (open_ || opens)) {
         if (open_) {
             Close();
         } else {

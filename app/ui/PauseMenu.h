@@ -1,6 +1,6 @@
 #pragma once
 // PauseMenu: the window's own menu, reachable at any moment with Escape or a controller's
-// Start: music and effects volume sliders, a frame-rate cap, the screen shake and flash
+// Start (in the front end Escape is the back key instead): music and effects volume sliders, a frame-rate cap, the screen shake and flash
 // switch, and a button to carry on. Opening it stops game time (time scale 0) and closing it
 // gives the time scale back, unless the game changed it meanwhile. Built from the engine's
 // widgets on a persistent canvas above every other, so the engine handles the pointer, the

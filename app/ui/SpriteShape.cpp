@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,11 @@ bool IsRound(const AssetRef& sprite) {
     for (const char* word : {"Circle", "circle", "Knob", "knob", "Round", "round", "Joystick"})
         if (sprite.name.find(word) != std::string::npos) return true;
     return false;
+}
+
+/// A panel or button with rounded corners ("RoundedPanel", "RoundedButton") by name.
+bool IsRoundedRect(const AssetRef& sprite) {
+    return sprite.name.find("Rounded") != std::string::npos;
 }
 
 /// A health sprite (the HUD's heart and its backing) by name.
@@ -61,6 +67,23 @@ std::vector<Vector2> Ellipse(Image& image) {
     return out;
 }
 
+/// The rectangle with its corners rounded by a quarter circle of `radius` (held to half the
+/// shorter side), in the same local space as VisiblePolygon.
+std::vector<Vector2> RoundedRect(Image& image, float radius) {
+    Vector2 lo, hi;
+    Bounds(image, lo, hi);
+    const float r = std::min({radius, (hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f});
+    const Vector2 centres[4] = {{hi.x - r, hi.y - r}, {lo.x + r, hi.y - r}, {lo.x + r, lo.y + r}, {hi.x - r, lo.y + r}};
+    std::vector<Vector2> out{(lo + hi) * 0.5f};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= 6; ++i) {
+            const float a = (float(corner) + float(i) / 6) * 1.5707963f;
+            out.push_back(centres[corner] + r * Vector2(std::cos(a), std::sin(a)));
+        }
+    out.push_back(out[1]);
+    return out;
+}
+
 /// A weapon icon by name (the HUD's stock box shows the held weapon's).
 bool IsWeapon(const AssetRef& sprite) {
     return sprite.name.find("Weapon") != std::string::npos ||
@@ -87,6 +110,7 @@ std::vector<std::vector<Vector2>> Pistol(Image& image) {
 
 std::vector<std::vector<Vector2>> SpriteShape::Of(Image& image) {
     if (image.type != ImageType::Simple) return {image.VisiblePolygon()};
+    if (IsRoundedRect(image.sprite)) return {RoundedRect(image, kCornerRadius)};
     if (IsRound(image.sprite)) return {Ellipse(image)};
     if (IsHeart(image.sprite)) return {Heart(image)};
     if (IsWeapon(image.sprite)) return Pistol(image);

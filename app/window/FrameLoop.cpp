@@ -3,6 +3,8 @@
 #include "app/ui/AppSettings.h"
 #include "app/ui/PauseMenu.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/content/SceneManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Core.h"
 #include "engine/core/Screen.h"
 
@@ -12,11 +14,16 @@
 namespace arena::app {
 
 FrameLoop::FrameLoop(World& world, GameWindow& window, SdlInputSource& input)
-    : world_(world), window_(window), input_(input) {}
+    : world_(world), window_(window), input_(input) {
+    SceneManager::Current().AddPreparer(
+        [this](const nlohmann::json& scene, std::vector<SceneLoadStep>& steps) {
+            scene_.AddLoadSteps(scene, steps);
+        });
+}
 
 void FrameLoop::Run() {
     double last = clock_.Now();
-    while (PollEvents()) {
+    while (PollEvents() && !Application::isQuitting()) {
         double now = clock_.Now();
         Frame(now - last);
         last = now;

@@ -2,7 +2,9 @@
 // FrameLoop: one window's frame: devices in, world.Frame(real seconds), sound out, scene and
 // widgets drawn, pacing. Window-level keys are handled here: F11 fullscreen, F3 the frame-rate
 // display (frame time and the simulation's share of it). Losing focus lets go of every key and
-// opens the pause menu, so the game waits, visibly, until the player chooses to carry on.
+// opens the pause menu, so the game waits, visibly, until the player chooses to carry on. The
+// loop ends when the window closes or the game asks to quit. Scenes loaded in the background
+// get the renderer's steps (shaders, meshes) in their load.
 
 #include "app/input/PointerAttackMode.h"
 #include "app/input/SdlInputSource.h"

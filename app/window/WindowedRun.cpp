@@ -12,6 +12,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
+#include "game/frontend/SoundSettings.h"
 
 #include <iostream>
 
@@ -41,6 +42,7 @@ int RunWindowed(const WindowOptions& o) {
         Random::InitState(o.seed);
         auto& input = Input::Of(world).AddSource<SdlInputSource>();
         InstallSound();
+        game::SoundSettings::Apply();  // the stored switches and volumes hold from the start
         SDL_StartTextInput();
         PauseMenu::Create(world);
         ChooseWeapon(o.weapon);

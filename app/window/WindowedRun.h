@@ -7,7 +7,7 @@
 namespace arena::app {
 
 struct WindowOptions {
-    std::string scene = "Sandbox";
+    std::string scene = "StartScreen";
     std::uint64_t seed = 1;
     /// Catalogue name of the weapon the run starts with; empty: the scene's choice.
     std::string weapon;

@@ -13,8 +13,12 @@ float AudioMixer::DecibelsToGain(float decibels) {
 }
 
 float AudioMixer::BusGain(AudioBus bus) const {
-    float g = DecibelsToGain(volumes_[std::size_t(AudioBus::Master)]);
-    return bus == AudioBus::Master ? g : g * DecibelsToGain(volumes_[std::size_t(bus)]);
+    auto group = [this](AudioBus b) { return DecibelsToGain(GroupVolume(b)) * Trim(b); };
+    return bus == AudioBus::Master ? group(bus) : group(AudioBus::Master) * group(bus);
+}
+
+void AudioMixer::SetTrim(AudioBus bus, float gain) {
+    trims_[std::size_t(bus)] = std::isnan(gain) ? 1 : std::clamp(gain, 0.0f, 1.0f);
 }
 
 void AudioMixer::SetGroupVolume(AudioBus bus, float decibels) {

@@ -8,6 +8,9 @@
 //     {"groups": {"Master": 0, "Music": -6}, "exposed": {"BGMSound": "Music"}}
 //
 // Sources always play through the "Main" mixer of the world (see AudioEngine).
+//
+// Each group also has a trim, a linear gain from 0 to 1 (1 unless set) applied on top of its
+// level: the player's volume slider for that bus. A group at -80 dB is silent whatever its trim.
 
 #include "engine/audio/AudioBus.h"
 #include "engine/content/Asset.h"
@@ -37,9 +40,13 @@ public:
     bool ClearFloat(const std::string& name);
     const std::map<std::string, AudioBus>& exposedParameters() const { return exposed_; }
 
-    /// Decibels of one group, and the linear gain a source on `bus` gets (its group x Master).
+    /// Decibels of one group, and the linear gain a source on `bus` gets (its group x its trim,
+    /// x Master's).
     float GroupVolume(AudioBus bus) const { return volumes_[std::size_t(bus)]; }
     float BusGain(AudioBus bus) const;
+    /// Sets a group's trim, held within [0, 1] (not a number: 1).
+    void SetTrim(AudioBus bus, float gain);
+    float Trim(AudioBus bus) const { return trims_[std::size_t(bus)]; }
     static float DecibelsToGain(float decibels);
 
     void Expose(const std::string& name, AudioBus bus) { exposed_[name] = bus; }
@@ -51,6 +58,7 @@ public:
 private:
     std::array<float, 3> volumes_{0, 0, 0};
     std::array<float, 3> defined_{0, 0, 0};
+    std::array<float, 3> trims_{1, 1, 1};
     std::map<std::string, AudioBus> exposed_;
 };
 

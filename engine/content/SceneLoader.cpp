@@ -24,7 +24,11 @@ void CollectTemplates(const nlohmann::json& j, std::vector<std::string>& out) {
         if (s.starts_with("prefab:")) add(s.substr(7));
     } else if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
-            if (it.key() == "prefab" && it.value().is_string()) add(it.value().get<std::string>());
+            // An instance names its template bare ("prefab": "Tower"); a component field that
+            // happens to be called "prefab" holds a reference ("prefab:Tower"), found below.
+            const bool instance = it.key() == "prefab" && it.value().is_string() &&
+                                  !it.value().get_ref<const std::string&>().starts_with("prefab:");
+            if (instance) add(it.value().get<std::string>());
             else CollectTemplates(it.value(), out);
         }
     } else if (j.is_array()) {

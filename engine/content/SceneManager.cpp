@@ -6,7 +6,29 @@
 #include "engine/content/TemplateStore.h"
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
+
 namespace arena {
+namespace {
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+std::string DescribeTimings(const AsyncOperation& op) {
+    std::string out;
+    double total = 0;
+    for (const auto& [what, ms] : op.timings()) {
+        out += fmt::format("{}{} {:.1f} ms", out.empty() ? "" : ", ", what, ms);
+        total += ms;
+    }
+    return fmt::format("{:.1f} ms of work over {} units ({})", total, op.unitCount(), out);
+}
+
+}  // namespace
 
 SceneManager& SceneManager::Current() {
     World& w = World::Current();
@@ -45,52 +67,90 @@ void SceneManager::Fail(AsyncOperation& op, const std::string& why) {
     for (auto& r : op.roots_)
         if (r) World::Current().DestroyImmediate(r.Get());
     op.roots_.clear();
+    op.steps_.clear();
     op.error_ = why;
     op.done_ = true;
     op.stage_ = AsyncOperation::Stage::Done;
 }
 
+void AsyncOperation::Finished(const std::string& what, double ms) {
+    ++unitsDone_;
+    progress_ = 0.9f * (float(unitsDone_) / float(units_));  // exactly 0.9 once all are done
+    for (auto& [name, total] : timings_)
+        if (name == what) return void(total += ms);
+    timings_.emplace_back(what, ms);
+}
+
+void SceneManager::Read(AsyncOperation& op, const std::string& file) {
+    op.doc_ = ReadJsonFile(file);
+    op.templates_ = SceneLoader::TemplatesNamed(op.doc_);
+    for (const ScenePreparer& p : preparers_) p(op.doc_, op.steps_);
+    op.units_ = int(2 + op.templates_.size() + op.steps_.size());
+    op.stage_ =
+        op.templates_.empty() ? AsyncOperation::Stage::Build : AsyncOperation::Stage::Templates;
+}
+
+void SceneManager::Build(AsyncOperation& op, const std::string& file) {
+    for (GameObject* g : SceneLoader::Build(World::Current(), op.doc_, file))
+        op.roots_.emplace_back(g);
+    op.doc_ = nullptr;
+    op.stage_ = op.steps_.empty() ? AsyncOperation::Stage::Ready : AsyncOperation::Stage::Steps;
+}
+
+void SceneManager::RunStep(AsyncOperation& op) {
+    std::vector<GameObject*> roots;
+    for (auto& r : op.roots_)
+        if (r) roots.push_back(r.Get());
+    op.steps_[op.nextStep_++].run(roots);
+    if (op.nextStep_ == op.steps_.size()) op.stage_ = AsyncOperation::Stage::Ready;
+}
+
+void SceneManager::Activate(AsyncOperation& op) {
+    std::vector<GameObject*> roots;
+    for (auto& r : op.roots_) roots.push_back(r.Get());
+    SceneLoader::Activate(World::Current(), op.scene_, roots);
+    op.roots_.clear();
+    op.steps_.clear();
+    op.progress_ = 1;
+    op.done_ = true;
+    op.stage_ = AsyncOperation::Stage::Done;
+    Log::Info("scene {} loaded in the background: {}", op.scene_, DescribeTimings(op));
+    Activated(op.scene_);
+}
+
 void SceneManager::Step(AsyncOperation& op) {
     using Stage = AsyncOperation::Stage;
-    World& world = World::Current();
-    std::string file = AssetPaths::Scene(op.scene_).string();
+    const std::string file = AssetPaths::Scene(op.scene_).string();
+    const auto start = std::chrono::steady_clock::now();
+    std::string what;
     try {
         switch (op.stage_) {
             case Stage::Read:
-                op.doc_ = ReadJsonFile(file);
-                op.templates_ = SceneLoader::TemplatesNamed(op.doc_);
-                op.progress_ = 0.1f;
-                op.stage_ = Stage::Templates;
+                Read(op, file);
+                what = "read";
                 break;
             case Stage::Templates:
-                if (op.nextTemplate_ < op.templates_.size()) {
-                    TemplateStore::Current().Get(op.templates_[op.nextTemplate_++]);
-                    op.progress_ = 0.1f + 0.7f * float(op.nextTemplate_) / float(op.templates_.size());
-                    break;
-                }
-                for (GameObject* g : SceneLoader::Build(world, op.doc_, file)) op.roots_.emplace_back(g);
-                op.doc_ = nullptr;
-                op.progress_ = 0.9f;
-                op.stage_ = Stage::Ready;
-                [[fallthrough]];
-            case Stage::Ready:
-                if (!op.allowSceneActivation) break;
-                {
-                    std::vector<GameObject*> roots;
-                    for (auto& r : op.roots_) roots.push_back(r.Get());
-                    SceneLoader::Activate(world, op.scene_, roots);
-                }
-                op.roots_.clear();
-                op.progress_ = 1;
-                op.done_ = true;
-                op.stage_ = Stage::Done;
-                Activated(op.scene_);
+                TemplateStore::Current().Get(op.templates_[op.nextTemplate_++]);
+                if (op.nextTemplate_ == op.templates_.size()) op.stage_ = Stage::Build;
+                what = "templates";
                 break;
-            case Stage::Done: break;
+            case Stage::Build:
+                Build(op, file);
+                what = "build";
+                break;
+            case Stage::Steps:
+                what = op.steps_[op.nextStep_].what;
+                RunStep(op);
+                break;
+            case Stage::Ready:
+            case Stage::Done:
+                break;
         }
     } catch (const ContentError& e) {
-        Fail(op, e.what());
+        return Fail(op, e.what());
     }
+    if (!what.empty()) op.Finished(what, MillisecondsSince(start));
+    if (op.stage_ == Stage::Ready && op.allowSceneActivation) Activate(op);
 }
 
 void SceneManager::EndFrame() {

@@ -4,12 +4,12 @@
 // the switch (progress stops at 0.9 until allowSceneActivation is set).
 //
 // The "background" load is sliced over frames on the main thread rather than run on a thread:
-// one step per frame (read the file, then one template per frame, then build), so that a run
-// with the same inputs switches scenes on the same frame every time.
+// one unit of work per frame (read the file, one template, build, each preparer's step; see
+// AsyncOperation), so that a run with the same inputs switches scenes on the same frame every
+// time, and the frames in between keep drawing the loading screen.
 
+#include "engine/content/AsyncOperation.h"
 #include "engine/core/World.h"
-
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -17,31 +17,6 @@
 #include <vector>
 
 namespace arena {
-
-class AsyncOperation {
-public:
-    /// 0 to 0.9 while loading, 0.9 while held back, 1 once the scene is active.
-    float progress() const { return progress_; }
-    bool isDone() const { return done_; }
-    /// Whether the loaded scene may replace the current one as soon as it is ready.
-    bool allowSceneActivation = true;
-    /// Why the load failed; empty while it goes well.
-    const std::string& error() const { return error_; }
-    const std::string& sceneName() const { return scene_; }
-
-private:
-    friend class SceneManager;
-    enum class Stage { Read, Templates, Ready, Done };
-    std::string scene_;
-    Stage stage_ = Stage::Read;
-    nlohmann::json doc_;
-    std::vector<std::string> templates_;
-    std::size_t nextTemplate_ = 0;
-    std::vector<Ref<GameObject>> roots_;
-    float progress_ = 0;
-    bool done_ = false;
-    std::string error_;
-};
 
 class SceneManager final : public WorldSystem {
 public:
@@ -55,16 +30,24 @@ public:
     static void AddSceneLoadedListener(std::function<void(const std::string&)> listener);
 
     static SceneManager& Current();
+    /// Adds a system's preparer: every background load asks it for steps once it has read the
+    /// scene file. Loads at once skip the steps (their systems do that work on first use).
+    void AddPreparer(ScenePreparer preparer) { preparers_.push_back(std::move(preparer)); }
     void EndFrame() override;
 
 private:
     void Step(AsyncOperation& op);
+    void Read(AsyncOperation& op, const std::string& file);
+    void Build(AsyncOperation& op, const std::string& file);
+    void RunStep(AsyncOperation& op);
+    void Activate(AsyncOperation& op);
     void Fail(AsyncOperation& op, const std::string& why);
     void Activated(const std::string& name);
 
     std::string pending_;
     std::vector<std::shared_ptr<AsyncOperation>> loads_;
     std::vector<std::function<void(const std::string&)>> loadedListeners_;
+    std::vector<ScenePreparer> preparers_;
 };
 
 }  // namespace arena

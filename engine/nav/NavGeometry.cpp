@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace arena {
@@ -17,6 +18,24 @@ Vector3 RecastNormal(const Vector3& a, const Vector3& b, const Vector3& c) {
 bool Counts(const Collider& c, LayerMask layers) {
     return c.isActiveAndEnabled() && !c.isTrigger && c.Kind() == BodyKind::Static &&
            layers.Contains(c.gameObject().layer);
+}
+
+/// The same for a staged object that is to become active: its body is not in the physics yet,
+/// so a collider counts as static unless a switched-on rigidbody carries it.
+bool CountsStaged(const Collider& c, LayerMask layers) {
+    const Rigidbody* body = c.attachedRigidbody();
+    return c.enabled() && !c.isTrigger && !(body && body->enabled()) &&
+           layers.Contains(c.gameObject().layer);
+}
+
+/// Colliders of a staged tree that will take part once it wakes: switched-off subtrees skipped.
+void CollectStaged(const GameObject& g, LayerMask layers, std::vector<const Collider*>& out) {
+    if (!g.activeSelf()) return;
+    for (const Collider* c : g.GetComponents<Collider>())
+        if (CountsStaged(*c, layers)) out.push_back(c);
+    const Transform& t = g.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        CollectStaged(t.GetChild(i)->gameObject(), layers, out);
 }
 
 /// Half extents of a round collider's bounding box in its object's space.
@@ -74,17 +93,29 @@ void NavGeometry::AddBox(const Vector3& centre, const Vector3& half, const Quate
 }
 
 NavGeometry NavGeometry::FromScene(const World& world, LayerMask layers) {
+    std::vector<const Collider*> colliders;
+    for (Collider* c : world.FindComponents<Collider>())
+        if (Counts(*c, layers)) colliders.push_back(c);
+    return FromColliders(colliders);
+}
+
+NavGeometry NavGeometry::FromObjects(const std::vector<GameObject*>& roots, LayerMask layers) {
+    std::vector<const Collider*> colliders;
+    for (const GameObject* root : roots) CollectStaged(*root, layers, colliders);
+    return FromColliders(colliders);
+}
+
+NavGeometry NavGeometry::FromColliders(const std::vector<const Collider*>& colliders) {
     NavGeometry g;
-    for (Collider* c : world.FindComponents<Collider>()) {
-        if (!Counts(*c, layers)) continue;
+    for (const Collider* c : colliders) {
         const Transform& t = c->transform();
         Vector3 scale = glm::abs(t.lossyScale());
         Vector3 centre = t.TransformPoint(c->center);
-        if (auto* box = dynamic_cast<BoxCollider*>(c))
+        if (auto* box = dynamic_cast<const BoxCollider*>(c))
             g.AddBox(centre, box->size * scale * 0.5f, t.rotation());
-        else if (auto* mesh = dynamic_cast<MeshCollider*>(c))
+        else if (auto* mesh = dynamic_cast<const MeshCollider*>(c))
             AddMesh(g, *mesh);
-        else if (dynamic_cast<SphereCollider*>(c) || dynamic_cast<CapsuleCollider*>(c))
+        else if (dynamic_cast<const SphereCollider*>(c) || dynamic_cast<const CapsuleCollider*>(c))
             g.AddBox(centre, RoundHalfExtents(*c) * scale, t.rotation());
         else
             continue;

@@ -5,7 +5,7 @@
 namespace arena {
 
 void NavMeshSurface::BuildNavMesh() {
-    Navigation::Of(World::Current()).BuildFromScene(layerMask);
+    Navigation::Of(World::Current()).BuildFor(*this);
 }
 
 }  // namespace arena

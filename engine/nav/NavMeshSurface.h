@@ -4,7 +4,8 @@
 
 namespace arena {
 
-/// Builds the level's navigation mesh on its first frame, once every object of the scene exists.
+/// Builds the level's navigation mesh on its first frame, once every object of the scene exists
+/// (or takes the one its scene's background load built).
 class NavMeshSurface final : public Component {
 public:
     /// Layers whose static colliders make up the mesh; 0 takes the project's navigation layers.

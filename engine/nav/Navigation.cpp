@@ -5,6 +5,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSurface.h"
 
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
@@ -16,6 +17,26 @@ namespace arena {
 namespace {
 
 constexpr int kMaxAgents = 256;
+
+void LogBuild(std::chrono::steady_clock::time_point start, const NavMeshData* data,
+              const NavGeometry& geometry) {
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Log::Info("Navigation mesh built in {:.1f} ms: {} tiles from {} triangles of {} colliders", ms,
+              data ? data->tileCount() : 0, geometry.triangleCount(), geometry.colliderCount);
+}
+
+/// Whether a scene or template file has a component of `type` anywhere.
+bool NamesType(const nlohmann::json& j, const std::string& type) {
+    if (j.is_object()) {
+        auto t = j.find("type");
+        if (t != j.end() && t->is_string() && *t == type) return true;
+    }
+    if (j.is_object() || j.is_array())
+        for (const auto& v : j)
+            if (NamesType(v, type)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -30,27 +51,56 @@ Navigation& Navigation::Of(World& world) {
     return world.AddSystem<Navigation>();
 }
 
+LayerMask Navigation::Layers(LayerMask layers) {
+    const ProjectSettings& settings = ProjectSettings::Current();
+    return layers.value == 0 ? LayerMask(settings.Mask(settings.navigation.layers)) : layers;
+}
+
 bool Navigation::BuildFromScene(LayerMask layers) {
     auto start = std::chrono::steady_clock::now();
-    const ProjectSettings& settings = ProjectSettings::Current();
-    if (layers.value == 0) layers = LayerMask(settings.Mask(settings.navigation.layers));
-    NavGeometry geometry = NavGeometry::FromScene(World::Current(), layers);
-    Reset();
-    data_ = NavMeshData::Build(geometry, settings.navigation);
-    if (data_) {
-        crowd_ = dtAllocCrowd();
-        crowd_->init(kMaxAgents, settings.navigation.agentRadius * 4, &data_->mesh());
-        query_ = dtAllocNavMeshQuery();
-        query_->init(&data_->mesh(), 2048);
-        for (NavMeshObstacle* o : obstacles_) o->Refresh(*data_);
-        data_->Update();
-        for (NavMeshAgent* a : agents_) a->Join(*this);
-    }
-    double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    Log::Info("Navigation mesh built in {:.1f} ms: {} tiles from {} triangles of {} colliders", ms,
-              data_ ? data_->tileCount() : 0, geometry.triangleCount(), geometry.colliderCount);
+    NavGeometry geometry = NavGeometry::FromScene(World::Current(), Layers(layers));
+    Adopt(NavMeshData::Build(geometry, ProjectSettings::Current().navigation));
+    LogBuild(start, data_.get(), geometry);
     return data_ != nullptr;
+}
+
+bool Navigation::BuildFor(NavMeshSurface& surface) {
+    if (prepared_.surface.Get() != &surface) return BuildFromScene(surface.layerMask);
+    prepared_.surface = nullptr;
+    Adopt(std::move(prepared_.data));
+    return data_ != nullptr;
+}
+
+void Navigation::Adopt(std::unique_ptr<NavMeshData> data) {
+    Reset();
+    data_ = std::move(data);
+    if (!data_) return;
+    crowd_ = dtAllocCrowd();
+    crowd_->init(kMaxAgents, ProjectSettings::Current().navigation.agentRadius * 4, &data_->mesh());
+    query_ = dtAllocNavMeshQuery();
+    query_->init(&data_->mesh(), 2048);
+    for (NavMeshObstacle* o : obstacles_) o->Refresh(*data_);
+    data_->Update();
+    for (NavMeshAgent* a : agents_) a->Join(*this);
+}
+
+void Navigation::PrepareScene(const nlohmann::json& scene, std::vector<SceneLoadStep>& steps) {
+    if (!NamesType(scene, "NavMeshSurface")) return;
+    steps.push_back({"navigation mesh", [](const std::vector<GameObject*>& roots) {
+                         Navigation::Of(World::Current()).Prepare(roots);
+                     }});
+}
+
+void Navigation::Prepare(const std::vector<GameObject*>& roots) {
+    NavMeshSurface* surface = nullptr;
+    for (GameObject* root : roots)
+        if (!surface) surface = root->GetComponentInChildren<NavMeshSurface>(true);
+    if (!surface) return;
+    auto start = std::chrono::steady_clock::now();
+    NavGeometry geometry = NavGeometry::FromObjects(roots, Layers(surface->layerMask));
+    prepared_.data = NavMeshData::Build(geometry, ProjectSettings::Current().navigation);
+    prepared_.surface = Ref<NavMeshSurface>(surface);
+    LogBuild(start, prepared_.data.get(), geometry);
 }
 
 void Navigation::Reset() {

@@ -3,14 +3,17 @@
 //
 // The mesh is built from the static solid colliders on the navigation layers of the project
 // settings (or the layers given) by BuildFromScene, which a level calls once its objects exist;
-// a NavMeshSurface component does it on its first frame. Agents and obstacles switched on
-// before the mesh exists join it when it is built.
+// a NavMeshSurface component does it on its first frame. A scene loaded in the background has
+// its surface's mesh built as a step of the load instead (PrepareScene), and the surface takes
+// that mesh on its first frame. Agents and obstacles switched on before the mesh exists join it
+// when it is built.
 //
 // Each frame, before the first-frame and physics hooks: obstacles that appeared, went or moved
 // carve the mesh (the affected tiles are rebuilt at once), agents moved by others are put back
 // on the mesh where they now stand, then DetourCrowd advances every agent by the frame time and
 // agents that drive their Transform move it. Agents are kept in the order they were switched on.
 
+#include "engine/content/AsyncOperation.h"
 #include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
 
@@ -27,6 +30,8 @@ namespace arena {
 class NavMeshAgent;
 class NavMeshData;
 class NavMeshObstacle;
+class NavMeshSurface;
+struct NavGeometry;
 
 class Navigation final : public WorldSystem {
 public:
@@ -39,7 +44,11 @@ public:
     /// Builds the mesh from the scene; layers 0 means the project's navigation layers.
     /// Returns whether anything walkable was found. The time taken is logged.
     bool BuildFromScene(LayerMask layers = LayerMask(0));
+    /// The surface's mesh: the one a background load built for it, else built now.
+    bool BuildFor(NavMeshSurface& surface);
     bool built() const { return data_ != nullptr; }
+    /// A background load's step for a scene that carries a NavMeshSurface (a ScenePreparer).
+    static void PrepareScene(const nlohmann::json& scene, std::vector<SceneLoadStep>& steps);
 
     void BeginFrame() override;
     void CheckMembers() const override;
@@ -62,7 +71,17 @@ public:
 
 private:
     void Reset();
+    /// Makes `data` the mesh, with a crowd and a query on it, and lets agents and obstacles in.
+    void Adopt(std::unique_ptr<NavMeshData> data);
+    void Prepare(const std::vector<GameObject*>& roots);
+    static LayerMask Layers(LayerMask layers);
 
+    /// A mesh a background load built for a surface that is not awake yet.
+    struct Prepared {
+        Ref<NavMeshSurface> surface;
+        std::unique_ptr<NavMeshData> data;
+    };
+    Prepared prepared_;
     std::unique_ptr<NavMeshData> data_;
     dtCrowd* crowd_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;

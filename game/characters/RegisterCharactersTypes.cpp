@@ -1,7 +1,10 @@
 #include "game/characters/RegisterCharactersTypes.h"
 
+#include "game/characters/AfterImage.h"
+#include "game/characters/AfterImagePool.h"
 #include "game/characters/AtkBtn.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterDash.h"
 #include "game/characters/CharacterDropItems.h"
 #include "game/characters/CharacterInventory.h"
 #include "game/characters/CharacterJump.h"
@@ -24,6 +27,9 @@ void RegisterCharactersTypes(TypeRegistry& r) {
     r.Register<PlayerController>("PlayerController");
     r.Register<CharacterInventory>("CharacterInventory");
     r.Register<CharacterDropItems>("CharacterDropItems");
+    r.Register<CharacterDash>("CharacterDash");
+    r.Register<AfterImagePool>("AfterImagePool");
+    r.Register<AfterImage>("AfterImage");
 }
 
 }  // namespace arena::game

@@ -3,6 +3,7 @@
 #include "game/pickups/BuffManager.h"
 #include "game/pickups/BuffTake.h"
 #include "game/pickups/Buff_Function.h"
+#include "game/pickups/ChangeWeaponImage.h"
 #include "game/pickups/PickableItem.h"
 
 namespace arena::game {
@@ -12,6 +13,7 @@ void RegisterPickupsTypes(TypeRegistry& r) {
     r.Register<PickableItem>("PickableItem");
     r.Register<BuffTake>("BuffTake");
     r.Register<Buff_Function>("Buff_Function");
+    r.Register<ChangeWeaponImage>("ChangeWeaponImage");
 }
 
 }  // namespace arena::game

@@ -8,6 +8,8 @@
 
 namespace arena::game {
 
+class ModelMaterialHandler;
+
 /// Whether a freezing bullet takes hold: a figure acting freely (the player in
 /// ControlledMovement; an enemy or tower, which always acts in Normal, in Normal).
 bool CanFreeze(const Character& figure);
@@ -18,5 +20,10 @@ CharacterConditions AfterFreeze(CharacterConditions before);
 
 /// Ends a freeze: `before` back, while the figure is still Frozen.
 void Thaw(Character& figure, CharacterConditions before);
+
+/// The icy look of a frozen figure: its model's emission on, in `color` (no model: nothing).
+void Glow(ModelMaterialHandler* model, Color color);
+/// Takes the icy look off again: each part's own emission and colours back.
+void Unglow(ModelMaterialHandler* model);
 
 }  // namespace arena::game

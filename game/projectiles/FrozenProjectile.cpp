@@ -1,6 +1,7 @@
 #include "game/projectiles/FrozenProjectile.h"
 
 #include "game/health/CharacterHealth.h"
+#include "game/health/ModelMaterialHandler.h"
 #include "game/projectiles/Freezing.h"
 
 namespace arena::game {
@@ -11,14 +12,20 @@ void FrozenProjectile::OnTriggerEnter(Collider& other) {
     if (auto* health = hit.GetComponent<CharacterHealth>()) health->OnDamage(_damage);
     auto* figure = hit.GetComponent<Character>();
     if (figure && CanFreeze(*figure))
-        figure->StartRoutine(Freeze(Ref<Character>(figure), frozenTime));
+        figure->StartRoutine(
+            Freeze(Ref<Character>(figure),
+                   Ref<ModelMaterialHandler>(hit.GetComponent<ModelMaterialHandler>()), color,
+                   frozenTime));
     Remove();
 }
 
-Routine FrozenProjectile::Freeze(Ref<Character> figure, float seconds) {
+Routine FrozenProjectile::Freeze(Ref<Character> figure, Ref<ModelMaterialHandler> model, Color glow,
+                                 float seconds) {
     const CharacterConditions before = figure->characterState;
     figure->characterState = CharacterConditions::Frozen;
+    Glow(model.Get(), glow);
     co_await WaitForSeconds(seconds);
+    Unglow(model.Get());
     Thaw(*figure, before);
 }
 

@@ -85,12 +85,15 @@ void Projectile::OnTriggerEnter(Collider& other) {
     if (spent_ || !targetLayerMask.Contains(other.gameObject().layer)) return;
     if (auto* health = other.gameObject().GetComponentInParent<CharacterHealth>())
         health->OnDamage(_damage);
-    if (auto* mover = other.gameObject().GetComponentInParent<CharacterMovement>()) {
-        mover->SetImpact(direction, knockBack);
-        mover->SetImpact(math::kUp, knockUp);
-    }
+    Push(other.gameObject().GetComponentInParent<CharacterMovement>());
     SpawnImpactEffect();
     Remove();
+}
+
+void Projectile::Push(CharacterMovement* mover) const {
+    if (!mover) return;
+    mover->SetImpact(direction, knockBack);
+    mover->SetImpact(math::kUp, knockUp);
 }
 
 void Projectile::SpawnImpactEffect() {

@@ -15,6 +15,8 @@
 
 namespace arena::game {
 
+class CharacterMovement;
+
 /// A straight-flying, self-removing shot that damages and pushes the first target it meets.
 class Projectile : public Component {
 public:
@@ -84,11 +86,15 @@ protected:
     void SpawnImpactEffect();
     /// Moves by `motion`, taking the first target met on the way; false when a hit ended it.
     bool Fly(const Vector3& motion);
+    /// Radius of the volume the flight sweeps: the sphere collider's, else kDefaultRadius.
+    float Radius() const;
+    /// The push on a hit figure's mover (none: nothing): along `direction` with knockBack, then
+    /// up with knockUp.
+    void Push(CharacterMovement* mover) const;
 
     Ref<Rigidbody> _rigidbody;
 
 private:
-    float Radius() const;
     bool HitAtStart();
 
     Vector3 position_{0};

@@ -2,6 +2,7 @@
 
 #include "engine/content/AssetPaths.h"
 #include "engine/content/ContentError.h"
+#include "game/record/ICatalogueView.h"
 
 namespace arena::game {
 namespace {
@@ -52,7 +53,9 @@ void Item::LoadCatalogueFile() {
 void Item::Start() {
     ResetScreenState();
     Register();
-    // The menu view then refreshes the owned counts from the record.
+    // The menu view copies the record's owned counts into the fresh state.
+    if (auto* view = dynamic_cast<ICatalogueView*>(UI.Get()))
+        view->InitializationViewByPlayerStatsBtn();
 }
 
 void Item::ResetScreenState() {

@@ -16,6 +16,7 @@
 namespace arena::game {
 
 class GetItem;
+class ModelPartChange;
 
 /// The catalogue and its screen state, shared so that it outlives the menu scene that made it:
 /// the run reads stock limits and swaps weapons through it after the menu is gone.
@@ -40,16 +41,23 @@ public:
     std::vector<Ref<GetItem>> _getitem;
     /// The catalogue, in catalogue order; entry 0 is the starting weapon "手槍".
     std::vector<ItemData> AllItemData;
+    /// One per catalogue weapon, in catalogue order.
+    std::vector<Ref<ModelPartChange>> _modelPartChanges;
     /// The shop entries' buttons.
     std::vector<Ref<Button>> Buttons;
+    /// The menu view refreshed from the record once the catalogue has started: a component
+    /// that is an ICatalogueView (the main menu's InitializationUI), or null.
+    Ref<Component> UI;
     /// A catalogue file under assets/data/catalogue/ that fills AllItemData when it is empty.
     std::string catalogue;
 
     template <class V>
     void Reflect(V& v) {
         v.Field("_getitem", _getitem);
+        v.Field("_modelPartChanges", _modelPartChanges);
         v.Field("AllItemData", AllItemData);
         v.Field("Buttons", Buttons);
+        v.Field("UI", UI);
         v.Field("catalogue", catalogue);
         v.Op("IndexOf", &Item::IndexOf);
     }
@@ -94,3 +102,8 @@ private:
 };
 
 }  // namespace arena::game
+
+// The catalogue's links (a screen entry, a weapon's templates) refer to the catalogue in turn:
+// their headers come after it, so that including the catalogue gives every type its fields hold.
+#include "game/record/GetItem.h"
+#include "game/record/ModelPartChange.h"

@@ -29,17 +29,22 @@ void Settlement::SetupSettlement(GameManager* manager) {
 }
 
 void Settlement::ChangeScore() {
-    if (!PlayerStats::Instance || !GameManager::Instance) return;
+    if (scoreCounted || !PlayerStats::Instance || !GameManager::Instance) return;
+    scoreCounted = true;
     PlayerData& record = PlayerStats::Instance->GetPlayerData();
     const GameManager& run = *GameManager::Instance.get();
     if (run.time <= record.bestscore) return;
     record.bestscore = run.time;
     record.bestKill = float(run.points);
+    PlayerStats::Instance->Save();
 }
 
 void Settlement::TotalKill() {
-    if (!PlayerStats::Instance || !GameManager::Instance) return;
+    if (killsCounted || !PlayerStats::Instance || !GameManager::Instance) return;
+    killsCounted = true;
+    if (GameManager::Instance->points == 0) return;
     PlayerStats::Instance->GetPlayerData().TotalKill += float(GameManager::Instance->points);
+    PlayerStats::Instance->Save();
 }
 
 void Settlement::OnRestart() {

@@ -1,7 +1,9 @@
 #pragma once
 // Settlement: the results screen. It shows the run's time, kills and coin reward, saves the
 // player record when it is first shown, and offers the operations that fold the run into the
-// record (bound to its controls in the scene) and restart and back.
+// record (bound to its controls in the scene) and restart and back. Each fold happens once per
+// run, however many controls call it, and is saved at once: the save when the screen was shown
+// came before it.
 
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
@@ -37,6 +39,8 @@ public:
         v.Field("textTime", textTime);
         v.Field("textEnemy", textEnemy);
         v.Field("textMoney", textMoney);
+        v.State("scoreCounted", scoreCounted);
+        v.State("killsCounted", killsCounted);
         v.Op("ChangeScore", &Settlement::ChangeScore);
         v.Op("TotalKill", &Settlement::TotalKill);
         v.Op("OnRestart", &Settlement::OnRestart);
@@ -46,15 +50,19 @@ public:
     /// First shown: the record is saved.
     void Awake() override;
     void SetupSettlement(GameManager* manager);
-    /// A strictly longer run than the best becomes the best, with its kills.
+    /// A strictly longer run than the best becomes the best, with its kills. Once per run.
     void ChangeScore();
-    /// Adds this run's kills to the record's total.
+    /// Adds this run's kills to the record's total. Once per run.
     void TotalKill();
     void OnRestart();
     void OnBack();
 
     /// A run time as minutes and whole seconds, "00:00" and up ("62:05" past an hour).
     static std::string FormatRunTime(float seconds);
+
+    /// The run has been weighed against the best run / added to the kill total.
+    bool scoreCounted = false;
+    bool killsCounted = false;
 };
 
 }  // namespace arena::game

@@ -14,6 +14,8 @@ namespace {
 
 /// How far the attack stick is pushed, as a fraction of its reach.
 constexpr float kStickPush = 0.9f;
+/// How far the shooter may be pushed from its mark before it walks back, world units.
+constexpr float kMarkRadius = 0.4f;
 
 Character* Player() {
     LevelManager* level = LevelManager::Instance.Get();
@@ -58,6 +60,7 @@ void WeaponRange::Update() {
     if (_weapons.size() > 1 && float(Time::GameTime()) - _since >= secondsPerWeapon) NextWeapon();
     HoldAttack(*player);
     KeepStock(*player);
+    KeepToTheMark(*player);
 }
 
 void WeaponRange::NextWeapon() {
@@ -87,6 +90,21 @@ void WeaponRange::HoldAttack(Character& player) {
         const Vector3 screen = camera->WorldToScreenPoint(aimPoint->position());
         input.SetPointer({screen.x, screen.y});
     }
+}
+
+void WeaponRange::KeepToTheMark(Character& player) {
+    // Recoil pushes the shooter back; it walks back to where it started, as a player would.
+    LevelManager* level = LevelManager::Instance.Get();
+    GameObject* mark = level ? level->playerSpawnPoint.Get() : nullptr;
+    if (!mark) return;
+    Vector3 back = mark->transform().position() - player.transform().position();
+    back.y = 0;
+    const bool away = glm::dot(back, back) > kMarkRadius * kMarkRadius;
+    Input& input = Input::Current();
+    input.SetAxisOverride("Horizontal",
+                          away ? std::optional(math::Normalized(back).x) : std::nullopt);
+    input.SetAxisOverride("Vertical",
+                          away ? std::optional(math::Normalized(back).z) : std::nullopt);
 }
 
 void WeaponRange::KeepStock(Character& player) {

@@ -4,7 +4,8 @@
 // targets, or, when none was chosen, every playable catalogue weapon in turn. It holds the
 // attack towards its aim point the whole time, through the inputs a player would use (the
 // attack stick's axes, and the mouse button with the pointer on the aim point for the weapons
-// that fire on the mouse), keeps the held weapon's stock from running out and puts a target
+// that fire on the mouse), keeps the held weapon's stock from running out, walks the shooter
+// back to its mark (the level's spawn point) when recoil has pushed it off, and puts a target
 // back on its post a moment after it has been destroyed. It must sit before the GameManager,
 // so that the run is armed with the first weapon when it starts.
 
@@ -73,6 +74,7 @@ private:
     void TakeUp(int index);
     void HoldAttack(Character& player);
     void KeepStock(Character& player);
+    void KeepToTheMark(Character& player);
     void StandTargets();
     void Stand(std::size_t post);
 };

@@ -93,27 +93,53 @@ void CharacterWeapon::HandleInput() {
 }
 
 void CharacterWeapon::ShootStart() {
-    if (_nextFireTime > Now()) return;
+    if (!Ready()) return;
     // The cooldown runs from this shot, not from the previous scheduled time.
-    _nextFireTime = Now() + fireRate;
-    if (firePosition) {
-        GameObject* shot = SpawnBullet(bulletPrefab.Get(), firePosition->position());
-        if (shot) shot->SetActive(true);
-    }
+    RestartCooldown();
+    if (firePosition) SpawnBullet(bulletPrefab.Get(), firePosition->position());
+    PlayFireEffect();
+    PlayShotSound();
+}
+
+void CharacterWeapon::PlayFireEffect() {
     if (fireEffcet) fireEffcet->Play();
+}
+
+void CharacterWeapon::PlayShotSound() {
     // An enemy's shot sounds too, from the enemy's own source, placed where it stands.
     if (auto* sound = GetComponent<AudioSource>()) sound->Play();
 }
 
+void CharacterWeapon::TakeStock() {
+    if (IsHeld()) BulletAcount -= StockPerTrigger();
+}
+
 GameObject* CharacterWeapon::SpawnBullet(GameObject* bulletTemplate, Vector3 position) {
+    return MakeShot(bulletTemplate, position, MuzzleForward(), true);
+}
+
+Vector3 CharacterWeapon::MuzzlePosition() const {
+    return firePosition ? firePosition->position() : transform().position();
+}
+
+Vector3 CharacterWeapon::MuzzleForward() const {
+    return firePosition ? firePosition->forward() : transform().forward();
+}
+
+Vector3 CharacterWeapon::MuzzleRight() const {
+    return firePosition ? firePosition->right() : transform().right();
+}
+
+GameObject* CharacterWeapon::MakeShot(GameObject* bulletTemplate, Vector3 position,
+                                      Vector3 direction, bool giveLifetime) {
     if (!bulletTemplate) return nullptr;
     GameObject* shot = Instantiate(*bulletTemplate);
     if (!shot) return nullptr;
     shot->transform().SetPosition(position);
     if (auto* p = shot->GetComponent<Projectile>()) {
         p->SetDamage(damage);
-        p->SetDirection(firePosition ? firePosition->forward() : transform().forward());
-        p->SetDestroyMeTime(liftTime);
+        p->SetDirection(direction);
+        if (giveLifetime) p->SetDestroyMeTime(liftTime);
         if (bulletAbility) bulletAbility->SetupBulletAbility(_character.Get(), p);
     }
     shot->SetActive(true);

@@ -100,6 +100,23 @@ protected:
     bool OwnedByPlayer() const;
     /// Game time now, seconds.
     static float Now() { return float(Time::GameTime()); }
+    /// The cooldown has passed.
+    bool Ready() const { return _nextFireTime <= Now(); }
+    /// The next shot waits fireRate from now.
+    void RestartCooldown() { _nextFireTime = Now() + fireRate; }
+    void PlayFireEffect();
+    /// Plays the weapon's shot sound; a weapon without an audio source stays silent.
+    void PlayShotSound();
+    /// Takes one trigger's stock (StockPerTrigger) from the held weapon; other copies count none.
+    void TakeStock();
+    /// The muzzle's world position, forward and right (the weapon's own without a muzzle).
+    Vector3 MuzzlePosition() const;
+    Vector3 MuzzleForward() const;
+    Vector3 MuzzleRight() const;
+    /// A copy of `bulletTemplate` at `position`, set up in the order every shot is: damage,
+    /// direction, lifetime (when `giveLifetime`), bullet ability; then made active.
+    GameObject* MakeShot(GameObject* bulletTemplate, Vector3 position, Vector3 direction,
+                         bool giveLifetime);
 
     Ref<Character> _character;
 

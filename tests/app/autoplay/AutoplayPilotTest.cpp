@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/characters/AtkBtn.h"
+#include "game/characters/CharacterDash.h"
 #include "game/characters/CharacterInventory.h"
 #include "game/characters/CharacterOrientation.h"
 #include "game/hud/UIManager.h"
@@ -372,6 +373,48 @@ TEST(PilotBuffChoice, LowHealthHealsACrowdShieldsOtherwiseAttack) {
     for (WantCase c : {WantCase{2, 10, "HellIsClick"}, WantCase{4, 0, "HellIsClick"},
                        WantCase{5, 6, "DefenseIsClick"}, WantCase{8, 5, "AttackIsClick"}})
         EXPECT_STREQ(app::WantedBuff(c.health, c.enemies), c.op) << c.health << " " << c.enemies;
+}
+
+class Dashing : public PilotWorld {
+protected:
+    game::CharacterDash* dash = nullptr;
+    bool dashed = false;
+
+    void Build(Vector3 groundSize) {
+        Ground({0, 0, 0}, groundSize);
+        // The rest of PilotWorld's level, on this ground instead of its own.
+        GameObject* c = Make("Main Camera");
+        c->tag = "MainCamera";
+        c->transform().SetPositionAndRotation({0, 16, -11}, math::Euler({55, 0, 0}));
+        c->AddComponent<Camera>();
+        level = Make("Level")->AddComponent<game::LevelManager>();
+        mover = Figure();
+        level->playerCharacter = Ref<game::Character>(&CharacterOf(mover));
+        dash = mover->gameObject().AddComponent<game::CharacterDash>();
+        pilot = &input.AddSource<app::AutoplayPilot>(*world);
+    }
+    void Watch(int decisions) {
+        for (int i = 0; i < decisions; ++i) {
+            Decisions(1);
+            dashed = dashed || dash->_dashing;
+        }
+    }
+};
+
+TEST_F(Dashing, DashesAwayFromAnEnemyAboutToStrike) {
+    Build({40, 1, 40});
+    const Vector3 enemy = Enemy({2, 0, 0})->transform().position();
+    Watch(20);
+    EXPECT_TRUE(dashed);
+    EXPECT_GT(FlatDistance(PlayerAt(), enemy), 7) << "a third of a second of walking goes 3 units";
+}
+
+TEST_F(Dashing, DoesNotDashOffTheEdgeOfTheGround) {
+    Build({12, 1, 12});
+    Enemy({2, 0, 0});
+    Watch(20);
+    EXPECT_FALSE(dashed) << "ten units in any way from here leave the ground";
+    EXPECT_GT(PlayerAt().y, -1);
 }
 
 }  // namespace

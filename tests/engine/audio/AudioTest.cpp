@@ -65,6 +65,21 @@ TEST_F(Sound, MixerParametersRouteToTheirBus) {
     EXPECT_EQ(db, 20);
 }
 
+TEST_F(Sound, ATrimScalesItsGroupButNeverLiftsASilentOne) {
+    music->Play();
+    effects->Play();
+    mixer.SetTrim(AudioBus::Music, 0.25f);
+    EXPECT_FLOAT_EQ(GainOf(music), 0.25f);
+    EXPECT_FLOAT_EQ(GainOf(effects), 1) << "each group has its own trim";
+    mixer.SetFloat("BGMSound", -80);
+    EXPECT_EQ(GainOf(music), 0.0f);
+    mixer.SetTrim(AudioBus::Master, 0.5f);
+    mixer.SetFloat("BGMSound", 0);
+    EXPECT_FLOAT_EQ(GainOf(music), 0.125f) << "Master's trim on top of the group's";
+    for (float odd : {-1.0f, 7.0f, std::nanf("")}) mixer.SetTrim(AudioBus::Effects, odd);
+    EXPECT_FLOAT_EQ(mixer.Trim(AudioBus::Effects), 1) << "held within [0, 1]; not a number is 1";
+}
+
 TEST_F(Sound, MixerRefusesUnknownParametersAndNonNumbers) {
     LogCapture log;
     EXPECT_FALSE(mixer.SetFloat("MasterVolume", -10));

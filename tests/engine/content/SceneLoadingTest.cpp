@@ -1,6 +1,8 @@
 #include "engine/content/ContentError.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/content/SceneManager.h"
 #include "engine/content/TemplateStore.h"
+#include "engine/nav/Navigation.h"
 #include "engine/EngineSetup.h"
 #include "support/ParamName.h"
 #include "support/SceneLoadError.h"
@@ -196,6 +198,84 @@ TEST_F(SceneLoading, BackgroundLoadReportsProgressAndHoldsActivation) {
     EXPECT_EQ(GameObject::Find("Old"), nullptr);
     EXPECT_NE(GameObject::Find("New"), nullptr);
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "Next");
+}
+
+TEST_F(SceneLoading, BackgroundLoadRunsPreparerStepsOnTheBuiltSceneUnitByUnit) {
+    assets.Scene("First", R"({ "objects": [ { "name": "Old" } ] })");
+    assets.Scene("Next", R"({ "objects": [ { "name": "New" }, { "prefab": "Bullet" } ] })");
+    ASSERT_EQ(SceneLoadError("First"), "");
+    std::vector<std::string> stepSaw;
+    SceneManager::Current().AddPreparer(
+        [&](const nlohmann::json& scene, std::vector<SceneLoadStep>& steps) {
+            if (scene["objects"].size() != 2) return;  // only the scene under test
+            for (const char* what : {"first", "second"})
+                steps.push_back({what, [&, what](const std::vector<GameObject*>& roots) {
+                                     for (GameObject* g : roots)
+                                         stepSaw.push_back(std::string(what) + ":" + g->name);
+                                     EXPECT_EQ(GameObject::Find("New"), nullptr)
+                                         << "built, not yet in the scene";
+                                 }});
+        });
+    auto op = SceneManager::LoadSceneAsync("Next");
+    op->allowSceneActivation = false;
+    std::vector<float> seen;
+    while (op->progress() < 0.9f && seen.size() < 20) {
+        Step();
+        seen.push_back(op->progress());
+    }
+    // Read, the one template, build, two steps: five frames, each a fifth of the way to 0.9.
+    EXPECT_EQ(op->unitCount(), 5);
+    ASSERT_EQ(seen.size(), 5u);
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_FLOAT_EQ(seen[i], 0.9f * float(i + 1) / 5);
+    EXPECT_EQ(seen.back(), 0.9f) << "exactly: a loading bar waits for progress >= 0.9";
+    EXPECT_EQ(stepSaw, (std::vector<std::string>{"first:New", "first:Bullet", "second:New",
+                                                 "second:Bullet"}));
+    EXPECT_NE(GameObject::Find("Old"), nullptr);
+    std::vector<std::string> kinds;
+    for (auto& [what, ms] : op->timings()) kinds.push_back(what);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"read", "templates", "build", "first", "second"}));
+    op->allowSceneActivation = true;
+    Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(GameObject::Find("New"), nullptr);
+}
+
+TEST_F(SceneLoading, ABackgroundLoadBuildsTheNavigationMeshTheSurfaceThenTakes) {
+    assets.Scene("Arena", R"({ "objects": [
+        { "name": "Floor", "layer": "Ground", "position": [0, -0.5, 0], "scale": [20, 1, 20],
+          "components": [ { "type": "BoxCollider" } ] },
+        { "name": "Off", "active": false, "layer": "Ground", "position": [40, -0.5, 0], "scale": [20, 1, 20],
+          "components": [ { "type": "BoxCollider" } ] },
+        { "name": "Surface", "components": [ { "type": "NavMeshSurface" } ] } ] })");
+    LogCapture log;
+    auto op = SceneManager::LoadSceneAsync("Arena");
+    op->allowSceneActivation = false;
+    Step(3);  // read, build, the mesh
+    ASSERT_EQ(op->progress(), 0.9f) << "exactly, with three units as with any number";
+    EXPECT_EQ(op->unitCount(), 3) << "the scene has a surface: a step for its mesh";
+    auto built = [&] {
+        return std::count_if(log.lines.begin(), log.lines.end(), [](auto& l) {
+            return l.second.find("Navigation mesh built") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(built(), 1);
+    EXPECT_FALSE(Navigation::Of(*world).built()) << "the mesh waits for its surface";
+    op->allowSceneActivation = true;
+    Step(2);
+    EXPECT_TRUE(Navigation::Of(*world).built());
+    EXPECT_EQ(built(), 1) << "the surface took the mesh instead of building another";
+    EXPECT_TRUE(Navigation::Of(*world).SamplePosition({3, 0, 3}, 1));
+    EXPECT_FALSE(Navigation::Of(*world).SamplePosition({40, 0, 0}, 1))
+        << "a switched-off floor is left out";
+}
+
+TEST_F(SceneLoading, TheTemplatesAFileNamesAreInstancesAndReferencesWhateverTheFieldIsCalled) {
+    const auto doc = nlohmann::json::parse(R"({ "objects": [ { "prefab": "Tower" },
+        { "name": "Drops", "components": [ { "type": "Spawner", "fields": {
+          "prefab": "prefab:Bullet", "others": ["prefab:Tower", "prefab:Item"] } } ] } ] })");
+    std::vector<std::string> named = SceneLoader::TemplatesNamed(doc);
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, (std::vector<std::string>{"Bullet", "Item", "Tower"}));
 }
 
 TEST_F(SceneLoading, FailedBackgroundLoadKeepsTheCurrentScene) {

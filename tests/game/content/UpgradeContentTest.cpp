@@ -7,6 +7,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
 #include "engine/content/TemplateStore.h"
+#include "engine/physics/CharacterController.h"
 #include "game/ai/CharacterAI.h"
 #include "game/projectiles/FrozenProjectile.h"
 #include "game/run/GUIManager.h"
@@ -99,6 +100,44 @@ TEST_P(SceneUpgrades, AZoneSellsATowerOnThePlayersSideThroughTheScreen) {
     const auto& listeners = zone.OnActivation.PersistentListeners();
     ASSERT_EQ(listeners.size(), 1u);
     EXPECT_EQ(listeners[0].op, "InitUpgradeSelector");
+}
+
+/// The height above the feet a figure's capsule spans.
+std::pair<float, float> Span(const GameObject& figure) {
+    if (auto* c = figure.GetComponent<CharacterController>())
+        return {c->center.y - c->height / 2, c->center.y + c->height / 2};
+    return {0, 0};
+}
+
+TEST_P(SceneUpgrades, TheGuardTowerShootsAtTheHeightOfEveryEnemyAndAsFarAsItsRangeGrows) {
+    auto zones = world->FindComponents<game::UpgradeZone>();
+    ASSERT_EQ(zones.size(), 1u);
+    GameObject& tower = zones[0]->targetCharacter->gameObject();
+    auto* weapon = tower.GetComponent<game::CharacterWeapon>();
+    auto* brain = tower.GetComponent<game::CharacterAI>();
+    ASSERT_TRUE(weapon && weapon->firePosition && brain);
+    const float muzzle = weapon->firePosition->position().y - tower.transform().position().y;
+    float reach = brain->minimumDistance;
+    for (auto& a : tower.GetComponent<game::CharacterAttackAbilities>()->abillityList)
+        if (a->title == "射程強化")
+            for (int level = 1; level <= a->GetLevelMax(); ++level)
+                reach += a->GetLevelValue(level);
+    EXPECT_LE(reach, brain->detecteRadius) << "the last range level still finds its targets";
+    std::vector<GameObject*> shots{weapon->bulletPrefab.Get()};
+    for (auto& a : tower.GetComponent<game::CharacterAttackAbilities>()->abillityList)
+        if (auto* frost = dynamic_cast<game::FrozenBulletAbility*>(a.get()))
+            shots.push_back(frost->bulletPrefab.Get());
+    for (GameObject* shot : shots) {
+        auto* p = shot->GetComponent<game::Projectile>();
+        EXPECT_GE(p->speed * weapon->liftTime, reach) << shot->name;
+        EXPECT_TRUE(p->targetLayerMask.Contains(LayerMask::NameToLayer("Enemy"))) << shot->name;
+    }
+    for (const char* enemy : {"Enemy_Rusher", "Enemy_Shooter", "Enemy_Heavy", "Boss_Crab",
+                              "Boss_Golem", "Boss_Wraith", "Boss_Kraken"}) {
+        auto [low, high] = Span(TemplateStore::Current().Get(enemy));
+        EXPECT_GT(muzzle, low) << enemy;
+        EXPECT_LT(muzzle, high) << enemy << ": the shots would fly over it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneUpgrades,

@@ -10,6 +10,8 @@
 #include "game/projectiles/Projectile.h"
 #include "game/record/Item.h"
 #include "game/weapons/CharacterWeapon.h"
+#include "game/weapons/FanWeapon.h"
+#include "game/weapons/Laser.h"
 #include "game/weapons/WeaponTemplates.h"
 #include "support/WorldTestContext.h"
 
@@ -81,38 +83,44 @@ TEST_F(WeaponContent, EveryWeaponCarriesTheCatalogueStockInMultiplesOfItsTrigger
     }
 }
 
-/// The look and sound of a weapon that a player tells it apart by.
-struct Signature {
-    std::string clip, shot;
-    Color flash;
-};
+/// The projectile a weapon fires: the fan weapons throw their second template, the laser shows
+/// its beam.
+GameObject* ShotOf(const CharacterWeapon& w) {
+    if (const auto* laser = dynamic_cast<const game::Laser*>(&w)) return laser->LaserAtk.Get();
+    if (const auto* fan = dynamic_cast<const game::FanWeapon*>(&w)) return fan->bulletPrefab2.Get();
+    return w.bulletPrefab.Get();
+}
 
-Signature SignatureOf(GameObject* t) {
-    const CharacterWeapon& w = *t->GetComponent<CharacterWeapon>();
-    const auto* sound = t->GetComponent<AudioSource>();
-    Signature s;
-    s.clip = sound && sound->clip ? sound->clip->name : "";
-    s.shot = w.bulletPrefab ? w.bulletPrefab->name : "";
-    s.flash = w.fireEffcet ? w.fireEffcet->startColor : Color{0, 0, 0, 0};
-    return s;
+/// The weapon's own sound: its source's clip, or, for the weapons that throw silently, the clip
+/// its projectile plays when it is thrown.
+std::string SoundOf(GameObject* weapon, GameObject* shot) {
+    if (const auto* own = weapon->GetComponent<AudioSource>(); own && own->clip)
+        return own->clip->name;
+    const auto* thrown = shot ? shot->GetComponent<AudioSource>() : nullptr;
+    return thrown && thrown->clip && thrown->playOnAwake ? thrown->clip->name : "";
 }
 
 TEST_F(WeaponContent, EveryWeaponHasAMuzzleFlashASoundAndAShotOfItsOwn) {
-    std::map<std::string, std::string> clips;
+    std::map<std::string, std::string> clips, shots;
     for (const auto& [name, t] : Playable()) {
         SCOPED_TRACE(name);
         const CharacterWeapon& w = WeaponOf(t);
         ASSERT_TRUE(w.firePosition) << "no muzzle";
         EXPECT_TRUE(w.fireEffcet) << "no muzzle flash";
-        ASSERT_TRUE(w.bulletPrefab) << "no projectile";
-        EXPECT_TRUE(w.bulletPrefab->GetComponent<game::Projectile>());
-        EXPECT_TRUE(w.bulletPrefab->GetComponentInChildren<MeshRenderer>())
-            << "a shot with no shape";
-        const Signature s = SignatureOf(t);
-        EXPECT_TRUE(s.clip.starts_with("Shot_")) << "the weapon's own shot sound: " << s.clip;
-        auto [it, fresh] = clips.emplace(s.clip, name);
-        EXPECT_TRUE(fresh) << name << " sounds like " << it->second;
+        GameObject* shot = ShotOf(w);
+        ASSERT_TRUE(shot) << "no projectile";
+        EXPECT_TRUE(shot->GetComponent<game::Projectile>());
+        EXPECT_TRUE(shot->GetComponentInChildren<MeshRenderer>()) << "a shot with no shape";
+        const std::string clip = SoundOf(t, shot);
+        EXPECT_TRUE(clip.starts_with("Shot_")) << "the weapon's own shot sound: " << clip;
+        auto [c, freshClip] = clips.emplace(clip, name);
+        EXPECT_TRUE(freshClip) << name << " sounds like " << c->second;
+        // The two handguns share the plain bullet; every other weapon's shot is its own.
+        if (shot->name == "PlayerBullet") continue;
+        auto [s, freshShot] = shots.emplace(shot->name, name);
+        EXPECT_TRUE(freshShot) << name << " fires what " << s->second << " fires";
     }
+    EXPECT_GE(Playable().size(), 14u);
 }
 
 }  // namespace

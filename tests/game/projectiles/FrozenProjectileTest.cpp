@@ -3,7 +3,9 @@
 // changes condition while frozen keeps what it got; a freeze of 0 lasts one frame.
 
 #include "engine/physics/SphereCollider.h"
+#include "game/health/ModelMaterialHandler.h"
 #include "game/projectiles/FrozenProjectile.h"
+#include "support/FigureModel.h"
 #include "support/MovementTestContext.h"
 
 namespace arena::test {
@@ -118,6 +120,27 @@ TEST_F(Freezing, WhoDiesOrIsPausedWhileFrozenKeepsThatCondition) {
         world->Destroy(&c->gameObject());
         Step();
     }
+}
+
+TEST_F(Freezing, AFrozenFigureGlowsIcyUntilItThaws) {
+    GameObject* g = world->CreateStaged("Enemy");
+    g->layer = kEnemyLayer;
+    g->transform().SetPosition({0, 0.02f, 2});
+    g->AddComponent<game::Character>()->characterType = CharacterTypes::AI;
+    g->AddComponent<CharacterController>()->center = {0, 1, 0};
+    g->AddComponent<game::CharacterHealth>()->initialHealth = 100;
+    FigureModel model;
+    model.Build(*world, *g, true);
+    g->AddComponent<game::ModelMaterialHandler>()->modelObject = model.root;
+    world->Awaken(*g);
+    Ref<FrozenProjectile> shot = Fire(1);
+    shot->color = {0.2f, 0.5f, 1, 1};
+    UntilHit(shot);
+    EXPECT_TRUE(model.parts[1]->sharedMaterial()->IsKeywordEnabled("_EMISSION"));
+    EXPECT_EQ(model.parts[1]->ResolvedColor("_EmissionColor"), (Color{0.2f, 0.5f, 1, 1}));
+    RunFor(1.05);
+    EXPECT_FALSE(model.parts[1]->sharedMaterial()->IsKeywordEnabled("_EMISSION"));
+    EXPECT_EQ(model.ColourOf(1), (Color{0.9f, 0.8f, 0.7f, 1}));
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "game/frontend/RegisterFrontendTypes.h"
+
+#include "game/frontend/AddMoney.h"
+#include "game/frontend/AudioManager.h"
+#include "game/frontend/ChangeScene.h"
+#include "game/frontend/DetectBack.h"
+#include "game/frontend/FrontEndScene.h"
+#include "game/frontend/GenderAvatar.h"
+#include "game/frontend/GerderChoose.h"
+#include "game/frontend/HoldingMoney.h"
+#include "game/frontend/InitializationUI.h"
+#include "game/frontend/LoadingScene.h"
+#include "game/frontend/MainScreenSetting.h"
+#include "game/frontend/Money.h"
+#include "game/frontend/MoneyChange.h"
+#include "game/frontend/MusicSwitch.h"
+#include "game/frontend/PlayerName.h"
+#include "game/frontend/Quit.h"
+#include "game/frontend/SpawnModel.h"
+
+namespace arena::game {
+
+void RegisterFrontendTypes(TypeRegistry& r) {
+    r.Register<FrontEndScene>("FrontEndScene", [] { return FrontEndScene::Current.Get(); });
+    r.Register<AudioManager>("AudioManager", [] { return AudioManager::Instance.Get(); });
+    r.Register<MusicSwitch>("MusicSwitch");
+    r.Register<ChangeScene>("ChangeScene");
+    r.Register<LoadingScene>("LoadingScene");
+    r.Register<DetectBack>("DetectBack");
+    r.Register<Quit>("Quit");
+    r.Register<InitializationUI>("InitializationUI");
+    r.Register<PlayerName>("PlayerName");
+    r.Register<GerderChoose>("GerderChoose");
+    r.Register<GenderAvatar>("GenderAvatar");
+    r.Register<MainScreenSetting>("MainScreenSetting");
+    r.Register<SpawnModel>("SpawnModel");
+    r.Register<Money>("Money");
+    r.Register<MoneyChange>("MoneyChange");
+    r.Register<AddMoney>("AddMoney");
+    r.Register<HoldingMoney>("HoldingMoney");
+}
+
+}  // namespace arena::game

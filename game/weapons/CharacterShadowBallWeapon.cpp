@@ -1,0 +1,14 @@
+#include "game/weapons/CharacterShadowBallWeapon.h"
+
+namespace arena::game {
+
+void CharacterShadowBallWeapon::Initialization() {
+    CharacterWeapon::Initialization();
+    FindOwnerInParents();
+}
+
+void CharacterShadowBallWeapon::ShootStart() {
+    if (StandardShot()) TakeStock();
+}
+
+}  // namespace arena::game

@@ -1,0 +1,95 @@
+// The shipped front end through the real loader: every weapon template of the catalogue can be
+// equipped in the menu (its ModelPartChange at the weapon's catalogue place), the scenes carry
+// what their moves and music need, and the catalogue's links cover it in order.
+
+#include "app/Setup.h"
+#include "engine/content/SceneManager.h"
+#include "engine/content/TemplateStore.h"
+#include "game/frontend/AudioManager.h"
+#include "game/frontend/ChangeScene.h"
+#include "game/frontend/FrontEndScene.h"
+#include "game/frontend/InitializationUI.h"
+#include "game/frontend/LoadingScene.h"
+#include "game/weapons/CharacterWeapon.h"
+#include "support/ScratchFolder.h"
+#include "support/WorldTestContext.h"
+
+#include <filesystem>
+
+namespace arena::test {
+namespace {
+
+class FrontEndContent : public WorldTestContext {
+protected:
+    ScopedDataFolder data;
+    void SetUp() override { app::SetupWorld(*world); }
+
+    template <class T>
+    static T* One() {
+        auto found = World::Current().FindComponents<T>(true);
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+    /// Catalogue name -> template name of every weapon template.
+    static std::map<std::string, std::string> WeaponTemplates() {
+        std::map<std::string, std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(AssetPaths::Root() / "prefabs")) {
+            const std::string name = e.path().stem().string();
+            auto* weapon = TemplateStore::Current().Get(name).GetComponent<game::CharacterWeapon>();
+            if (weapon && !weapon->WeaponName.empty()) out[weapon->WeaponName] = name;
+        }
+        return out;
+    }
+};
+
+TEST_F(FrontEndContent, EveryWeaponTemplateCanBeEquippedInTheMenuAtItsCataloguePlace) {
+    SceneManager::LoadSceneNow("New_MainScene");
+    game::InitializationUI* menu = One<game::InitializationUI>();
+    ASSERT_NE(menu, nullptr);
+    game::Item& catalogue = *menu->_item;
+    ASSERT_EQ(menu->WeaponData.size(), catalogue.AllItemData.size()) << "one per catalogue weapon";
+    ASSERT_EQ(catalogue._getitem.size(), catalogue.AllItemData.size());
+    ASSERT_EQ(catalogue._modelPartChanges.size(), catalogue.AllItemData.size());
+    const auto templates = WeaponTemplates();
+    ASSERT_FALSE(templates.empty());
+    for (std::size_t i = 0; i < catalogue.AllItemData.size(); ++i) {
+        const std::string& name = catalogue.AllItemData[i].Name;
+        EXPECT_EQ(menu->WeaponData[i].Name, name);
+        EXPECT_EQ(catalogue._getitem[i]->Item_Name, name);
+        auto t = templates.find(name);
+        const Ref<GameObject>& model = menu->WeaponData[i].WeaponModel;
+        if (t == templates.end()) {
+            EXPECT_FALSE(model) << name << " has no template yet, so nothing to show";
+            continue;
+        }
+        ASSERT_TRUE(model) << name << " (" << t->second << ") has no ModelPartChange in the menu";
+        auto* change = model->GetComponent<game::ModelPartChange>();
+        ASSERT_NE(change, nullptr) << name;
+        EXPECT_EQ(change, catalogue._modelPartChanges[i].Get()) << name;
+        EXPECT_EQ(change->WeaponType->name, t->second) << name;
+        EXPECT_EQ(change->_getitem->Item_Name, name) << name;
+    }
+    EXPECT_EQ(menu->_getitem->Item_Name, catalogue.AllItemData[0].Name) << "the starting weapon";
+}
+
+TEST_F(FrontEndContent, TheFrontEndScenesRunTheClockHaveTheirMusicAndMoveOn) {
+    struct Case {
+        const char* scene;
+        bool music;
+    };
+    for (const Case& c : {Case{"StartScreen", true}, Case{"MainScene", false}, Case{"New_MainScene", true}}) {
+        SceneManager::LoadSceneNow(c.scene);
+        EXPECT_NE(One<game::FrontEndScene>(), nullptr) << c.scene;
+        game::AudioManager* audio = One<game::AudioManager>();
+        ASSERT_NE(audio, nullptr) << c.scene;
+        EXPECT_EQ(audio->Music && audio->Music->isPlaying(), c.music) << c.scene;
+        if (auto* loading = One<game::LoadingScene>()) EXPECT_EQ(loading->SceneName, "New_MainScene");
+    }
+    game::ChangeScene* start = One<game::ChangeScene>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->Scene_name, "LevelScene_Phone");
+    EXPECT_EQ(start->throughLoading, "MainScene");
+    EXPECT_TRUE(start->weaponPoint);
+}
+
+}  // namespace
+}  // namespace arena::test
