@@ -8,6 +8,7 @@
 #include "app/Setup.h"
 #include "app/WeaponChoice.h"
 #include "app/autoplay/AutoplayRun.h"
+#include "app/ui/PauseMenu.h"
 #include "app/window/WindowedRun.h"
 #include "engine/content/AssetPaths.h"
 #include "engine/core/Log.h"
@@ -38,8 +39,12 @@ int RunScenario(const std::string& file, bool quiet, const std::string& dataDir)
     arena::DataDirectory::SetOverride(folder);
     if (quiet) arena::Log::SetMinimumLevel(arena::LogLevel::Warning);
     std::ostringstream lines;
-    int status =
-        arena::ScenarioRunner::RunFile(file, quiet ? lines : std::cout, arena::app::SetupWorld);
+    // The world as the game makes it, with its one pause menu, so scenarios reach the menu too.
+    auto setup = [](arena::World& world) {
+        arena::app::SetupWorld(world);
+        arena::app::PauseMenu::Create(world);
+    };
+    int status = arena::ScenarioRunner::RunFile(file, quiet ? lines : std::cout, setup);
     if (quiet && status != 0) std::cout << lines.str();
     if (dataDir.empty()) std::filesystem::remove_all(folder);
     return status;

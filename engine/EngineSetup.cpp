@@ -7,6 +7,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/content/TemplateStore.h"
 #include "engine/core/Rotator.h"
+#include "engine/core/ScaleCurve.h"
 #include "engine/core/Spawner.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,7 @@ namespace arena {
 void RegisterEngineTypes(TypeRegistry& r) {
     r.Register<Transform>("Transform");
     r.Register<Rotator>("Rotator");
+    r.Register<ScaleCurve>("ScaleCurve");
     r.Register<Spawner>("Spawner");
     RegisterUiTypes(r);
     RegisterPhysicsTypes(r);

@@ -13,6 +13,7 @@
 #include "game/run/GameManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/Settlement.h"
+#include "game/weapons/CharacterWeapon.h"
 
 #include <chrono>
 #include <cmath>
@@ -38,6 +39,36 @@ std::string ResultsLine(const game::Settlement& s) {
     return fmt::format("results: time={} kills={} coins={}", TextOf(s.textTime),
                        TextOf(s.textEnemy), TextOf(s.textMoney));
 }
+
+/// The catalogue name of the weapon in the player's hand, or "" when there is none.
+std::string HeldWeaponName() {
+    game::LevelManager* level = game::LevelManager::Instance.Get();
+    game::Character* player = level ? level->playerCharacter.Get() : nullptr;
+    GameObject* held = player ? player->HeldWeapon() : nullptr;
+    auto* weapon = held ? held->GetComponent<game::CharacterWeapon>() : nullptr;
+    return weapon ? weapon->WeaponName : "";
+}
+
+/// Says once when the chosen weapon has left the player's hand (its stock spent), so a
+/// weapon's share of the run shows.
+class WeaponWatch {
+public:
+    explicit WeaponWatch(const std::string& chosen) : chosen_(chosen) {}
+    void Check(World& world, std::ostream& out) {
+        if (chosen_.empty() || done_) return;
+        const std::string held = HeldWeaponName();
+        if (held == chosen_) seen_ = true;
+        if (!seen_ || held == chosen_ || held.empty()) return;
+        done_ = true;
+        const game::GameManager* run = game::GameManager::Instance.Get();
+        out << fmt::format("t={:.2f}s {} spent: {} from here, points={}\n", world.time().realTime,
+                           chosen_, held, run ? run->points : 0);
+    }
+
+private:
+    std::string chosen_;
+    bool seen_ = false, done_ = false;
+};
 
 /// The lines of a run through the menus: what the menu shows when it first appears, the
 /// results once, and the menu again when the pilot is back. True once it is.
@@ -76,11 +107,14 @@ std::string Play(AutoplaySession& session, const AutoplayOptions& o, std::ostrea
     const long frames = std::lround(limit * o.fps);
     const long reportFrames = std::max(1L, std::lround(o.reportEvery * o.fps));
     MenuReport menus;
+    WeaponWatch watch(o.weapon);
     for (long f = 1; f <= frames; ++f) {
         session.Frame(dt);
         simulated = double(f) * dt;
+        watch.Check(session.world(), out);
         const bool inRun = game::GameManager::Instance.Get();
-        if (f % reportFrames == 0 && (inRun || !o.fromMenu)) out << ProgressLine(session.world()) << '\n';
+        if (f % reportFrames == 0 && (inRun || !o.fromMenu))
+            out << ProgressLine(session.world()) << '\n';
         game::Settlement* results = AutoplaySession::ResultsShown();
         std::string resultsLine = results ? fmt::format("{} after {:.2f} simulated seconds",
                                                         ResultsLine(*results), simulated)

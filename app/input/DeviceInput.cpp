@@ -1,5 +1,7 @@
 #include "app/input/DeviceInput.h"
 
+#include "app/input/KeyBindings.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,7 @@ KeyCode DeviceInput::KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_SPACE:
             return KeyCode::Space;
         case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:  // a phone's back button: the same back key
             return KeyCode::Escape;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
@@ -56,24 +59,35 @@ KeyCode DeviceInput::KeyOf(SDL_Scancode code) {
 std::pair<KeyCode, KeyCode> DeviceInput::KeysOf(SDL_GameControllerButton button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            return {KeyCode::JoystickButton0, KeyCode::Return};
+            return Pad(KeyCode::JoystickButton0);
         case SDL_CONTROLLER_BUTTON_B:
-            return {KeyCode::JoystickButton1, KeyCode::None};
+            return Pad(KeyCode::JoystickButton1);
         case SDL_CONTROLLER_BUTTON_X:
-            return {KeyCode::JoystickButton2, KeyCode::Space};
+            return Pad(KeyCode::JoystickButton2);
         case SDL_CONTROLLER_BUTTON_Y:
-            return {KeyCode::JoystickButton3, KeyCode::None};
+            return Pad(KeyCode::JoystickButton3);
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            return {KeyCode::JoystickButton4, KeyCode::None};
+            return Pad(KeyCode::JoystickButton4);
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return {KeyCode::JoystickButton5, KeyCode::Space};
+            return Pad(KeyCode::JoystickButton5);
         case SDL_CONTROLLER_BUTTON_BACK:
-            return {KeyCode::JoystickButton6, KeyCode::None};
+            return Pad(KeyCode::JoystickButton6);
         case SDL_CONTROLLER_BUTTON_START:
-            return {KeyCode::JoystickButton7, KeyCode::Escape};
+            return Pad(KeyCode::JoystickButton7);
         default:
             return {KeyCode::None, KeyCode::None};
     }
+}
+
+std::pair<KeyCode, KeyCode> DeviceInput::Pad(KeyCode button) {
+    return {button, KeyBindings::PadAlias(button)};
+}
+
+void DeviceInput::ApplyKey(KeyCode physical, bool down, InputState& state) {
+    // A key the controls page is waiting for goes to it, not to the game.
+    if (down && KeyBindings::Offer(physical)) return;
+    const KeyCode key = KeyBindings::Translate(physical);
+    if (key != KeyCode::None) state.SetKey(key, down);
 }
 
 std::optional<float> DeviceInput::StickValue(std::int16_t raw, bool invert) {
@@ -142,7 +156,8 @@ void DeviceInput::Apply(const SDL_Event& e, InputState& state, int width, int he
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
-            state.SetKey(KeyOf(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+            mouse_ = true;  // keys, like a mouse, hide the on-screen sticks
+            ApplyKey(KeyOf(e.key.keysym.scancode), e.type == SDL_KEYDOWN, state);
             break;
         case SDL_MOUSEMOTION:
             state.pointer = Vector2(float(e.motion.x), float(height - e.motion.y));
@@ -171,12 +186,15 @@ void DeviceInput::Apply(const SDL_Event& e, InputState& state, int width, int he
             state.TypeText(e.text.text);
             break;
         case SDL_CONTROLLERAXISMOTION:
+            mouse_ = true;
             ApplyStick(e.caxis, state);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
+            mouse_ = true;
             auto [pad, alias] = KeysOf(SDL_GameControllerButton(e.cbutton.button));
             bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (down && KeyBindings::Offer(pad)) break;
             if (pad != KeyCode::None) state.SetKey(pad, down);
             if (alias != KeyCode::None) state.SetKey(alias, down);
             break;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightFlash.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderWorld.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 namespace arena::app {
 namespace {
@@ -36,6 +38,27 @@ void ApplySun(View& v) {
         v.shadows = light->shadows != LightShadows::None;
         return;
     }
+}
+
+/// The enabled point lights, the brightest first, at most View::kMaxPointLights. Flashes (an
+/// explosion's light) only while the player's screen flash setting is on.
+void ApplyPointLights(View& v) {
+    const bool flashes = AppSettings::ScreenEffects();
+    for (Light* light : RenderWorld::Get().lights().Live()) {
+        if (light->lightType != LightType::Point || !light->enabled() || light->intensity <= 0)
+            continue;
+        if (!flashes && light->GetComponent<LightFlash>()) continue;
+        const Vector3 colour = Vector3(light->color.r, light->color.g, light->color.b);
+        v.pointLights.push_back({light->transform().position(), colour * light->intensity,
+                                 std::max(light->range, 0.01f)});
+    }
+    auto brightness = [](const PointLight& p) { return p.color.r + p.color.g + p.color.b; };
+    std::stable_sort(v.pointLights.begin(), v.pointLights.end(),
+                     [&](const PointLight& a, const PointLight& b) {
+                         return brightness(a) > brightness(b);
+                     });
+    if (v.pointLights.size() > std::size_t(View::kMaxPointLights))
+        v.pointLights.resize(View::kMaxPointLights);
 }
 
 void SortBackToFront(Batch& b, const Vector3& eye) {
@@ -91,6 +114,7 @@ View SceneRenderer::ViewOf(int width, int height) {
         v.up = glm::normalize(glm::cross(Vector3(0) - v.eye, v.right));
     }
     ApplySun(v);
+    ApplyPointLights(v);
     return v;
 }
 
@@ -159,6 +183,7 @@ void SceneRenderer::SurfacePass(const View& v, const glm::mat4& lightViewProj) {
     lit.Set("uTime", Time::RealTime());
     lit.Set("uShadows", v.shadows ? 1 : 0);
     lit.Set("uShadowMap", 0);
+    SetPointLights(lit, v);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
     DrawBatches(drawList_.opaque, lit, false);
@@ -167,6 +192,16 @@ void SceneRenderer::SurfacePass(const View& v, const glm::mat4& lightViewProj) {
     glDepthMask(GL_FALSE);
     DrawBatches(drawList_.transparent, lit, false);
     glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::SetPointLights(ShaderProgram& lit, const View& v) {
+    lit.Set("uPointCount", int(v.pointLights.size()));
+    for (std::size_t i = 0; i < v.pointLights.size(); ++i) {
+        const std::string at = "[" + std::to_string(i) + "]";
+        lit.Set(("uPointPos" + at).c_str(), v.pointLights[i].position);
+        lit.Set(("uPointColor" + at).c_str(), v.pointLights[i].color);
+        lit.Set(("uPointRange" + at).c_str(), v.pointLights[i].range);
+    }
 }
 
 void SceneRenderer::DrawBatches(std::vector<Batch>& batches, ShaderProgram& program,

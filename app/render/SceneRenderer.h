@@ -26,14 +26,25 @@ struct RenderStats {
     int particles = 0;
 };
 
+/// A point light as the surface shader takes it.
+struct PointLight {
+    Vector3 position{0};
+    /// Colour times intensity.
+    Vector3 color{0};
+    float range = 10;
+};
+
 /// Where the scene is seen from and lit from, for one frame.
 struct View {
+    /// Point lights the surfaces take, at most this many (the brightest).
+    static constexpr int kMaxPointLights = 8;
     glm::mat4 view{1}, projection{1};
     Vector3 eye{0}, right{1, 0, 0}, up{0, 1, 0};
     Color background{0.19f, 0.3f, 0.47f, 1};
     Vector3 toLight = glm::normalize(Vector3(0.4f, 1, -0.3f));
     Vector3 lightColor{1};
     bool shadows = true;
+    std::vector<PointLight> pointLights;
 };
 
 class SceneRenderer {
@@ -52,6 +63,7 @@ public:
 private:
     void ShadowPass(const View& v, const glm::mat4& lightViewProj);
     void SurfacePass(const View& v, const glm::mat4& lightViewProj);
+    static void SetPointLights(ShaderProgram& lit, const View& v);
     void DrawBatches(std::vector<Batch>& batches, ShaderProgram& program, bool shadowPass);
     void SpritePass(const View& v);
     void DrawSprites(const std::vector<SpriteVertex>& vertices, bool round);

@@ -21,6 +21,12 @@ uniform vec3 uCameraPos;
 uniform float uTime;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
+// Short-lived point lights (an explosion's flash), colour already times intensity.
+const int kMaxPointLights = 8;
+uniform int uPointCount;
+uniform vec3 uPointPos[kMaxPointLights];
+uniform vec3 uPointColor[kMaxPointLights];
+uniform float uPointRange[kMaxPointLights];
 
 out vec4 fragColor;
 
@@ -101,13 +107,26 @@ vec3 Grain(vec3 base, vec3 n) {
     return base * (0.9 + patches * 0.12);
 }
 
+// Light from the point lights: a soft falloff to nothing at each one's range, no shadow.
+vec3 PointLit(vec3 n) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPos[i] - vWorld;
+        float reach = clamp(1.0 - length(d) / uPointRange[i], 0.0, 1.0);
+        float facing = 0.35 + 0.65 * max(dot(n, normalize(d)), 0.0);
+        sum += uPointColor[i] * reach * reach * facing;
+    }
+    return sum;
+}
+
 vec3 Toon(vec3 base, vec3 n) {
     float d = max(dot(n, uLightDir), 0.0) * Shadow(n);
     // Two steps with a narrow ramp: the toon look without stair-stepped aliasing.
     float band = 0.22 * smoothstep(0.04, 0.1, d) + 0.5 * smoothstep(0.42, 0.5, d);
     vec3 v = normalize(uCameraPos - vWorld);
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.25;
-    return Shoulder(Grain(base, n) * (Ambient(n) + uLightColor * band) + rim * uLightColor * band);
+    return Shoulder(Grain(base, n) * (Ambient(n) + uLightColor * band + PointLit(n)) +
+                    rim * uLightColor * band);
 }
 
 vec4 Water(vec3 n) {
@@ -123,7 +142,7 @@ vec4 Water(vec3 n) {
     float specular = pow(max(dot(wn, h), 0.0), 120.0) * 1.4;
     vec3 deep = vColor.rgb * 0.6, shallow = vColor.rgb * 1.15 + vec3(0.02, 0.1, 0.1);
     vec3 c = mix(deep, shallow, smoothstep(0.25, 0.8, ripple)) *
-             (uSkyAmbient + uLightColor * 0.55 * Shadow(n));
+             (uSkyAmbient + uLightColor * 0.55 * Shadow(n) + PointLit(n));
     float crest = smoothstep(0.78, 0.86, ripple) * 0.18;
     return vec4(Shoulder(c + (fresnel * 0.3 + crest) * vec3(0.85, 0.95, 1.0)) +
                     specular * uLightColor,
@@ -146,7 +165,11 @@ void main() {
         c = vec4(c.rgb * (0.6 + rim * (0.5 + strength)), c.a * clamp(vParams.y, 0.0, 1.0) * (0.4 + rim));
     } else if (uKind == kShield) {
         float band = smoothstep(0.12, 0.0, abs(vLocal.y - (vParams.z - 0.5)));
-        c = vec4(c.rgb + band * 0.8, clamp(c.a + band * 0.5, 0.0, 1.0));
+        // A bubble: clear in the middle, bright at its rim, where the eye looks through most.
+        vec3 v = normalize(uCameraPos - vWorld);
+        float rim = pow(1.0 - abs(dot(n, v)), 2.0);
+        c = vec4(c.rgb + band * 0.8 + rim * 0.35,
+                 clamp(c.a * (0.45 + 1.6 * rim) + band * 0.5, 0.0, 1.0));
     } else if (uKind == kWater) {
         c = Water(n);
     } else {

@@ -1,18 +1,23 @@
 #pragma once
 // The shipped level held at peak load, shared by the level benchmarks and their replay twins:
 // wave enemies (40 unless asked otherwise) and a boss chasing and shooting the player, live
-// player projectiles (300 unless asked otherwise). The driver keeps the load steady between
-// frames (it replaces killed enemies and spent projectiles); the player is invulnerable so that
-// the run never stops for the revival offer.
+// player projectiles (300 unless asked otherwise): the held weapon's bullets, or the weapon
+// family's mix of shots (WeaponMix). The driver keeps the load steady between frames (it
+// replaces killed enemies and spent projectiles); the player is invulnerable so that the run
+// never stops for the revival offer. Wave enemies and bosses carry heart health, so some of the
+// field is always fading in or dissolving out; with KeepDashing the player also dashes to and fro
+// whenever its dash is ready, leaving its afterimage trail.
 
 #include "app/Setup.h"
 #include "bench/support/FrameStats.h"
 #include "bench/support/LevelPeak.h"
 #include "bench/support/RawReplay.h"
+#include "bench/support/WeaponMix.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/QueryRecorder.h"
+#include "game/characters/CharacterDash.h"
 #include "game/health/CharacterHealth.h"
 #include "game/projectiles/Projectile.h"
 #include "game/run/LevelManager.h"
@@ -22,13 +27,18 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace arena::bench::level_peak {
 
 class PeakLevel {
 public:
-    explicit PeakLevel(int enemies = kEnemies, int projectiles = kProjectiles)
+    /// Which shots keep the field full: the held weapon's bullets, or the weapon family's mix.
+    enum class Shots { HeldWeapon, WeaponFamily };
+
+    explicit PeakLevel(int enemies = kEnemies, int projectiles = kProjectiles,
+                       Shots shots = Shots::HeldWeapon)
         : enemyCount_(enemies), projectileCount_(projectiles) {
         app::RegisterTypes();
         app::SetupWorld(world_);
@@ -45,10 +55,13 @@ public:
         if (!level_->BossPrefab.empty() && level_->BossPrefab[0])
             boss_ = &level_->BossPrefab[0]->gameObject();
         bullet_ = PlayerBulletTemplate();
+        if (shots == Shots::WeaponFamily) mix_.emplace();
         if (ready()) TopUp();
     }
 
-    bool ready() const { return !kinds_.empty() && boss_ && bullet_; }
+    bool ready() const { return !kinds_.empty() && boss_ && bullet_ && (!mix_ || mix_->ready()); }
+    /// Makes the player dash to and fro whenever the dash is ready.
+    void KeepDashing(bool on) { dashing_ = on; }
     World& world() { return world_; }
 
     /// Plays `frames` frames at peak load, topping the field up before each.
@@ -72,11 +85,17 @@ public:
 
     /// Brings the field back to its enemies, a boss and its player projectiles.
     void TopUp() {
+        if (dashing_) Dash();
         std::erase_if(enemies_, [](const Ref<GameObject>& e) { return !e || !Alive(*e); });
         std::erase_if(shots_, [](const Ref<GameObject>& s) { return !s; });
         while (int(enemies_.size()) < enemyCount_) enemies_.emplace_back(Spawn(NextKind()));
         if (!bossAlive()) bossRef_ = Spawn(boss_);
-        while (int(shots_.size()) < projectileCount_) shots_.emplace_back(Shoot());
+        while (int(shots_.size()) < projectileCount_) {
+            if (mix_)
+                mix_->Fire(shots_);
+            else
+                shots_.emplace_back(Shoot());
+        }
     }
 
 private:
@@ -100,6 +119,18 @@ private:
         return weapon ? weapon->bulletPrefab.Get() : nullptr;
     }
     GameObject* NextKind() { return kinds_[next_++ % kinds_.size()]; }
+
+    /// The dash key, pressed the way a player would: along x, away from the last dash.
+    void Dash() {
+        auto* p = level_->playerCharacter.Get();
+        auto* dash = p ? p->GetComponent<game::CharacterDash>() : nullptr;
+        if (!dash || !dash->ready() ||
+            p->characterState != game::CharacterConditions::ControlledMovement)
+            return;
+        dashSign_ = -dashSign_;
+        dash->_dashDirection = {dashSign_, 0, 0};
+        dash->StartDash();
+    }
 
     GameObject* Spawn(GameObject* kind) {
         const float a = Random::Range(0.0f, 6.2831853f), r = Random::Range(kRingInner, kRingOuter);
@@ -127,8 +158,11 @@ private:
     GameObject* boss_ = nullptr;
     GameObject* bullet_ = nullptr;
     std::vector<Ref<GameObject>> enemies_, shots_;
+    std::optional<WeaponMix> mix_;
     Ref<GameObject> bossRef_;
     std::size_t next_ = 0;
+    bool dashing_ = false;
+    float dashSign_ = 1;
 };
 
 /// Whether `level` can be held at peak load, warmed up to its steady state when it can; a

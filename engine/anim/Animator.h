@@ -35,7 +35,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("controller", controller);
-        v.Field("speed", speed);
+        v.Field("speed", speed).Range(0, 100);
         v.Field("keepAnimatorStateOnDisable", keepAnimatorStateOnDisable);
         using S = const std::string&;
         v.Op("SetBool", static_cast<void (Animator::*)(S, bool)>(&Animator::SetBool));

@@ -19,7 +19,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("panWidth", panWidth);
+        v.Field("panWidth", panWidth).Range(0.001, 100000);
     }
 
     /// -1 (left) to 1 (right) for a sound at `position`.

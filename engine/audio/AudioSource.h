@@ -38,13 +38,13 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("clip", clip);
-        v.Field("volume", volume);
-        v.Field("pitch", pitch);
+        v.Field("volume", volume).Range(0, 1);
+        v.Field("pitch", pitch).Range(0, 3);
         v.Field("loop", loop);
         v.Field("playOnAwake", playOnAwake);
         v.Field("mute", mute);
         v.Field("outputAudioMixerGroup", outputAudioMixerGroup);
-        v.Field("spatialBlend", spatialBlend);
+        v.Field("spatialBlend", spatialBlend).Range(0, 1);
         v.Op("Play", &AudioSource::Play);
         v.Op("Pause", &AudioSource::Pause);
         v.Op("UnPause", &AudioSource::UnPause);

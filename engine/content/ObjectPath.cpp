@@ -45,22 +45,31 @@ std::optional<ObjectPath> ObjectPath::Parse(std::string_view text) {
     return p;
 }
 
-GameObject* ObjectPath::FindObject(const std::vector<Transform*>& roots, GameObject* base) const {
-    Transform* t = nullptr;
-    std::size_t i = 0;
+namespace {
+
+// Every object `names[i..]` leads to below t, stopping at two: one is the answer, two an
+// ambiguity (siblings may share a name; a path through them cannot tell which is meant).
+void Collect(const Transform& t, const std::vector<std::string>& names, std::size_t i,
+             std::vector<GameObject*>& found) {
+    if (i == names.size()) return found.push_back(&t.gameObject());
+    for (int c = 0; c < t.childCount() && found.size() < 2; ++c)
+        if (t.GetChild(c)->gameObject().name == names[i])
+            Collect(*t.GetChild(c), names, i + 1, found);
+}
+
+}  // namespace
+
+GameObject* ObjectPath::FindObject(const std::vector<Transform*>& roots, GameObject* base,
+                                   bool* ambiguous) const {
+    std::vector<GameObject*> found;
     if (relative) {
-        if (!base) return nullptr;
-        t = &base->transform();
+        if (base) Collect(base->transform(), names, 0, found);
     } else {
         for (Transform* r : roots)
-            if (r->gameObject().name == names[0]) {
-                t = r;
-                break;
-            }
-        i = 1;
+            if (r->gameObject().name == names[0] && found.size() < 2) Collect(*r, names, 1, found);
     }
-    for (; t && i < names.size(); ++i) t = t->Find(names[i]);
-    return t ? &t->gameObject() : nullptr;
+    if (ambiguous) *ambiguous = found.size() > 1;
+    return found.empty() ? nullptr : found.front();
 }
 
 }  // namespace arena

@@ -27,7 +27,10 @@ struct ObjectPath {
     static std::optional<ObjectPath> Parse(std::string_view text);
 
     /// The object it names among `roots` (absolute) or under `base` (relative); null if none.
-    GameObject* FindObject(const std::vector<Transform*>& roots, GameObject* base) const;
+    /// When objects that share a name make it lead to more than one, the first is returned and
+    /// `ambiguous` (if given) is set.
+    GameObject* FindObject(const std::vector<Transform*>& roots, GameObject* base,
+                           bool* ambiguous = nullptr) const;
 };
 
 }  // namespace arena

@@ -7,6 +7,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace arena {
 namespace {
 
@@ -17,6 +20,13 @@ bool KnownKey(const std::string& key, bool instance) {
     for (const char* k : kPlainKeys)
         if (key == k) return true;
     return instance && (key == "prefab" || key == "overrides");
+}
+
+// The object's name for messages and staging; a name that is not a string is reported by
+// ReadObjectKeys.
+std::string NameOr(const Json& desc, const std::string& fallback) {
+    auto it = desc.find("name");
+    return it != desc.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 }  // namespace
@@ -64,15 +74,14 @@ GameObject* ObjectReader::Build(const Json& desc, Transform* parent, GameObject*
 }
 
 GameObject* ObjectReader::BuildPlain(const Json& desc, Transform* parent) {
-    std::string name = desc.value("name", std::string("GameObject"));
-    return world_.CreateStaged(name, parent);
+    return world_.CreateStaged(NameOr(desc, "GameObject"), parent);
 }
 
 GameObject* ObjectReader::BuildInstance(const Json& desc, Transform* parent) {
     const Json& p = desc["prefab"];
     std::string where = parent ? Where(parent->gameObject()) + "/" : "/";
     if (!p.is_string()) {
-        AddProblem(where + desc.value("name", "?"), "prefab: expected a template name");
+        AddProblem(where + NameOr(desc, "?"), "prefab: expected a template name");
         return nullptr;
     }
     GameObject* tpl = nullptr;
@@ -80,7 +89,8 @@ GameObject* ObjectReader::BuildInstance(const Json& desc, Transform* parent) {
         tpl = &templates_.Get(p.get<std::string>());
     } catch (const ContentError& e) {
         for (auto& line : e.problems()) problems_.push_back(line);
-        AddProblem(where + desc.value("name", p.get<std::string>()), "prefab \"" + p.get<std::string>() + "\" cannot be used");
+        AddProblem(where + NameOr(desc, p.get<std::string>()),
+                   "prefab \"" + p.get<std::string>() + "\" cannot be used");
         return nullptr;
     }
     GameObject* g = world_.CloneStaged(*tpl, false);
@@ -103,9 +113,12 @@ void ObjectReader::ReadObjectKeys(const Json& desc, GameObject& g, bool instance
     }
     if (desc.contains("layer")) {
         const Json& l = desc["layer"];
-        int layer = l.is_string() ? LayerIndex(l.get<std::string>()) : l.is_number_integer() ? l.get<int>() : -1;
+        const std::int64_t layer = l.is_string()           ? LayerIndex(l.get<std::string>())
+                                   : l.is_number_unsigned() ? std::min<std::uint64_t>(l.get<std::uint64_t>(), 32)
+                                   : l.is_number_integer()  ? l.get<std::int64_t>()
+                                                            : -1;
         if (layer < 0 || layer > 31) AddProblem(Where(g), "layer: not a layer of the project settings: " + l.dump());
-        else g.layer = layer;
+        else g.layer = int(layer);
     }
     if (desc.contains("active")) {
         if (desc["active"].is_boolean()) g.SetActive(desc["active"].get<bool>());
@@ -126,8 +139,13 @@ void ObjectReader::ReadPose(const Json& desc, GameObject& g) {
     };
     read("position", t.localPosition);
     read("rotation", t.localRotation);
-    if (desc.contains("scale") && desc["scale"].is_number()) t.localScale = Vector3(desc["scale"].get<float>());
-    else read("scale", t.localScale);
+    if (desc.contains("scale") && desc["scale"].is_number()) {
+        float uniform = 1;
+        read("scale", uniform);
+        t.localScale = Vector3(uniform);
+    } else {
+        read("scale", t.localScale);
+    }
 }
 
 void ObjectReader::ReadComponent(const Json& desc, GameObject& g, std::size_t index) {
@@ -171,7 +189,7 @@ void ObjectReader::ReadFields(const Json& fields, Component& c, const std::strin
         }
         where_ = where + "." + it.key();
         try {
-            f->ops->read(type.FieldAddress(&c, *f), it.value(), *this);
+            ReadChecked(*f, type.FieldAddress(&c, *f), it.value(), *this);
         } catch (const FieldError& e) {
             AddProblem(where_, e.what());
         }
@@ -193,13 +211,20 @@ void ObjectReader::ReadOverrides(const Json& overrides, GameObject& instance) {
             AddProblem(Where(instance) + ": overrides." + key, "unknown component type \"" + typeName + "\"");
             continue;
         }
-        Transform* t = childPath.empty() ? &instance.transform() : instance.transform().Find(childPath);
-        Component* target = t ? t->gameObject().GetComponent(*type) : nullptr;
+        auto path = ObjectPath::Parse(childPath.empty() ? "." : "./" + childPath);
+        bool ambiguous = false;
+        GameObject* g = path ? path->FindObject({}, &instance, &ambiguous) : nullptr;
+        if (ambiguous) {
+            AddProblem(Where(instance) + ": overrides." + key,
+                       "\"" + childPath + "\" names more than one object (siblings share a name)");
+            continue;
+        }
+        Component* target = g ? g->GetComponent(*type) : nullptr;
         if (!target) {
             AddProblem(Where(instance) + ": overrides." + key, "no such component in the template");
             continue;
         }
-        ReadFields(it.value(), *target, Where(t->gameObject()) + ": " + typeName);
+        ReadFields(it.value(), *target, Where(*g) + ": " + typeName);
     }
 }
 
@@ -244,8 +269,12 @@ void ObjectReader::CheckComponents(const std::vector<GameObject*>& roots) {
 
 void ObjectReader::Resolve(const Pending& p, const std::vector<Transform*>& roots) {
     ObjectPath path = *ObjectPath::Parse(p.text);
-    GameObject* g = path.FindObject(roots, p.base);
+    bool ambiguous = false;
+    GameObject* g = path.FindObject(roots, p.base, &ambiguous);
     if (!g) return AddProblem(p.where, "dangling path \"" + p.text + "\"");
+    if (ambiguous)
+        return AddProblem(p.where, "\"" + p.text +
+                                       "\" names more than one object (siblings share a name)");
     Object* target = nullptr;
     if (!path.type.empty()) {
         const TypeInfo* type = TypeRegistry::Global().Find(path.type);

@@ -2,6 +2,7 @@
 
 #include "engine/content/AssetPaths.h"
 #include "engine/content/ContentError.h"
+#include "engine/core/FieldTraits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,41 @@ std::unique_ptr<ProjectSettings>& Slot() {
     return current;
 }
 
+// The parts of the file that are plain fields, read through their reflection lists (ranges
+// and all); layers and the collision pairs have shapes of their own.
+struct InputLists {
+    std::vector<InputAxisSettings> axes;
+    std::vector<InputButtonSettings> buttons;
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("axes", axes);
+        v.Field("buttons", buttons);
+    }
+};
+
+struct PlainSettings {
+    std::vector<std::string> tags{"Untagged"};
+    float fixedTimestep = 0.02f;
+    InputLists input;
+    NavigationSettings navigation;
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("tags", tags);
+        v.Field("fixedTimestep", fixedTimestep).Range(0.001, 0.1);
+        v.Field("input", input);
+        v.Field("navigation", navigation);
+    }
+};
+
+/// Project settings name nothing: a reference in them is an error.
+class NoReferences final : public ReadContext {
+public:
+    void Reference(const std::string& text, const RefExpect&, std::function<void(Object*)>) override {
+        throw FieldError("\"" + text + "\": project settings refer to no objects");
+    }
+    int LayerIndex(const std::string&) const override { return -1; }
+};
+
 class Reader {
 public:
     Reader(const std::filesystem::path& file, const Json& root) : file_(file.string()), root_(root) {}
@@ -24,28 +60,18 @@ public:
     [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
         throw ContentError(file_ + ": " + field + ": " + what);
     }
-    template <class T>
-    void Get(const Json& obj, const char* key, T& out, const std::string& path) const {
-        if (!obj.contains(key)) return;
-        try {
-            out = obj.at(key).get<T>();
-        } catch (const Json::exception&) {
-            Fail(path + key, "has the wrong type");
-        }
-    }
 
     void Layers(ProjectSettings& s) const {
         if (!root_.contains("layers")) return;
         const Json& l = root_["layers"];
         if (!l.is_object()) Fail("layers", "expected an object of index: name");
         for (auto it = l.begin(); it != l.end(); ++it) {
-            int index = -1;
-            try {
-                index = std::stoi(it.key());
-            } catch (...) {
-            }
-            if (index < 0 || index > 31) Fail("layers." + it.key(), "layer indices run from 0 to 31");
-            if (!it.value().is_string()) Fail("layers." + it.key(), "expected a name");
+            const std::string& key = it.key();
+            const bool digits = !key.empty() && key.size() <= 2 &&
+                                key.find_first_not_of("0123456789") == std::string::npos;
+            const int index = digits ? std::stoi(key) : -1;
+            if (index < 0 || index > 31) Fail("layers." + key, "layer indices run from 0 to 31");
+            if (!it.value().is_string()) Fail("layers." + key, "expected a name");
             s.layerNames[index] = it.value().get<std::string>();
         }
     }
@@ -66,46 +92,25 @@ public:
         }
     }
 
-    void Input(ProjectSettings& s) const {
-        if (!root_.contains("input")) return;
-        const Json& in = root_["input"];
-        for (std::size_t i = 0; in.contains("axes") && i < in["axes"].size(); ++i) {
-            const Json& a = in["axes"][i];
-            std::string p = "input.axes[" + std::to_string(i) + "].";
-            InputAxisSettings axis;
-            Get(a, "name", axis.name, p);
-            if (axis.name.empty()) Fail(p + "name", "an axis needs a name");
-            Get(a, "positive", axis.positive, p);
-            Get(a, "negative", axis.negative, p);
-            Get(a, "altPositive", axis.altPositive, p);
-            Get(a, "altNegative", axis.altNegative, p);
-            Get(a, "gravity", axis.gravity, p);
-            Get(a, "sensitivity", axis.sensitivity, p);
-            Get(a, "snap", axis.snap, p);
-            s.axes.push_back(axis);
+    void Plain(ProjectSettings& s) const {
+        Json rest = root_;
+        rest.erase("layers");
+        rest.erase("ignoreCollisions");
+        PlainSettings plain;
+        NoReferences none;
+        try {
+            FieldTraits<PlainSettings>::Read(plain, rest, none);
+        } catch (const FieldError& e) {
+            throw ContentError(file_ + ": " + e.what());
         }
-        for (std::size_t i = 0; in.contains("buttons") && i < in["buttons"].size(); ++i) {
-            const Json& b = in["buttons"][i];
-            std::string p = "input.buttons[" + std::to_string(i) + "].";
-            InputButtonSettings button;
-            Get(b, "name", button.name, p);
-            Get(b, "key", button.key, p);
-            Get(b, "altKey", button.altKey, p);
-            s.buttons.push_back(button);
-        }
-    }
-
-    void Navigation(ProjectSettings& s) const {
-        if (!root_.contains("navigation")) return;
-        const Json& n = root_["navigation"];
-        NavigationSettings& nav = s.navigation;
-        Get(n, "agentRadius", nav.agentRadius, "navigation.");
-        Get(n, "agentHeight", nav.agentHeight, "navigation.");
-        Get(n, "agentClimb", nav.agentClimb, "navigation.");
-        Get(n, "agentMaxSlope", nav.agentMaxSlope, "navigation.");
-        Get(n, "cellSize", nav.cellSize, "navigation.");
-        Get(n, "cellHeight", nav.cellHeight, "navigation.");
-        Get(n, "layers", nav.layers, "navigation.");
+        for (std::size_t i = 0; i < plain.input.axes.size(); ++i)
+            if (plain.input.axes[i].name.empty())
+                Fail("input: axes: [" + std::to_string(i) + "]: name", "an axis needs a name");
+        s.tags = std::move(plain.tags);
+        s.fixedTimestep = plain.fixedTimestep;
+        s.axes = std::move(plain.input.axes);
+        s.buttons = std::move(plain.input.buttons);
+        s.navigation = std::move(plain.navigation);
     }
 
     ProjectSettings Read() const {
@@ -113,11 +118,7 @@ public:
         ProjectSettings s;
         Layers(s);
         Collisions(s);
-        Get(root_, "tags", s.tags, "");
-        Get(root_, "fixedTimestep", s.fixedTimestep, "");
-        if (s.fixedTimestep <= 0) Fail("fixedTimestep", "must be above 0");
-        Input(s);
-        Navigation(s);
+        Plain(s);
         return s;
     }
 

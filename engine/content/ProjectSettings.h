@@ -27,11 +27,30 @@ struct InputAxisSettings {
     float sensitivity = 3;
     /// Jump through zero when the direction flips instead of sliding through it.
     bool snap = true;
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("name", name);
+        v.Field("positive", positive);
+        v.Field("negative", negative);
+        v.Field("altPositive", altPositive);
+        v.Field("altNegative", altNegative);
+        v.Field("gravity", gravity).Range(0, 1000);
+        v.Field("sensitivity", sensitivity).Range(0, 1000);
+        v.Field("snap", snap);
+    }
 };
 
 struct InputButtonSettings {
     std::string name;
     std::string key, altKey;
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("name", name);
+        v.Field("key", key);
+        v.Field("altKey", altKey);
+    }
 };
 
 struct NavigationSettings {
@@ -45,6 +64,19 @@ struct NavigationSettings {
     float cellHeight = 0.1f;
     /// Layers whose static colliders make up the walkable mesh and its obstacles.
     std::vector<std::string> layers{"Ground", "Wall"};
+
+    /// Sizes in world units. The cells bound the mesh build's memory: a cell of 0.05 over the
+    /// level's island is a few million cells, and anything finer is refused.
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("agentRadius", agentRadius).Range(0.05, 10);
+        v.Field("agentHeight", agentHeight).Range(0.1, 20);
+        v.Field("agentClimb", agentClimb).Range(0, 10);
+        v.Field("agentMaxSlope", agentMaxSlope).Range(0, 90);
+        v.Field("cellSize", cellSize).Range(0.05, 10);
+        v.Field("cellHeight", cellHeight).Range(0.02, 10);
+        v.Field("layers", layers);
+    }
 };
 
 class ProjectSettings {
@@ -55,6 +87,7 @@ public:
     std::vector<std::string> tags{"Untagged"};
     std::vector<InputAxisSettings> axes;
     std::vector<InputButtonSettings> buttons;
+    /// Seconds of game time per physics step, 0.001 to 0.1.
     float fixedTimestep = 0.02f;
     NavigationSettings navigation;
 

@@ -120,10 +120,10 @@ void SceneManager::Activate(AsyncOperation& op) {
 
 void SceneManager::Step(AsyncOperation& op) {
     using Stage = AsyncOperation::Stage;
-    const std::string file = AssetPaths::Scene(op.scene_).string();
     const auto start = std::chrono::steady_clock::now();
     std::string what;
     try {
+        const std::string file = AssetPaths::Scene(op.scene_).string();
         switch (op.stage_) {
             case Stage::Read:
                 Read(op, file);

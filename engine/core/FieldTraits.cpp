@@ -4,8 +4,11 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 namespace arena {
@@ -26,9 +29,48 @@ void Mismatch(const char* expected, const Json& j) {
     throw FieldError(std::string("expected ") + expected + ", found " + JsonType(j));
 }
 
+namespace {
+std::string Shown(double x) {
+    return fmt::format("{}", x);
+}
+}  // namespace
+
+void OutOfRange(const Json& found, double min, double max, const char* what) {
+    std::string text = found.dump() + " is outside " + Shown(min) + " to " + Shown(max);
+    throw FieldError(what ? text + " (" + what + ")" : text);
+}
+
+std::int64_t ReadWhole(const Json& j, std::int64_t min, std::int64_t max, const char* what) {
+    if (!j.is_number()) Mismatch("a whole number", j);
+    bool inside = false;
+    if (j.is_number_unsigned()) {
+        inside = max >= 0 && j.get<std::uint64_t>() <= std::uint64_t(max);
+    } else if (j.is_number_integer()) {
+        inside = j.get<std::int64_t>() >= min && j.get<std::int64_t>() <= max;
+    } else {
+        const double d = j.get<double>();
+        if (d != std::floor(d)) Mismatch("a whole number", j);
+        // max + 1 is exact as a double for every integer type (at most 2^63).
+        inside = d >= double(min) && d < double(max) + 1.0;
+    }
+    if (!inside) OutOfRange(j, double(min), double(max), what);
+    return j.is_number_float() ? std::int64_t(j.get<double>()) : j.get<std::int64_t>();
+}
+
+std::uint64_t ReadUnsigned(const Json& j, const char* what) {
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>();
+    if (j.is_number_float() && j.get<double>() >= 0x1p63 && j.get<double>() < 0x1p64 &&
+        j.get<double>() == std::floor(j.get<double>()))
+        return std::uint64_t(j.get<double>());
+    return std::uint64_t(ReadWhole(j, 0, std::numeric_limits<std::int64_t>::max(), what));
+}
+
 float ReadFloat(const Json& j) {
     if (!j.is_number()) Mismatch("a number", j);
-    return j.get<float>();
+    constexpr double kMax = std::numeric_limits<float>::max();
+    const double d = j.get<double>();
+    if (!(std::abs(d) <= kMax)) throw FieldError(j.dump() + " does not fit a 32-bit float");
+    return float(d);
 }
 
 Vector3 ReadVector(const Json& j, int n) {
@@ -78,8 +120,16 @@ void FieldTraits<Vector4>::Read(Vector4& v, const Json& j, ReadContext&) {
 
 void FieldTraits<Quaternion>::Read(Quaternion& v, const Json& j, ReadContext&) {
     if (j.is_array() && j.size() == 4) {
-        v = glm::normalize(Quaternion(field_detail::ReadFloat(j[3]), field_detail::ReadFloat(j[0]),
-                                      field_detail::ReadFloat(j[1]), field_detail::ReadFloat(j[2])));
+        const Quaternion q(field_detail::ReadFloat(j[3]), field_detail::ReadFloat(j[0]),
+                           field_detail::ReadFloat(j[1]), field_detail::ReadFloat(j[2]));
+        // Below this a rotation has no direction to normalise to (and its square overflows
+        // nothing: the components are floats, the sum is taken in double).
+        const double length = std::sqrt(double(q.x) * q.x + double(q.y) * q.y +
+                                        double(q.z) * q.z + double(q.w) * q.w);
+        if (!(length >= 1e-6) || !std::isfinite(length))
+            throw FieldError("a rotation [x, y, z, w] needs a length above 0, found " + j.dump());
+        v = Quaternion(float(q.w / length), float(q.x / length), float(q.y / length),
+                       float(q.z / length));
         return;
     }
     v = math::Euler(field_detail::ReadVector(j, 3));
@@ -103,6 +153,37 @@ void FieldTraits<Color32>::Read(Color32& v, const Json& j, ReadContext&) {
     Color c = field_detail::ReadColor(j);
     auto b = [](float f) { return (unsigned char)std::lround(std::clamp(f, 0.0f, 1.0f) * 255); };
     v = {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+namespace {
+bool IsNullReference(const Json& j) {
+    return j.is_null() || (j.is_string() && (j.get_ref<const std::string&>().empty() ||
+                                             j.get_ref<const std::string&>() == "null"));
+}
+}  // namespace
+
+void FieldHint::Check(const Json& value) const {
+    if (!HasRange() && !notNull) return;
+    if (value.is_number() && HasRange()) {
+        const double d = value.get<double>();
+        if (!(d >= min && d <= max)) field_detail::OutOfRange(value, min, max);
+    } else if (notNull && IsNullReference(value)) {
+        throw FieldError("null is not allowed here: it must name something");
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            try {
+                Check(value[i]);
+            } catch (const FieldError& e) {
+                throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+            }
+        }
+    }
+}
+
+void ReadChecked(const FieldOps& ops, const FieldHint& hint, void* at, const Json& value,
+                 ReadContext& ctx) {
+    hint.Check(value);
+    ops.read(at, value, ctx);
 }
 
 std::string DescribeObject(const Object* o) {

@@ -8,6 +8,8 @@
 #include "engine/core/Reflection.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -33,6 +35,12 @@ inline constexpr const char* kStateRefused =
 namespace field_detail {
 std::string JsonType(const Json& j);
 [[noreturn]] void Mismatch(const char* expected, const Json& j);
+/// "<found> is outside <min> to <max>", with `what` after it when given.
+[[noreturn]] void OutOfRange(const Json& found, double min, double max, const char* what = nullptr);
+/// A whole number from `min` to `max` (a float that is whole counts), else a FieldError
+/// naming `what` the bounds belong to.
+std::int64_t ReadWhole(const Json& j, std::int64_t min, std::int64_t max, const char* what);
+std::uint64_t ReadUnsigned(const Json& j, const char* what);
 float ReadFloat(const Json& j);
 Vector3 ReadVector(const Json& j, int n);  // n components, the rest 0
 Color ReadColor(const Json& j);
@@ -63,10 +71,16 @@ template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
     : PlainCopy<T> {
     static constexpr const char* kName = "int";
+    /// Whole numbers only, and only those the integer holds.
     static void Read(T& v, const Json& j, ReadContext&) {
-        if (j.is_number_integer()) v = j.get<T>();
-        else if (j.is_number_float() && j.get<double>() == double(T(j.get<double>()))) v = T(j.get<double>());
-        else field_detail::Mismatch("a whole number", j);
+        constexpr const char* kWhat = sizeof(T) == 8 ? "a 64-bit whole number"
+                                      : sizeof(T) == 4 ? "a 32-bit whole number"
+                                                       : "a small whole number";
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8)
+            v = field_detail::ReadUnsigned(j, kWhat);
+        else
+            v = T(field_detail::ReadWhole(j, std::numeric_limits<T>::min(),
+                                          std::int64_t(std::numeric_limits<T>::max()), kWhat));
     }
     static Json Write(const T& v) { return v; }
 };
@@ -81,30 +95,28 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
     static constexpr const char* kName = "enum";
+    static_assert(field_detail::HasEnumNames<E>::value,
+                  "a reflected enumeration lists its values' names in EnumNames<E>");
+    /// A name, or the number of one of the named values.
     static void Read(E& v, const Json& j, ReadContext&) {
-        if (j.is_number_integer()) {
-            v = E(j.get<int>());
+        if (j.is_number()) {
+            const auto last = std::int64_t(EnumNames<E>::names.size()) - 1;
+            v = E(field_detail::ReadWhole(j, 0, last, "a value of the enumeration"));
             return;
         }
-        if constexpr (field_detail::HasEnumNames<E>::value) {
-            if (j.is_string()) {
-                const auto& names = EnumNames<E>::names;
-                for (std::size_t i = 0; i < names.size(); ++i)
-                    if (j.get<std::string>() == names[i]) {
-                        v = E(i);
-                        return;
-                    }
-                throw FieldError("unknown value \"" + j.get<std::string>() + "\"");
+        if (!j.is_string()) field_detail::Mismatch("an enumeration value", j);
+        const auto& names = EnumNames<E>::names;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (j.get<std::string>() == names[i]) {
+                v = E(i);
+                return;
             }
-        }
-        field_detail::Mismatch("an enumeration value", j);
+        throw FieldError("unknown value \"" + j.get<std::string>() + "\"");
     }
     static Json Write(const E& v) {
-        if constexpr (field_detail::HasEnumNames<E>::value) {
-            auto i = std::size_t(v);
-            if (i < EnumNames<E>::names.size()) return EnumNames<E>::names[i];
-        }
-        return int(v);
+        auto i = std::size_t(v);
+        if (i < EnumNames<E>::names.size()) return EnumNames<E>::names[i];
+        return std::int64_t(v);
     }
 };
 
@@ -343,9 +355,9 @@ const FieldOps& OpsOf() {
 namespace field_detail {
 struct StructProbe {
     template <class F>
-    void Field(const char*, F&) {}
+    FieldHints Field(const char*, F&) { return FieldHints(); }
     template <class F>
-    void State(const char*, F&) {}
+    FieldHints State(const char*, F&) { return FieldHints(); }
     template <class M>
     void Op(const char*, M) {}
 };
@@ -355,17 +367,18 @@ struct StructDescriber {
     std::vector<FieldInfo>& fields;
     const T& base;
     template <class F>
-    void Field(const char* name, F& f) {
-        Add(name, f, false);
+    FieldHints Field(const char* name, F& f) {
+        return Add(name, f, false);
     }
     template <class F>
-    void State(const char* name, F& f) {
-        Add(name, f, true);
+    FieldHints State(const char* name, F& f) {
+        return Add(name, f, true);
     }
     template <class F>
-    void Add(const char* name, F& f, bool state) {
+    FieldHints Add(const char* name, F& f, bool state) {
         auto offset = reinterpret_cast<const char*>(&f) - reinterpret_cast<const char*>(&base);
         fields.push_back({name, offset, &OpsOf<F>(), state});
+        return FieldHints(&fields.back().hint);
     }
     template <class M>
     void Op(const char*, M) {}
@@ -406,7 +419,7 @@ struct FieldTraits<T> {
             if (!field) throw FieldError("unknown field \"" + it.key() + "\"");
             if (field->state) throw FieldError(it.key() + ": " + kStateRefused);
             try {
-                field->ops->read(At(v, *field), it.value(), ctx);
+                ReadChecked(*field, At(v, *field), it.value(), ctx);
             } catch (const FieldError& e) {
                 throw FieldError(it.key() + ": " + e.what());
             }

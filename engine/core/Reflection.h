@@ -2,7 +2,7 @@
 // Runtime type information built from each component's one reflection list:
 //
 //     template <class V> void Reflect(V& v) {
-//         v.Field("maximunStock", maximunStock);   // a setting: scenes and templates set it
+//         v.Field("maximunStock", maximunStock).Range(0, 100000);  // a setting, with its range
 //         v.State("currentStock", currentStock);   // run-time state: the code keeps it
 //         v.Op("GetStock", &CharacterInventory::GetStock);
 //     }
@@ -11,7 +11,8 @@
 // below, which then serve data loading, cloning, event binding, the scenario runner and debug
 // dumps alike. Settings and state differ in one thing only: a data file may set a setting and
 // is refused when it sets state. Cloning copies both (a copy carries on where its source is),
-// and the scenario runner reads and sets both.
+// and the scenario runner reads and sets both. Hints after a field (FieldHint: a range, no
+// nulls) say what values it takes; every reader of data checks them through ReadChecked.
 
 #include "engine/core/Object.h"
 
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -103,13 +105,64 @@ struct FieldOps {
     const std::vector<FieldInfo>& (*fields)() = nullptr;
 };
 
+/// What a value may be beyond what its type allows, declared once where the field is listed:
+///
+///     v.Field("fixedTimestep", fixedTimestep).Range(0.001, 0.1);      // seconds
+///     v.Field("EnemyAcount_0_3", EnemyAcount_0_3).Range(0, 100);       // enemies a wave
+///     v.Field("enenyPrefab_0_3", enenyPrefab_0_3).NotNull();           // no null entry
+///
+/// A range holds for every number of the value: the number itself, each element of a list,
+/// each component of a vector; NotNull refuses a null reference, or a null entry of a list of
+/// them. Data files (scenes, templates, project settings, the catalogue) and a scenario's `set`
+/// are checked against the hints before the value is read, and a value outside them is refused
+/// with the file, object path and field. What the type alone allows is checked for every field,
+/// hinted or not: a whole number that fits its integer, a float that is finite, an
+/// enumeration's own values, a rotation of non-zero length.
+struct FieldHint {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool notNull = false;
+
+    bool HasRange() const { return min > -std::numeric_limits<double>::infinity() || max < std::numeric_limits<double>::infinity(); }
+    /// Throws FieldError when `value` breaks the hint.
+    void Check(const Json& value) const;
+};
+
+/// Returned by v.Field and v.State, so that hints follow the field they belong to.
+class FieldHints {
+public:
+    explicit FieldHints(FieldHint* hint = nullptr) : hint_(hint) {}
+    /// Every number of the value from `min` to `max`, both included.
+    FieldHints& Range(double min, double max) {
+        if (hint_) hint_->min = min, hint_->max = max;
+        return *this;
+    }
+    /// No null reference (for a list: no null entry).
+    FieldHints& NotNull() {
+        if (hint_) hint_->notNull = true;
+        return *this;
+    }
+
+private:
+    FieldHint* hint_;
+};
+
 struct FieldInfo {
     std::string name;
     std::ptrdiff_t offset;
     const FieldOps* ops;
     /// Run-time state (listed with v.State): kept by the code, never set by a data file.
     bool state = false;
+    FieldHint hint;
 };
+
+/// Reads `value` into the field at `at`: the hint is checked first, then the type reads it.
+/// Every reader of data (loader, value records, scenario sets) goes through here.
+void ReadChecked(const FieldOps& ops, const FieldHint& hint, void* at, const Json& value,
+                 ReadContext& ctx);
+inline void ReadChecked(const FieldInfo& f, void* at, const Json& value, ReadContext& ctx) {
+    ReadChecked(*f.ops, f.hint, at, value, ctx);
+}
 
 /// Identity of a bound operation: the member function pointer's bytes and its type. Removing an
 /// event listener compares this, so a freshly made (object, operation) pair finds the added one.

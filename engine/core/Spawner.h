@@ -13,7 +13,7 @@ public:
     Ref<GameObject> prefab;
     /// Game seconds between spawns, above 0.
     float interval = 1;
-    /// Game seconds before the first spawn; below 0 waits one interval.
+    /// Game seconds before the first spawn, up to 3600; below 0 (to -1) waits one interval.
     float delay = -1;
     /// Game seconds each copy lives; -1 keeps it.
     float lifetime = -1;
@@ -28,10 +28,10 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("prefab", prefab);
-        v.Field("interval", interval);
-        v.Field("delay", delay);
-        v.Field("lifetime", lifetime);
-        v.Field("maxAlive", maxAlive);
+        v.Field("interval", interval).Range(0.001, 3600);
+        v.Field("delay", delay).Range(-1, 3600);
+        v.Field("lifetime", lifetime).Range(-1, 3600);
+        v.Field("maxAlive", maxAlive).Range(0, 10000);
         v.Field("spread", spread);
         v.State("spawned", spawned);
         v.Op("SpawnOne", &Spawner::SpawnOne);

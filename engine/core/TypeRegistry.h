@@ -82,17 +82,18 @@ struct DescribeVisitor {
     T& prototype;
 
     template <class F>
-    void Field(const char* name, F& field) {
-        Add(name, field, false);
+    FieldHints Field(const char* name, F& field) {
+        return Add(name, field, false);
     }
     template <class F>
-    void State(const char* name, F& field) {
-        Add(name, field, true);
+    FieldHints State(const char* name, F& field) {
+        return Add(name, field, true);
     }
     template <class F>
-    void Add(const char* name, F& field, bool state) {
+    FieldHints Add(const char* name, F& field, bool state) {
         auto offset = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&prototype);
         info.fields.push_back({name, offset, &OpsOf<F>(), state});
+        return FieldHints(&info.fields.back().hint);
     }
     template <class M>
     void Op(const char* name, M fn) {

@@ -33,12 +33,12 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("speed", speed);
-        v.Field("acceleration", acceleration);
-        v.Field("angularSpeed", angularSpeed);
-        v.Field("stoppingDistance", stoppingDistance);
-        v.Field("radius", radius);
-        v.Field("height", height);
+        v.Field("speed", speed).Range(0, 1000);
+        v.Field("acceleration", acceleration).Range(0.001, 10000);
+        v.Field("angularSpeed", angularSpeed).Range(0, 100000);
+        v.Field("stoppingDistance", stoppingDistance).Range(0, 1000);
+        v.Field("radius", radius).Range(0.001, 100);
+        v.Field("height", height).Range(0.001, 100);
         v.Field("updatePosition", updatePosition);
         v.Field("updateRotation", updateRotation);
         v.Field("isStopped", isStopped);

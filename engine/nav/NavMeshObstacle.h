@@ -39,10 +39,10 @@ public:
         v.Field("shape", shape);
         v.Field("center", center);
         v.Field("size", size);
-        v.Field("radius", radius);
-        v.Field("height", height);
+        v.Field("radius", radius).Range(0.001, 1000);
+        v.Field("height", height).Range(0.001, 1000);
         v.Field("carving", carving);
-        v.Field("carvingMoveThreshold", carvingMoveThreshold);
+        v.Field("carvingMoveThreshold", carvingMoveThreshold).Range(0, 1000);
     }
 
     void OnEnable() override;

@@ -16,8 +16,8 @@ public:
     template <class V>
     void Reflect(V& v) {
         Collider::Reflect(v);
-        v.Field("radius", radius);
-        v.Field("height", height);
+        v.Field("radius", radius).Range(0.001, 1000);
+        v.Field("height", height).Range(0, 2000);
         v.Field("direction", direction);
     }
 

@@ -40,12 +40,12 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("center", center);
-        v.Field("radius", radius);
-        v.Field("height", height);
-        v.Field("stepOffset", stepOffset);
-        v.Field("slopeLimit", slopeLimit);
-        v.Field("skinWidth", skinWidth);
-        v.Field("minMoveDistance", minMoveDistance);
+        v.Field("radius", radius).Range(0.001, 100);
+        v.Field("height", height).Range(0, 200);
+        v.Field("stepOffset", stepOffset).Range(0, 100);
+        v.Field("slopeLimit", slopeLimit).Range(0, 90);
+        v.Field("skinWidth", skinWidth).Range(0.0001, 1);
+        v.Field("minMoveDistance", minMoveDistance).Range(0, 1);
     }
 
     /// Moves by `motion` (world units), sliding along what is in the way. Does nothing while

@@ -50,8 +50,8 @@ public:
     void Reflect(V& v) {
         v.Field("center", center);
         v.Field("isTrigger", isTrigger);
-        v.Field("bounciness", bounciness);
-        v.Field("friction", friction);
+        v.Field("bounciness", bounciness).Range(0, 1);
+        v.Field("friction", friction).Range(0, 1);
     }
 
     /// The Rigidbody on this object or the nearest ancestor, or null.

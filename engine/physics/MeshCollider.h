@@ -19,7 +19,7 @@ public:
     void Reflect(V& v) {
         Collider::Reflect(v);
         v.Field("vertices", vertices);
-        v.Field("triangles", triangles);
+        v.Field("triangles", triangles).Range(0, 1000000);
     }
 
     /// Replaces the triangles (a render mesh hands its vertices and indices here); takes

@@ -54,9 +54,9 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("mass", mass);
-        v.Field("drag", drag);
-        v.Field("angularDrag", angularDrag);
+        v.Field("mass", mass).Range(0.0001, 1000000);
+        v.Field("drag", drag).Range(0, 1000);
+        v.Field("angularDrag", angularDrag).Range(0, 1000);
         v.Field("useGravity", useGravity);
         v.Field("isKinematic", isKinematic);
         v.State("velocity", velocity);

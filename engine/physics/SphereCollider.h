@@ -12,7 +12,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         Collider::Reflect(v);
-        v.Field("radius", radius);
+        v.Field("radius", radius).Range(0.001, 1000);
     }
 
     std::unique_ptr<btCollisionShape> BuildShape() const override;

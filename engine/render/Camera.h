@@ -33,13 +33,13 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("fieldOfView", fieldOfView);
-        v.Field("nearClipPlane", nearClipPlane);
-        v.Field("farClipPlane", farClipPlane);
+        v.Field("fieldOfView", fieldOfView).Range(1, 179);
+        v.Field("nearClipPlane", nearClipPlane).Range(0.0001, 100000);
+        v.Field("farClipPlane", farClipPlane).Range(0.001, 1000000);
         v.Field("orthographic", orthographic);
-        v.Field("orthographicSize", orthographicSize);
+        v.Field("orthographicSize", orthographicSize).Range(0.001, 100000);
         v.Field("rect", rect);
-        v.Field("depth", depth);
+        v.Field("depth", depth).Range(-1000, 1000);
         v.Field("backgroundColor", backgroundColor);
     }
 

@@ -38,9 +38,9 @@ public:
     void Reflect(V& v) {
         v.Field("type", lightType);
         v.Field("color", color);
-        v.Field("intensity", intensity);
-        v.Field("range", range);
-        v.Field("spotAngle", spotAngle);
+        v.Field("intensity", intensity).Range(0, 100);
+        v.Field("range", range).Range(0.001, 100000);
+        v.Field("spotAngle", spotAngle).Range(0.001, 179.999);
         v.Field("shadows", shadows);
     }
 

@@ -26,8 +26,8 @@ public:
     void Reflect(V& v) {
         Renderer::Reflect(v);
         v.Field("positions", positions);
-        v.Field("startWidth", startWidth);
-        v.Field("endWidth", endWidth);
+        v.Field("startWidth", startWidth).Range(0, 1000);
+        v.Field("endWidth", endWidth).Range(0, 1000);
         v.Field("startColor", startColor);
         v.Field("endColor", endColor);
         v.Field("useWorldSpace", useWorldSpace);

@@ -79,7 +79,7 @@ public:
     /// Runs on real time, through pauses.
     bool useUnscaledTime = false;
     EmissionModule emission;
-    /// Half-angle of the emission cone, degrees in [0, 90].
+    /// Half-angle of the emission cone, degrees 0 to 180; past 90 it spreads as a half-sphere.
     float shapeAngle = 25;
     /// Radius of the cone's base, world units, 0 and up.
     float shapeRadius = 1;
@@ -92,25 +92,25 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("duration", duration);
+        v.Field("duration", duration).Range(0.001, 3600);
         v.Field("loop", loop);
         v.Field("playOnAwake", playOnAwake);
-        v.Field("startDelay", startDelay);
-        v.Field("startLifetime", startLifetime);
-        v.Field("startSpeed", startSpeed);
-        v.Field("startSize", startSize);
+        v.Field("startDelay", startDelay).Range(0, 3600);
+        v.Field("startLifetime", startLifetime).Range(0.001, 3600);
+        v.Field("startSpeed", startSpeed).Range(-1000, 1000);
+        v.Field("startSize", startSize).Range(0, 1000);
         v.Field("startColor", startColor);
-        v.Field("gravityModifier", gravityModifier);
-        v.Field("maxParticles", maxParticles);
+        v.Field("gravityModifier", gravityModifier).Range(-100, 100);
+        v.Field("maxParticles", maxParticles).Range(0, 100000);
         v.Field("simulationSpace", simulationSpace);
         v.Field("useUnscaledTime", useUnscaledTime);
         v.Field("emissionEnabled", emission.enabled);
-        v.Field("rateOverTime", emission.rateOverTime);
+        v.Field("rateOverTime", emission.rateOverTime).Range(0, 100000);
         v.Field("bursts", emission.bursts);
-        v.Field("shapeAngle", shapeAngle);
-        v.Field("shapeRadius", shapeRadius);
+        v.Field("shapeAngle", shapeAngle).Range(0, 180);
+        v.Field("shapeRadius", shapeRadius).Range(0, 1000);
         v.Field("stopAction", stopAction);
-        v.Field("randomSeed", randomSeed);
+        v.Field("randomSeed", randomSeed).Range(-2147483648, 2147483647);
         v.Field("material", material);
         v.Op("Play", &ParticleSystem::PlayAll);
         v.Op("Stop", &ParticleSystem::StopAll);

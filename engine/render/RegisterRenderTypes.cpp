@@ -1,7 +1,9 @@
 #include "engine/render/RegisterRenderTypes.h"
 
 #include "engine/render/CameraShake.h"
+#include "engine/render/ImpulseSource.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightFlash.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +19,8 @@ void RegisterRenderTypes(TypeRegistry& r) {
     r.Register<LineRenderer>("LineRenderer");
     r.Register<ParticleSystem>("ParticleSystem");
     r.Register<Light>("Light");
+    r.Register<LightFlash>("LightFlash");
+    r.Register<ImpulseSource>("ImpulseSource");
     r.Register<CameraShake>("CameraShake", [] { return CameraShake::current.Get(); });
 }
 

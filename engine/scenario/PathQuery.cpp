@@ -16,6 +16,8 @@ struct PathQuery::Cursor {
     Component* component = nullptr;
     void* addr = nullptr;
     const FieldOps* ops = nullptr;
+    /// The hint of the field walked into; a list's elements keep the list's.
+    const FieldHint* hint = nullptr;
     std::string special;  // an engine property of `object`/`component`, or "Time.<name>"
     Json value;
 };
@@ -144,8 +146,8 @@ void PathQuery::Member(Cursor& c, const std::string& name, const std::string& pa
     using K = Cursor::Kind;
     if (c.kind == K::Field) {
         if (name == "count" && c.ops->count) {
-            c = Cursor{
-                K::Value, nullptr, nullptr, nullptr, nullptr, "", Json(c.ops->count(c.addr))};
+            c = Cursor{K::Value, nullptr, nullptr, nullptr,
+                       nullptr,  nullptr, "",      Json(c.ops->count(c.addr))};
             return;
         }
         if (c.ops->fields) return RecordField(c, name, path);
@@ -160,7 +162,8 @@ void PathQuery::Member(Cursor& c, const std::string& name, const std::string& pa
     if (c.kind == K::Component) {
         const TypeInfo& type = c.component->type();
         if (const FieldInfo* f = type.FindField(name)) {
-            c = Cursor{K::Field, nullptr, c.component, type.FieldAddress(c.component, *f), f->ops};
+            c = Cursor{K::Field, nullptr, c.component, type.FieldAddress(c.component, *f),
+                       f->ops,   &f->hint};
             return;
         }
         if (name == "enabled") {
@@ -170,13 +173,9 @@ void PathQuery::Member(Cursor& c, const std::string& name, const std::string& pa
         }
         if (const OpInfo* op = type.FindOp(name); op && op->arity == 0) {
             // A parameterless operation reads like a property: ParticleSystem.IsPlaying.
-            c = Cursor{K::Value,
-                       nullptr,
-                       nullptr,
-                       nullptr,
-                       nullptr,
-                       "",
-                       op->invoke(c.component, Json::array(), LiveContext())};
+            c = Cursor{
+                K::Value, nullptr, nullptr, nullptr,
+                nullptr,  nullptr, "",      op->invoke(c.component, Json::array(), LiveContext())};
             return;
         }
         if (name == "gameObject" || IsObjectProperty(name)) {
@@ -199,6 +198,7 @@ void PathQuery::RecordField(Cursor& c, const std::string& name, const std::strin
         if (f.name != name) continue;
         c.addr = static_cast<char*>(c.addr) + f.offset;
         c.ops = f.ops;
+        c.hint = &f.hint;
         return;
     }
     throw PathError("\"" + path + "\": the record has no field \"" + name + "\"");
@@ -239,6 +239,7 @@ void PathQuery::CallMember(Cursor& c, const std::string& name, const Json& args,
                         "\"");
     try {
         c = Cursor{Cursor::Kind::Value,
+                   nullptr,
                    nullptr,
                    nullptr,
                    nullptr,
@@ -334,7 +335,10 @@ Json PathQuery::Get(const std::string& path, bool enumNumbers) {
 void PathQuery::Set(const std::string& path, const Json& value) {
     Cursor c = Walk(path, path.size());
     try {
-        if (c.kind == Cursor::Kind::Field) return c.ops->read(c.addr, value, LiveContext());
+        if (c.kind == Cursor::Kind::Field) {
+            static const FieldHint kNone;
+            return ReadChecked(*c.ops, c.hint ? *c.hint : kNone, c.addr, value, LiveContext());
+        }
         if (c.kind != Cursor::Kind::Special) throw PathError("\"" + path + "\" cannot be set");
         const std::string& s = c.special;
         Vector3 v;

@@ -3,6 +3,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scenario/PathQuery.h"
@@ -241,11 +242,21 @@ std::vector<Step> ReadSteps(const Json& scenario) {
     return steps;
 }
 
+/// The window size the scenario runs at, "screen": [width, height] in pixels (1280 x 720).
+void SizeScreen(const Json& scenario) {
+    if (!scenario.contains("screen")) return;
+    const Json& s = scenario["screen"];
+    if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() ||
+        s[0].get<int>() < 16 || s[1].get<int>() < 16)
+        throw BadScenario("\"screen\" is [width, height], whole pixels, 16 and up");
+    Screen::SetSize(s[0].get<int>(), s[1].get<int>());
+}
+
 void CheckKeys(const Json& scenario) {
     if (!scenario.is_object()) throw BadScenario("a scenario is a JSON object");
     for (auto it = scenario.begin(); it != scenario.end(); ++it)
         if (it.key() != "scene" && it.key() != "seed" && it.key() != "dt" && it.key() != "steps" &&
-            it.key() != "until")
+            it.key() != "until" && it.key() != "screen")
             throw BadScenario("unknown key \"" + it.key() + "\"");
     if (!scenario.contains("scene") || !scenario["scene"].is_string())
         throw BadScenario("a scenario needs a \"scene\"");
@@ -284,6 +295,7 @@ int ScenarioRunner::Run(const Json& scenario, const std::string& name, std::ostr
         if (dt <= 0) throw BadScenario("dt must be above 0");
         World world;
         if (setup) setup(world);
+        SizeScreen(scenario);
         Random::InitState(scenario.value("seed", 1));
         SceneManager::LoadSceneNow(scenario["scene"].get<std::string>());
         class Run run(world, out, Handlers(), dt);

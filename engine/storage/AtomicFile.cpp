@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -88,6 +89,14 @@ bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
     return true;
 }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a plain file";
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
@@ -100,9 +109,16 @@ std::string AtomicFile::TemporaryPrefix(const std::filesystem::path& path) {
 
 std::optional<std::vector<std::uint8_t>> AtomicFile::Read(const std::filesystem::path& path,
                                                           std::size_t maxBytes) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO or a device in the file's place cannot stall the open; the
+    // type is checked on what was opened, not on the name, which could change in between.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.Get() < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (fd.Get() < 0) Fail(path, "open", errno);
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) Fail(path, "stat", errno);
+    if (!S_ISREG(info.st_mode))
+        throw FileError(
+            fmt::format("{}: not a regular file ({})", path.string(), KindOf(info.st_mode)));
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[16384];
     for (;;) {

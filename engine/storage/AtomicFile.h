@@ -23,7 +23,8 @@ public:
 class AtomicFile {
 public:
     /// Whole contents of path, or nothing when it does not exist. Throws FileError when it
-    /// exists but cannot be read, or is larger than maxBytes.
+    /// exists but cannot be read, is not a regular file (a folder, a named pipe, a device:
+    /// refused at once, never waited on) or is larger than maxBytes.
     static std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& path,
                                                          std::size_t maxBytes);
 

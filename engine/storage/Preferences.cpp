@@ -3,10 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/JsonFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 namespace arena {
@@ -28,15 +30,31 @@ std::optional<Store>& Cache() {
 // Preferences are a handful of numbers; anything bigger is not ours.
 constexpr std::size_t kMaxBytes = 64 * 1024;
 
+// A stored value that is not a 32-bit whole number (true, 1.9, 1e30, "loud") is dropped
+// alone, so that one bad value costs that one setting and not the others.
+std::map<std::string, int> ValuesOf(const nlohmann::json& doc, const std::filesystem::path& file) {
+    std::map<std::string, int> values;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const nlohmann::json& v = it.value();
+        const bool whole = v.is_number_integer() &&
+                           (v.is_number_unsigned() ? v.get<std::uint64_t>() <= INT32_MAX
+                                                   : v.get<std::int64_t>() >= INT32_MIN &&
+                                                         v.get<std::int64_t>() <= INT32_MAX);
+        if (whole)
+            values[it.key()] = v.get<int>();
+        else
+            Log::Warning("preferences {}: \"{}\" is {}, not a 32-bit whole number; it is reset",
+                         file.string(), it.key(), v.dump());
+    }
+    return values;
+}
+
 std::map<std::string, int> ReadFile(const std::filesystem::path& file, bool& saveRefused) {
     try {
-        auto bytes = AtomicFile::Read(file, kMaxBytes);
-        if (!bytes) return {};
-        auto doc = nlohmann::json::parse(bytes->begin(), bytes->end());
-        if (!doc.is_object()) throw std::runtime_error("not an object of key: number");
-        std::map<std::string, int> values;
-        for (auto it = doc.begin(); it != doc.end(); ++it) values[it.key()] = it.value().get<int>();
-        return values;
+        auto doc = JsonFile::Read(file, kMaxBytes);
+        if (!doc) return {};
+        if (!doc->is_object()) throw JsonError("not an object of key: number");
+        return ValuesOf(*doc, file);
     } catch (const std::exception& e) {
         try {
             auto aside = AtomicFile::KeepAside(file, std::chrono::system_clock::now());

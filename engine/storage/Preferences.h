@@ -1,7 +1,8 @@
 #pragma once
 // The integer preference store ("BGM", "Effect"): absent keys read 0. Stored as JSON in
-// prefs.json in the data folder; every write replaces the file atomically. A damaged file is
-// kept aside and the store starts empty.
+// prefs.json in the data folder; every write replaces the file atomically. A damaged file (not
+// JSON, not an object, not a regular file) is kept aside and the store starts empty; a value
+// that is not a 32-bit whole number is dropped alone, with a warning, and the others kept.
 //
 // Process-wide on purpose, like the folder: the values are read once and kept, and read again
 // from the new folder when the data folder is pointed elsewhere.

@@ -57,12 +57,12 @@ public:
     void Reflect(V& v) {
         v.Field("renderMode", renderMode);
         v.Field("worldCamera", worldCamera);
-        v.Field("planeDistance", planeDistance);
-        v.Field("sortingOrder", sortingOrder);
+        v.Field("planeDistance", planeDistance).Range(0.001, 100000);
+        v.Field("sortingOrder", sortingOrder).Range(-32768, 32767);
         v.Field("uiScaleMode", uiScaleMode);
-        v.Field("scaleFactor", scaleFactor);
+        v.Field("scaleFactor", scaleFactor).Range(0.001, 1000);
         v.Field("referenceResolution", referenceResolution);
-        v.Field("matchWidthOrHeight", matchWidthOrHeight);
+        v.Field("matchWidthOrHeight", matchWidthOrHeight).Range(0, 1);
     }
 
     void Awake() override;

@@ -18,7 +18,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("firstSelectedGameObject", firstSelectedGameObject);
-        v.Field("pixelDragThreshold", pixelDragThreshold);
+        v.Field("pixelDragThreshold", pixelDragThreshold).Range(0, 10000);
         v.Op("SetSelectedGameObject", &EventSystem::SetSelectedGameObject);
     }
 

@@ -48,8 +48,8 @@ public:
         Graphic::Reflect(v);
         v.Field("type", type);
         v.Field("fillMethod", fillMethod);
-        v.Field("fillOrigin", fillOrigin);
-        v.Field("fillAmount", fillAmount);
+        v.Field("fillOrigin", fillOrigin).Range(0, 3);
+        v.Field("fillAmount", fillAmount).Range(0, 1);
         v.Field("fillClockwise", fillClockwise);
         v.Field("preserveAspect", preserveAspect);
     }

@@ -31,7 +31,7 @@ public:
     void Reflect(V& v) {
         Selectable::Reflect(v);
         v.Field("text", text_);
-        v.Field("characterLimit", characterLimit);
+        v.Field("characterLimit", characterLimit).Range(0, 100000);
         v.Field("textComponent", textComponent);
         v.Field("placeholder", placeholder);
         v.Field("readOnly", readOnly);

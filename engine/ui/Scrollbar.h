@@ -27,9 +27,9 @@ public:
         Selectable::Reflect(v);
         v.Field("handleRect", handleRect);
         v.Field("direction", direction);
-        v.Field("value", value_);
-        v.Field("size", size);
-        v.Field("numberOfSteps", numberOfSteps);
+        v.Field("value", value_).Range(0, 1);
+        v.Field("size", size).Range(0, 1);
+        v.Field("numberOfSteps", numberOfSteps).Range(0, 10000);
         v.Field("onValueChanged", onValueChanged);
         v.Op("SetValue", &Scrollbar::SetValue);
     }

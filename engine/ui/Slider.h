@@ -33,10 +33,10 @@ public:
         v.Field("fillRect", fillRect);
         v.Field("handleRect", handleRect);
         v.Field("direction", direction);
-        v.Field("minValue", minValue);
-        v.Field("maxValue", maxValue);
+        v.Field("minValue", minValue).Range(-1e9, 1e9);
+        v.Field("maxValue", maxValue).Range(-1e9, 1e9);
         v.Field("wholeNumbers", wholeNumbers);
-        v.Field("value", value_);
+        v.Field("value", value_).Range(-1e9, 1e9);
         v.Field("onValueChanged", onValueChanged);
         v.Op("SetValue", &Slider::SetValue);
     }

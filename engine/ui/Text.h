@@ -58,7 +58,7 @@ public:
     void Reflect(V& v) {
         v.Field("text", text);
         Graphic::Reflect(v);
-        v.Field("fontSize", fontSize);
+        v.Field("fontSize", fontSize).Range(1, 1000);
         v.Field("fontStyle", fontStyle);
         v.Field("alignment", alignment);
         v.Field("supportRichText", supportRichText);

@@ -70,13 +70,13 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("handleRange", handleRange);
-        v.Field("deadZone", deadZone);
+        v.Field("handleRange", handleRange).Range(0, 100);
+        v.Field("deadZone", deadZone).Range(0, 1);
         v.Field("axisOptions", axisOptions);
         v.Field("snapX", snapX);
         v.Field("snapY", snapY);
         v.Field("joystickType", joystickType);
-        v.Field("moveThreshold", moveThreshold);
+        v.Field("moveThreshold", moveThreshold).Range(0, 100);
         v.Field("background", background);
         v.Field("handle", handle);
         v.Field("onPointerDown", onPointerDown);

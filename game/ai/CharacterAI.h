@@ -53,14 +53,14 @@ public:
     void Reflect(V& v) {
         v.State("AIState", AIState);
         v.Field("detecteLayerMask", detecteLayerMask);
-        v.Field("detecteRadius", detecteRadius);
-        v.Field("moveSpeed", moveSpeed);
-        v.Field("minimumDistance", minimumDistance);
+        v.Field("detecteRadius", detecteRadius).Range(0, 1000);
+        v.Field("moveSpeed", moveSpeed).Range(0, 1000);
+        v.Field("minimumDistance", minimumDistance).Range(0, 1000);
         v.Field("rotationModel", rotationModel);
-        v.Field("rotationTime", rotationTime);
-        v.Field("fleeSpeed", fleeSpeed);
-        v.Field("fleeTriggerDistance", fleeTriggerDistance);
-        v.Field("fleeTime", fleeTime);
+        v.Field("rotationTime", rotationTime).Range(0, 1);
+        v.Field("fleeSpeed", fleeSpeed).Range(0, 1000);
+        v.Field("fleeTriggerDistance", fleeTriggerDistance).Range(0, 1000);
+        v.Field("fleeTime", fleeTime).Range(0, 3600);
         v.State("fleeTimer", fleeTimer);
         v.State("_character", _character);
         v.State("_weapon", _weapon);
@@ -68,7 +68,7 @@ public:
         v.State("_characterController", _characterController);
         v.State("_detecteTarget", _detecteTarget);
         v.State("_hit", _hit);
-        v.Field("health", health);
+        v.Field("health", health).Range(-1000000, 1000000);
         v.Op("TakeDamage", &CharacterAI::TakeDamage);
         v.Op("DetecteTarget", &CharacterAI::DetecteTarget);
         v.Op("DetecteDistanceToTarget", &CharacterAI::DetecteDistanceToTarget);

@@ -23,7 +23,7 @@ public:
     void Reflect(V& v) {
         v.Field("target", target);
         v.Field("offset", offset);
-        v.Field("smoothSpeed", smoothSpeed);
+        v.Field("smoothSpeed", smoothSpeed).Range(0.001, 1000);
         v.State("currentPosition", currentPosition);
         v.Op("ChanageTarget", &FollowTarget::ChanageTarget);
     }

@@ -46,8 +46,8 @@ public:
         v.State("targetObject", targetObject);
         v.State("time", time);
         v.State("intensity", intensity);
-        v.Field("pow", pow);
-        v.Field("timeMax", timeMax);
+        v.Field("pow", pow).Range(0, 1000);
+        v.Field("timeMax", timeMax).Range(1, 100000);
         v.State("active", active);
         v.Op("Activate", &AfterImage::Activate);
         v.Op("InitRenderer", &AfterImage::InitRenderer);

@@ -35,9 +35,9 @@ public:
         v.Field("targetObject", targetObject);
         v.Field("targetAnimator", targetAnimator);
         v.Field("prefab", prefab);
-        v.Field("poolSize", poolSize);
+        v.Field("poolSize", poolSize).Range(1, 1000);
         v.State("afterImages", afterImages);
-        v.Field("interval", interval);
+        v.Field("interval", interval).Range(0, 3600);
         v.State("time", time);
         v.Op("AddAfterImage", &AfterImagePool::AddAfterImage);
     }

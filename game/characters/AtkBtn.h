@@ -33,7 +33,7 @@ public:
         v.Field("variableJoystick", variableJoystick);
         v.Field("OneButton", OneButton);
         v.State("m_Movement", m_Movement);
-        v.Field("turnSpeed", turnSpeed);
+        v.Field("turnSpeed", turnSpeed).Range(0, 100000);
         v.Op("ChangeIf", &AtkBtn::ChangeIf);
         v.Op("CharacterRotation", &AtkBtn::CharacterRotation);
     }

@@ -53,9 +53,9 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("obstaclesLayerMask", obstaclesLayerMask);
-        v.Field("dashDistance", dashDistance);
-        v.Field("dashDuration", dashDuration);
-        v.Field("cooldown", cooldown);
+        v.Field("dashDistance", dashDistance).Range(0, 1000);
+        v.Field("dashDuration", dashDuration).Range(0.001, 3600);
+        v.Field("cooldown", cooldown).Range(0, 3600);
         v.Field("dashSound", dashSound);
         v.State("_dashing", _dashing);
         v.State("_originPosition", _originPosition);

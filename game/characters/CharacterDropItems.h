@@ -19,7 +19,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("itemPrefab", itemPrefab);
-        v.Field("DropProbability", DropProbability);
+        v.Field("DropProbability", DropProbability).Range(-100, 100);
         v.Op("DropItem", &CharacterDropItems::DropItem);
     }
 

@@ -19,8 +19,8 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("maximunStock", maximunStock);
-        v.Field("initiaStock", initiaStock);
+        v.Field("maximunStock", maximunStock).Range(0, 100000);
+        v.Field("initiaStock", initiaStock).Range(0, 100000);
         v.State("currentStock", currentStock);
         v.Op("GetStock", &CharacterInventory::GetStock);
         v.Op("AddStock", &CharacterInventory::AddStock);

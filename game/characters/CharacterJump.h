@@ -33,8 +33,8 @@ public:
         v.Field("controller", controller);
         v.State("playerVelocity", playerVelocity);
         v.State("groundedPlayer", groundedPlayer);
-        v.Field("jumpHeight", jumpHeight);
-        v.Field("gravityValue", gravityValue);
+        v.Field("jumpHeight", jumpHeight).Range(0, 1000);
+        v.Field("gravityValue", gravityValue).Range(-1000, 1000);
         v.Field("groundLayer", groundLayer);
     }
 

@@ -63,11 +63,11 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("movementSpeed", movementSpeed);
-        v.Field("gravityValue", gravityValue);
-        v.Field("impactFalloff", impactFalloff);
+        v.Field("movementSpeed", movementSpeed).Range(0, 1000);
+        v.Field("gravityValue", gravityValue).Range(-1000, 1000);
+        v.Field("impactFalloff", impactFalloff).Range(0, 1000);
         v.Field("groundLayer", groundLayer);
-        v.Field("detectGroundDistance", detectGroundDistance);
+        v.Field("detectGroundDistance", detectGroundDistance).Range(0, 100);
         v.State("_verticalMovement", _verticalMovement);
         v.State("_horizontalMovement", _horizontalMovement);
         v.State("_movementVector", _movementVector);
@@ -80,7 +80,7 @@ public:
         v.Field("CanMove", CanMove);
         v.Field("PC", PC);
         v.Field("Phone", Phone);
-        v.Field("turnSpeed", turnSpeed);
+        v.Field("turnSpeed", turnSpeed).Range(0, 100000);
         v.State("m_Movement", m_Movement);
         v.Field("rotationModel", rotationModel);
         v.Op("SetMovement", &CharacterMovement::SetMovement);

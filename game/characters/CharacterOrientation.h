@@ -31,7 +31,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("rotationModel", rotationModel);
-        v.Field("rotationSpeed", rotationSpeed);
+        v.Field("rotationSpeed", rotationSpeed).Range(0, 100000);
         v.Field("layerMask", layerMask);
         v.State("_mousePosition", _mousePosition);
         v.State("JoyStick", JoyStick);

@@ -15,7 +15,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("RotateSpeed", RotateSpeed);
+        v.Field("RotateSpeed", RotateSpeed).Range(-360, 360);
     }
 
     void Update() override;

@@ -13,7 +13,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("Speed", Speed);
+        v.Field("Speed", Speed).Range(-100000, 100000);
     }
 
     void Update() override;

@@ -31,7 +31,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         CharacterMovement::Reflect(v);
-        v.Field("BeachSpeed", BeachSpeed);
+        v.Field("BeachSpeed", BeachSpeed).Range(0, 1000);
         v.State("OceanDamage", OceanDamage);
         v.State("water", water);
         v.Field("beachLayer", beachLayer);

@@ -21,8 +21,8 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("money", money);
-        v.Field("LookTime", LookTime);
+        v.Field("money", money).Range(-1000000000, 1000000000);
+        v.Field("LookTime", LookTime).Range(0, 1000000);
         v.Field("LookText", LookText);
         v.Op("AddM", &AddMoney::AddM);
     }

@@ -120,8 +120,8 @@ private:
 template <class V>
 void CharacterHealth::Reflect(V& v) {
     v.State("invulnerable", invulnerable);
-    v.Field("initialHealth", initialHealth);
-    v.Field("maximunHealth", maximunHealth);
+    v.Field("initialHealth", initialHealth).Range(1, 1000000);
+    v.Field("maximunHealth", maximunHealth).Range(1, 1000000);
     v.State("DefenseAcount", DefenseAcount);
     v.Field("Barrier", Barrier);
     v.Field("HealthEffect", HealthEffect);

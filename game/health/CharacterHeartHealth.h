@@ -51,10 +51,10 @@ public:
     template <class V>
     void Reflect(V& v) {
         CharacterHealth::Reflect(v);
-        v.Field("InvincibleTime", InvincibleTime);
+        v.Field("InvincibleTime", InvincibleTime).Range(0.001, 3600);
         v.Field("skinnedMesh", skinnedMesh);
         v.Field("materialHandler", materialHandler);
-        v.Field("flashCount", flashCount);
+        v.Field("flashCount", flashCount).Range(1, 1000);
         v.Field("transparentMat", transparentMat);
         v.Field("deadMat", deadMat);
         v.Field("frozenMat", frozenMat);

@@ -36,8 +36,8 @@ public:
         v.Field("ShieldBody", ShieldBody);
         v.Field("Ring1", Ring1);
         v.Field("Ring2", Ring2);
-        v.Field("RotateSpeed", RotateSpeed);
-        v.Field("ShieldOutShineTimeSpace", ShieldOutShineTimeSpace);
+        v.Field("RotateSpeed", RotateSpeed).Range(-100000, 100000);
+        v.Field("ShieldOutShineTimeSpace", ShieldOutShineTimeSpace).Range(0, 3600);
         v.State("curTime", curTime);
         v.State("isShine", isShine);
         v.State("offsetY", offsetY);

@@ -32,8 +32,8 @@ public:
         v.Field("textValue", textValue);
         v.Field("imageProgress", imageProgress);
         v.Field("imageDelayProgress", imageDelayProgress);
-        v.Field("delayTime", delayTime);
-        v.Field("speed", speed);
+        v.Field("delayTime", delayTime).Range(0, 3600);
+        v.Field("speed", speed).Range(0.0001, 1000);
         v.Op("SetProgressBar", &UIProgressBar::SetProgressBar);
     }
 

@@ -32,7 +32,7 @@ public:
         v.Field("Buff1", Buff1);
         v.Field("Buff2", Buff2);
         v.Field("Buff3", Buff3);
-        v.Field("buffTime", buffTime);
+        v.Field("buffTime", buffTime).Range(0.001, 3600);
         v.Field("BuffIm1", BuffIm1);
         v.Field("BuffIm2", BuffIm2);
         v.Field("BuffIm3", BuffIm3);

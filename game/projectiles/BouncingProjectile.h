@@ -38,7 +38,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         Projectile::Reflect(v);
-        v.Field("bounceRaycastLenght", bounceRaycastLenght);
+        v.Field("bounceRaycastLenght", bounceRaycastLenght).Range(0.001, 1000);
         v.Field("bouncyLayer", bouncyLayer);
         v.State("_positionLastFrame", _positionLastFrame);
         v.State("_reflectedDirection", _reflectedDirection);

@@ -22,7 +22,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         Projectile::Reflect(v);
-        v.Field("frozenTime", frozenTime);
+        v.Field("frozenTime", frozenTime).Range(0, 3600);
         v.Field("color", color);
         v.Op("SetFrozenTime", &FrozenProjectile::SetFrozenTime);
     }

@@ -36,9 +36,9 @@ public:
     void Reflect(V& v) {
         BouncingProjectile::Reflect(v);
         v.Field("color", color);
-        v.Field("_desTime", _desTime);
+        v.Field("_desTime", _desTime).Range(-1, 3600);
         v.Field("FadeObjects", FadeObjects);
-        v.Field("fadeSpeed", fadeSpeed);
+        v.Field("fadeSpeed", fadeSpeed).Range(0, 100000);
     }
 
     void DestroyMeCountdown() override;

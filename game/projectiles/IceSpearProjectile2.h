@@ -24,7 +24,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         IceSpearProjectile::Reflect(v);
-        v.Field("_frozenTime", _frozenTime);
+        v.Field("_frozenTime", _frozenTime).Range(0, 3600);
     }
 
 protected:

@@ -29,10 +29,10 @@ public:
     template <class V>
     void Reflect(V& v) {
         Projectile::Reflect(v);
-        v.Field("damage", damage);
+        v.Field("damage", damage).Range(0, 1000000);
         v.Field("MissileTarget", MissileTarget);
-        v.Field("turnSpeed", turnSpeed);
-        v.Field("missileFlySpeed", missileFlySpeed);
+        v.Field("turnSpeed", turnSpeed).Range(0, 1000);
+        v.Field("missileFlySpeed", missileFlySpeed).Range(0, 10000);
         v.State("MissileRgb", MissileRgb);
         v.Op("SetTarget", &Missile::SetTarget);
     }

@@ -27,9 +27,9 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("range", range);
+        v.Field("range", range).Range(0.001, 10000);
         v.Field("targetLayers", targetLayers);
-        v.Field("searchInterval", searchInterval);
+        v.Field("searchInterval", searchInterval).Range(0, 3600);
         v.State("_nextSearch", _nextSearch);
         v.State("_missile", _missile);
     }

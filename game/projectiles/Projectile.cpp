@@ -69,10 +69,12 @@ bool Projectile::HitAtStart() {
 }
 
 float Projectile::Radius() const {
+    if (radius_ >= 0) return radius_;
     const auto* sphere = GetComponent<SphereCollider>();
-    if (!sphere) return kDefaultRadius;
     const Vector3 s = transform().lossyScale();
-    return sphere->radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+    radius_ = sphere ? sphere->radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)})
+                     : kDefaultRadius;
+    return radius_;
 }
 
 void Projectile::DestroyMeCountdown() {

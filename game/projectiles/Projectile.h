@@ -51,10 +51,10 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("targetLayerMask", targetLayerMask);
-        v.Field("speed", speed);
+        v.Field("speed", speed).Range(0, 10000);
         v.State("direction", direction);
-        v.Field("knockBack", knockBack);
-        v.Field("knockUp", knockUp);
+        v.Field("knockBack", knockBack).Range(0, 100000);
+        v.Field("knockUp", knockUp).Range(0, 100000);
         v.Field("projectileEffect", projectileEffect);
         v.Field("impactEffect", impactEffect);
         v.State("_damage", _damage);
@@ -86,7 +86,8 @@ protected:
     void SpawnImpactEffect();
     /// Moves by `motion`, taking the first target met on the way; false when a hit ended it.
     bool Fly(const Vector3& motion);
-    /// Radius of the volume the flight sweeps: the sphere collider's, else kDefaultRadius.
+    /// Radius of the volume the flight sweeps: the sphere collider's (switched on or not) at the
+    /// object's scale when first asked, else kDefaultRadius.
     float Radius() const;
     /// The push on a hit figure's mover (none: nothing): along `direction` with knockBack, then
     /// up with knockUp.
@@ -98,6 +99,7 @@ private:
     bool HitAtStart();
 
     Vector3 position_{0};
+    mutable float radius_ = -1;  ///< not yet measured
     bool started_ = false;
     bool spent_ = false;
 };

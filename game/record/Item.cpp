@@ -28,7 +28,7 @@ void Item::Awake() {
 }
 
 std::vector<ItemData> Item::ReadCatalogueFile(const std::string& name) {
-    auto file = AssetPaths::Root() / "data" / "catalogue" / (name + ".json");
+    const std::filesystem::path file = AssetPaths::Data("catalogue", name);
     Json doc = ReadJsonFile(file);
     std::vector<ItemData> items;
     try {

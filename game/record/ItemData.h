@@ -39,16 +39,16 @@ struct ItemData {
     template <class V>
     void Reflect(V& v) {
         v.Field("Name", Name);
-        v.Field("Attack", Attack);
-        v.Field("Recoil", Recoil);
-        v.Field("AttackDistance", AttackDistance);
+        v.Field("Attack", Attack).Range(0, 100000);
+        v.Field("Recoil", Recoil).Range(0, 100000);
+        v.Field("AttackDistance", AttackDistance).Range(0, 100000);
         v.Field("WeaponDescribe", WeaponDescribe);
         v.Field("WeaponNameImage", WeaponNameImage);
-        v.Field("Price", Price);
+        v.Field("Price", Price).Range(0, 1000000000);
         v.Field("Commodity", Commodity);
         v.Field("NoBGWeaponImage", NoBGWeaponImage);
-        v.Field("Probability", Probability);
-        v.Field("WeaponProjectileUpperLimit", WeaponProjectileUpperLimit);
+        v.Field("Probability", Probability).Range(0, 1000000);
+        v.Field("WeaponProjectileUpperLimit", WeaponProjectileUpperLimit).Range(0, 1000000);
         v.Field("LotteryWeaponImage", LotteryWeaponImage);
     }
 };

@@ -25,7 +25,7 @@ public:
         LevelManager::Reflect(v);
         v.Field("bossPrefab", bossPrefab);
         v.Field("BossSpawn", BossSpawn);
-        v.Field("SpawnTime", SpawnTime);
+        v.Field("SpawnTime", SpawnTime).Range(1, 3600);
         v.Op("SpawnEnemy2", &BossManager::SpawnEnemy2);
     }
 

@@ -19,6 +19,11 @@ bool CharacterPause::PanelHoldsThePause() {
     return false;
 }
 
+bool CharacterPause::RunMayToggle() {
+    const GameManager* run = GameManager::Instance.Get();
+    return run && !run->HoldsStill() && !PanelHoldsThePause();
+}
+
 void CharacterPause::Update() {
     if (Character* c = character.Get()) {
         CharacterConditions s = c->characterState;

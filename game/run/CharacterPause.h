@@ -19,6 +19,10 @@ public:
 
     /// The buff or the weapon swap panel is up.
     static bool PanelHoldsThePause();
+    /// Whether the run's pause toggle may be used now (by Escape, the HUD's button, the pause
+    /// menu or a lost focus): a run exists, no screen holds it still (GameManager::HoldsStill)
+    /// and no choice panel holds the pause.
+    static bool RunMayToggle();
 };
 
 }  // namespace arena::game

@@ -33,13 +33,16 @@ void GameManager::NewGame() {
 bool GameManager::HoldsStill() const {
     const LevelManager* level = LevelManager::Instance.Get();
     const Character* player = level ? level->playerCharacter.Get() : nullptr;
-    return gameOverTime > 0 || (player && player->characterState == CharacterConditions::Dead);
+    const CharacterConditions state =
+        player ? player->characterState : CharacterConditions::ControlledMovement;
+    return gameOverTime > 0 || state == CharacterConditions::Dead ||
+           state == CharacterConditions::UpgradeAbilities;
 }
 
 void GameManager::Pause() {
-    // The revival offer and the results screen hold the game still whatever is clicked: a
-    // toggle here would set the time scale to 1 and give a dead figure its control back, and
-    // the run clock, the waves and the stored best run would go on behind the panel.
+    // The revival offer, the results and the upgrade screen hold the game still whatever is
+    // clicked: a toggle here would set the time scale to 1 and the player's control back under
+    // the panel, and the run clock, the waves and the stored best run would go on behind it.
     if (HoldsStill()) return;
     isPause = !isPause;
     if (GUIManager::Instance) GUIManager::Instance->SetPauseScreen(isPause);

@@ -2,8 +2,8 @@
 // GameManager: the state of one run in a level scene: the run clock (game time since the run
 // started, so it stands still while a screen holds the time scale at 0), the points (kills), the
 // round counter, the pause toggle and the end of the run. The toggle does nothing while the
-// player is dead or the run is over, so nothing clicked behind the revival offer or the results
-// screen sets the game going again.
+// player is dead, choosing an upgrade, or the run is over, so nothing clicked behind the revival
+// offer, the upgrade screen or the results sets the game going again.
 
 #include "engine/core/Core.h"
 
@@ -32,7 +32,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("targetFrameRate", targetFrameRate);
+        v.Field("targetFrameRate", targetFrameRate).Range(1, 1000);
         v.State("points", points);
         v.State("time", time);
         v.State("round", round);
@@ -48,14 +48,14 @@ public:
     virtual void Initialization();
     void Start() override;
     virtual void NewGame();
-    /// Flips the pause, unless the run holds still for the revival offer or the results.
+    /// Flips the pause, unless another screen holds the run still (see HoldsStill).
     virtual void Pause();
     virtual void Settlement();
 
     void Update() override;
 
-    /// The player is dead (the revival offer stands) or the run is over (the results show):
-    /// nothing may pause or resume the game then.
+    /// The player is dead (the revival offer stands), choosing an upgrade, or the run is over
+    /// (the results show): nothing may pause or resume the game then.
     bool HoldsStill() const;
 };
 

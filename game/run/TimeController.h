@@ -14,7 +14,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("difference", difference);
+        v.Field("difference", difference).Range(0.0001, 100);
     }
 
     void Update() override;

@@ -48,8 +48,8 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("secondsPerWeapon", secondsPerWeapon);
-        v.Field("targetReturnSeconds", targetReturnSeconds);
+        v.Field("secondsPerWeapon", secondsPerWeapon).Range(0.001, 3600);
+        v.Field("targetReturnSeconds", targetReturnSeconds).Range(0, 3600);
         v.Field("aimPoint", aimPoint);
         v.Field("targetPrefab", targetPrefab);
         v.Field("targetPosts", targetPosts);

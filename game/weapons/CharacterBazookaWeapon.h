@@ -25,8 +25,8 @@ public:
     template <class V>
     void Reflect(V& v) {
         CharacterGunWeapon::Reflect(v);
-        v.Field("totalShots", totalShots);
-        v.Field("interval", interval);
+        v.Field("totalShots", totalShots).Range(0, 1000);
+        v.Field("interval", interval).Range(0, 3600);
     }
 
     void ShootStart() override;

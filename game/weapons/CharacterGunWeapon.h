@@ -34,7 +34,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         CharacterWeapon::Reflect(v);
-        v.Field("recoil", recoil);
+        v.Field("recoil", recoil).Range(0, 100000);
         v.State("movement", movement);
         v.State("orientation", orientation);
         v.State("rotationModel", rotationModel);

@@ -60,16 +60,16 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("firePosition", firePosition);
-        v.Field("fireRate", fireRate);
+        v.Field("fireRate", fireRate).Range(0.001, 3600);
         v.Field("bulletPrefab", bulletPrefab);
-        v.Field("damage", damage);
-        v.Field("liftTime", liftTime);
+        v.Field("damage", damage).Range(0, 1000000);
+        v.Field("liftTime", liftTime).Range(-1, 3600);
         v.Field("bulletAbility", bulletAbility);
         v.Field("fireEffcet", fireEffcet);
         v.State("_nextFireTime", _nextFireTime);
         v.State("AtkBn1", AtkBn1);
-        v.Field("BulletAcount", BulletAcount);
-        v.Field("StartAcount", StartAcount);
+        v.Field("BulletAcount", BulletAcount).Range(0, 1000000);
+        v.Field("StartAcount", StartAcount).Range(0, 1000000);
         v.Field("BulletNoLimit", BulletNoLimit);
         v.Field("WeaponName", WeaponName);
         v.Field("WeaponImage", WeaponImage);

@@ -30,8 +30,8 @@ public:
     void Reflect(V& v) {
         CharacterGunWeapon::Reflect(v);
         v.Field("bulletPrefab2", bulletPrefab2);
-        v.Field("Bulletnumber", Bulletnumber);
-        v.Field("Bulletangle", Bulletangle);
+        v.Field("Bulletnumber", Bulletnumber).Range(1, 1000);
+        v.Field("Bulletangle", Bulletangle).Range(0, 360);
     }
 
     /// The blades the next fan fires, 1 and up.

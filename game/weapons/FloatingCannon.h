@@ -20,8 +20,8 @@ public:
     template <class V>
     void Reflect(V& v) {
         CharacterGunWeapon::Reflect(v);
-        v.Field("RandomMax", RandomMax);
-        v.Field("RandomFirePosition", RandomFirePosition);
+        v.Field("RandomMax", RandomMax).Range(0, 3600);
+        v.Field("RandomFirePosition", RandomFirePosition).Range(1, 360);
     }
 
     void ShootStart() override;

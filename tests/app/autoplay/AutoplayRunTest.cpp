@@ -1,15 +1,21 @@
 // The autoplay on the real levels: the same seed prints the same lines, the progress comes every
-// 10 simulated seconds, the pilot takes the revival offer when the player dies, and it wins
-// the tower stage.
+// 10 simulated seconds, a chosen weapon is reported until it is spent, the pilot takes the
+// revival offer when the player dies, it wins the tower stage, and from the start screen it goes
+// through the menus to the level and back.
 
 #include "app/Setup.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
+#include "game/frontend/PlayerName.h"
 #include "game/health/CharacterHealth.h"
+#include "game/record/PlayerStats.h"
+#include "game/run/GameManager.h"
 #include "game/run/GUIManager.h"
 #include "game/run/LevelManager.h"
+
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +56,19 @@ TEST(AutoplayRun, ThePilotDestroysTheTowersOfTheTowerStage) {
         << out.str();
 }
 
+TEST(AutoplayRun, AChosenWeaponIsNamedAndSoIsTheMomentItsStockIsSpent) {
+    app::AutoplayOptions options;
+    options.weapon = "火箭筒";  // 80 shots, four a trigger: spent well inside a minute
+    options.seconds = 60;
+    options.seed = 1;
+    std::ostringstream out;
+    ASSERT_EQ(app::RunAutoplayLines(options, out), 0);
+    EXPECT_NE(out.str().find("autoplay LevelScene_Phone seed 1 weapon 火箭筒\n"),
+              std::string::npos);
+    EXPECT_NE(out.str().find("s 火箭筒 spent: 手槍 from here, points="), std::string::npos)
+        << out.str();
+}
+
 TEST(AutoplayRun, AStartThatFailsSaysWhy) {
     app::AutoplayOptions options;
     options.scene = "NoSuchScene";
@@ -75,6 +94,34 @@ TEST(AutoplayRun, ThePilotTakesTheRevivalInTheLevel) {
     EXPECT_NE(revived, first) << "a fresh figure came in";
     EXPECT_EQ(revived->characterState, game::CharacterConditions::ControlledMovement);
     EXPECT_FALSE(game::GUIManager::Instance->RevivalScreen->activeSelf());
+}
+
+TEST(AutoplayRun, FromTheStartScreenThePilotClicksToTheLevelAndBackToTheMenu) {
+    ScopedDataFolder data;  // a fresh record: 2000 coins
+    app::AutoplaySession session("StartScreen", 3, {}, /*throughMenus=*/true);
+    auto runUntil = [&](auto done, double seconds) {
+        for (int f = 0; f < int(seconds * 300) && !done(); ++f) session.Frame(1.0 / 300);
+        return done();
+    };
+    ASSERT_TRUE(runUntil([] { return game::LevelManager::Instance.Get() != nullptr; }, 8))
+        << "start screen, name, loading screen, menu, loading screen: the level within 8 s";
+    EXPECT_FALSE(game::PlayerName::Name.get().empty());
+    session.Frame(1.0 / 300);
+    ASSERT_TRUE(game::LevelManager::Instance->playerCharacter);
+    EXPECT_EQ(game::LevelManager::Instance->playerCharacter->gameObject().name,
+              "Player_Character_Demo_male(Clone)")
+        << "the male figure chosen on the start screen";
+    session.world().Frames(300, 1.0 / 300);
+    game::GameManager::Instance->points = 5;
+    game::GameManager::Instance->Settlement();  // the run ends here, whatever the pilot did
+    const app::MenuPilot* menus = session.pilot().menus();
+    ASSERT_NE(menus, nullptr);
+    ASSERT_TRUE(runUntil([&] { return menus->Finished(session.world()); }, 5))
+        << "the results screen's back button, clicked";
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "New_MainScene");
+    EXPECT_EQ(game::PlayerStats::Instance->GetPlayerData().coins, 2500);
+    EXPECT_NE(app::MenuLine().find("coins=2500"), std::string::npos) << app::MenuLine();
+    EXPECT_NE(app::MenuLine().find("total kills=5"), std::string::npos) << app::MenuLine();
 }
 
 }  // namespace

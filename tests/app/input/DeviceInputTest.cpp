@@ -62,6 +62,7 @@ TEST(DeviceKeys, MapByPhysicalPosition) {
         {SDL_SCANCODE_F12, KeyCode::F12},
         {SDL_SCANCODE_KP_ENTER, KeyCode::Return},
         {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+        {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
         {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
         {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
         {SDL_SCANCODE_CAPSLOCK, KeyCode::None},
@@ -131,7 +132,7 @@ struct PadCase {
 TEST_F(Devices, ControllerButtonsPressTheirJoystickButtonAndAlias) {
     const PadCase cases[] = {
         {SDL_CONTROLLER_BUTTON_A, KeyCode::JoystickButton0, KeyCode::Return},
-        {SDL_CONTROLLER_BUTTON_X, KeyCode::JoystickButton2, KeyCode::Space},
+        {SDL_CONTROLLER_BUTTON_X, KeyCode::JoystickButton2, KeyCode::F},
         {SDL_CONTROLLER_BUTTON_START, KeyCode::JoystickButton7, KeyCode::Escape},
     };
     for (const PadCase& c : cases) {

@@ -34,7 +34,10 @@ public:
     Ref<Spy> spy;
     Ref<GameObject> bullet;
     std::vector<Ref<GameObject>> points;
+    std::vector<Ref<GameObject>> bullets;
     std::map<std::string, int> stock;
+    int total = 0;
+    Quaternion turn{1, 0, 0, 0};
     Event<> onPoke;
     int poked = 0;
     std::string lastWord;
@@ -42,7 +45,7 @@ public:
     void Say(std::string w) { lastWord = w; }
     template <class V>
     void Reflect(V& v) {
-        v.Field("count", count);
+        v.Field("count", count).Range(0, 100);
         v.Field("speed", speed);
         v.Field("flag", flag);
         v.Field("label", label);
@@ -53,7 +56,10 @@ public:
         v.Field("spy", spy);
         v.Field("bullet", bullet);
         v.Field("points", points);
+        v.Field("bullets", bullets).NotNull();
         v.Field("stock", stock);
+        v.Field("total", total);
+        v.Field("turn", turn);
         v.Field("onPoke", onPoke);
         v.Op("Poke", &Probe::Poke);
         v.Op("Say", &Probe::Say);
@@ -69,6 +75,8 @@ protected:
         assets.Prefab("Bullet", R"({ "name": "Bullet", "layer": "PlayerProjectile",
             "components": [ { "type": "Probe", "fields": { "target": "./Muzzle", "count": 3 } } ],
             "children": [ { "name": "Muzzle", "position": [0, 0, 1], "components": [ { "type": "Spy" } ] } ] })");
+        assets.Prefab("Pair", R"({ "name": "Pair", "children": [
+            { "name": "Eye", "components": [ { "type": "Spy" } ] }, { "name": "Eye", "components": [ { "type": "Spy" } ] } ] })");
     }
 };
 
@@ -126,7 +134,7 @@ TEST_F(SceneLoading, TemplateCopiesReferToTheirOwnChildren) {
 
 struct BadData {
     const char* what;
-    const char* objects;
+    std::string objects;
     const char* message;  // a part of the error text
 };
 
@@ -165,8 +173,62 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{"unknown key", R"({ "name": "X", "postion": [0, 0, 0] })", "unknown key \"postion\""},
         BadData{"missing template", R"({ "prefab": "Ghost" })", "Ghost.json: cannot be opened"},
         BadData{"listener to nothing", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "onPoke": [ { "target": "/Keep", "op": "Poke" } ] } } ] })",
-                "no component of /Keep has an operation \"Poke\""}),
+                "no component of /Keep has an operation \"Poke\""},
+        // What no value of the type can be, hinted or not.
+        BadData{"number beyond a double", R"({ "name": "X", "position": [0, 1e999, 0] })",
+                "not valid JSON: number overflow parsing '1e999'"},
+        BadData{"number beyond a float", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "speed": 1e300 } } ] })",
+                "Probe.speed: 1e+300 does not fit a 32-bit float"},
+        BadData{"whole number beyond its integer", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "total": 2147483648 } } ] })",
+                "Probe.total: 2147483648 is outside -2147483648 to 2147483647 (a 32-bit whole number)"},
+        BadData{"enumeration number of no value", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "mood": 7 } } ] })",
+                "Probe.mood: 7 is outside 0 to 1 (a value of the enumeration)"},
+        BadData{"rotation of length zero", R"({ "name": "X", "rotation": [0, 0, 0, 0] })",
+                "/X: rotation: a rotation [x, y, z, w] needs a length above 0"},
+        BadData{"field rotation of length zero", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "turn": [0, 0, 0, 0] } } ] })",
+                "Probe.turn: a rotation"},
+        BadData{"uniform scale beyond a float", R"({ "name": "X", "scale": -1e40 })", "/X: scale: -1e+40 does not fit a 32-bit float"},
+        BadData{"layer number past 31", R"({ "name": "X", "layer": 4294967296 })", "/X: layer: not a layer"},
+        // What the field's own hints refuse.
+        BadData{"count past its range", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "count": 101 } } ] })",
+                "/X: Probe.count: 101 is outside 0 to 100"},
+        BadData{"null in a template list", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "bullets": ["prefab:Bullet", null] } } ] })",
+                "/X: Probe.bullets: [1]: null is not allowed here"},
+        BadData{"empty text in a template list", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "bullets": [""] } } ] })",
+                "/X: Probe.bullets: [0]: null is not allowed here"},
+        // The shape of the file.
+        BadData{"name that is not a string", R"({ "name": 5 })", "name: expected a string"},
+        BadData{"template that is not a string", R"({ "prefab": ["Bullet"], "name": 3 })", "prefab: expected a template name"},
+        BadData{"key written twice", R"({ "name": "X", "active": true, "active": false })",
+                "not valid JSON: the key \"active\" appears twice in one object"},
+        BadData{"path through objects that share a name", R"({ "name": "Twin" }, { "name": "Twin" },
+                { "name": "X", "components": [ { "type": "Probe", "fields": { "target": "/Twin" } } ] })",
+                "/X: Probe.target: \"/Twin\" names more than one object"},
+        BadData{"override through children that share a name",
+                R"({ "prefab": "Pair", "name": "X", "overrides": { "Eye:Spy": {} } })",
+                "overrides.Eye:Spy: \"Eye\" names more than one object"},
+        // Names are names, never paths.
+        BadData{"template named by a path", R"({ "prefab": "../scenes/Sandbox" })",
+                "\"../scenes/Sandbox\" is not a template name"},
+        BadData{"template field named by an absolute path", R"({ "name": "X", "components": [ { "type": "Probe", "fields": { "bullet": "prefab:/etc/passwd" } } ] })",
+                "\"/etc/passwd\" is not a template name"},
+        BadData{"hidden template name", R"({ "prefab": ".Bullet" })", "\".Bullet\" is not a template name"}),
     WhatName());
+
+// Children nested far past anything a scene needs are refused before anything walks them.
+TEST_F(SceneLoading, DeepNestingIsRefusedWithoutRecursingThroughIt) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += R"({ "name": "N", "children": [ )";
+    for (int i = 0; i < 100000; ++i) deep += "] }";
+    assets.Scene("Deep", R"({ "objects": [ )" + deep + "] }");
+    EXPECT_NE(SceneLoadError("Deep").find("Deep.json: not valid JSON: nested deeper than 100 levels"),
+              std::string::npos);
+}
+
+TEST_F(SceneLoading, ASceneNamedByAPathIsRefused) {
+    for (std::string name : {"../prefabs/Bullet", "/tmp/Level", "", "a\\b"})
+        EXPECT_NE(SceneLoadError(name).find("is not a scene name"), std::string::npos) << name;
+}
 
 TEST_F(SceneLoading, TemplateCycleIsReported) {
     assets.Prefab("A", R"({ "components": [ { "type": "Probe", "fields": { "bullet": "prefab:B" } } ] })");

@@ -76,13 +76,15 @@ TEST_F(FrontEndContent, TheFrontEndScenesRunTheClockHaveTheirMusicAndMoveOn) {
         const char* scene;
         bool music;
     };
-    for (const Case& c : {Case{"StartScreen", true}, Case{"MainScene", false}, Case{"New_MainScene", true}}) {
+    for (const Case& c :
+         {Case{"StartScreen", true}, Case{"MainScene", false}, Case{"New_MainScene", true}}) {
         SceneManager::LoadSceneNow(c.scene);
         EXPECT_NE(One<game::FrontEndScene>(), nullptr) << c.scene;
         game::AudioManager* audio = One<game::AudioManager>();
         ASSERT_NE(audio, nullptr) << c.scene;
         EXPECT_EQ(audio->Music && audio->Music->isPlaying(), c.music) << c.scene;
-        if (auto* loading = One<game::LoadingScene>()) EXPECT_EQ(loading->SceneName, "New_MainScene");
+        if (auto* loading = One<game::LoadingScene>())
+            EXPECT_EQ(loading->SceneName, "New_MainScene");
     }
     game::ChangeScene* start = One<game::ChangeScene>();
     ASSERT_NE(start, nullptr);

@@ -1,0 +1,13 @@
+#include "game/projectiles/BombExplosion.h"
+
+#include "game/projectiles/SpawnExplosion.h"
+
+namespace arena::game {
+
+void BombExplosion::OnTriggerEnter(Collider& other) {
+    if (spent() || !targetLayerMask.Contains(other.gameObject().layer)) return;
+    SpawnExplosion(Explosion.Get(), transform().position(), LyingFlat(), _damage);
+    Remove();
+}
+
+}  // namespace arena::game
