@@ -39,8 +39,12 @@ public:
     static constexpr float kAimRange = 25;
     /// Decisions per second of real (frame) time; the revival offer stops game time.
     static constexpr double kDecisionsPerSecond = 60;
-    /// Finger ids of the two on-screen sticks.
-    static constexpr int kMoveFinger = 11, kAttackFinger = 12;
+    /// Finger ids of the two on-screen sticks, and of the finger that taps the aim pad.
+    static constexpr int kMoveFinger = 11, kAttackFinger = 12, kPadFinger = 13;
+    /// How far the aim pad's marker may lie from the target's place on the screen before the
+    /// pilot taps the pad again, pixels; and the real seconds between two taps.
+    static constexpr float kPadSlack = 40;
+    static constexpr double kPadTapEvery = 0.25;
 
     /// What the pilot did at its last decision.
     struct Intent {
@@ -80,6 +84,10 @@ private:
               const FootingProbe& probe);
     void Aim(InputState& state, const PilotView& view);
     void AimWithPointer(InputState& state, const PilotView& view);
+    /// Taps the thrown weapon's aim pad where the target stands (its marker is where the throw
+    /// lands), lifting the other fingers for the tap; true while a tap is under way.
+    bool TapAimPad(InputState& state);
+    void LiftPadFinger(InputState& state);
     void ClickButton(InputState& state, GameObject& button);
     void Shop(InputState& state, const game::UpgradeSelector& screen);
     /// Presses the zone's key (or lets go of it, when it is held or there is no zone).
@@ -104,6 +112,9 @@ private:
     bool dashHeld_ = false;
     /// The upgrade zone's key, while the pilot holds it down.
     std::optional<KeyCode> zoneKeyHeld_;
+    bool padFingerDown_ = false;
+    /// Real time before which the aim pad is not tapped again, seconds.
+    double nextPadTap_ = 0;
     /// Real time of the next decision, seconds.
     double nextDecision_ = 0;
 };

@@ -8,7 +8,7 @@
 // field is always fading in or dissolving out; with KeepDashing the player also dashes to and fro
 // whenever its dash is ready, leaving its afterimage trail.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "bench/support/FrameStats.h"
 #include "bench/support/LevelPeak.h"
 #include "bench/support/RawReplay.h"

@@ -3,7 +3,7 @@
 // revival offer when the player dies, it wins the tower stage, it scores with every playable
 // weapon, and from the start screen it goes through the menus to the level and back.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "engine/content/SceneManager.h"
@@ -69,6 +69,23 @@ TEST(AutoplayRun, AChosenWeaponIsNamedAndSoIsTheMomentItsStockIsSpent) {
               std::string::npos);
     EXPECT_NE(out.str().find("s 火箭筒 spent: 手槍 from here, points="), std::string::npos)
         << out.str();
+}
+
+TEST(AutoplayRun, WithTheGrenadeThePilotTapsTheAimPadOntoItsTargetsAndScores) {
+    // The grenade lands under the pad's marker, not along the attack stick: untapped, every
+    // throw falls at the middle of the screen, beside the player, and 30 s pass without a kill.
+    app::AutoplayOptions options;
+    options.weapon = "手榴彈";
+    options.seconds = 30;
+    options.seed = 3;
+    std::ostringstream out;
+    ASSERT_EQ(app::RunAutoplayLines(options, out), 0);
+    const std::string lines = out.str();
+    const std::size_t line = lines.find("t=30s run clock=");
+    ASSERT_NE(line, std::string::npos) << lines;
+    const std::size_t points = lines.find("points=", line);
+    ASSERT_NE(points, std::string::npos) << lines;
+    EXPECT_GE(std::stoi(lines.substr(points + 7)), 3) << lines;
 }
 
 /// The catalogue weapon the player holds now ("" while it holds none).

@@ -3,7 +3,7 @@
 // both the level and the tower stage have a zone whose figure can take every ability it offers,
 // wired to a screen with a button per ability, beside a tower the player's shots pass through.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
 #include "engine/content/TemplateStore.h"
