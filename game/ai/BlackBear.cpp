@@ -11,6 +11,12 @@ void BlackBear::Start() {
 }
 
 void BlackBear::Update() {
+    // A dead bear stands while it fades instead of walking on after the player.
+    const Character* self = GetComponent<Character>();
+    if (self && self->characterState == CharacterConditions::Dead) {
+        if (nav && nav->isActiveAndEnabled()) nav->isStopped = true;
+        return;
+    }
     if (!player) {
         Character* p = RunLink::Current().Player();
         if (p && p->characterState != CharacterConditions::Dead) player = &p->gameObject();
