@@ -205,6 +205,24 @@ TEST_F(ShippedContent, EveryEnemyBossAndTowerShootsAtPlayerHeight) {
     EXPECT_GT(shooting, 4);
 }
 
+TEST_F(ShippedContent, ThePlayersLevelShotsMeetEveryEnemysCapsule) {
+    // The player's shots fly level at the muzzle's height: a figure whose capsule stays below
+    // it (a low biter, an oyster) could never be hit, however small its model is.
+    GameObject& player = Template("Player_Character_New_People");
+    GameObject& pistol = Template("Pistol");
+    auto* weapon = pistol.GetComponent<game::CharacterWeapon>();
+    Transform* hand = player.transform().Find("Model/WeaponAttach");
+    ASSERT_TRUE(weapon && weapon->firePosition && hand);
+    const float muzzle = hand->position().y - player.transform().position().y +
+                         weapon->firePosition->position().y - pistol.transform().position().y;
+    for (Character* figure : LevelFigures()) {
+        auto* capsule = figure->GetComponent<CharacterController>();
+        ASSERT_TRUE(capsule) << figure->gameObject().name;
+        EXPECT_GT(capsule->center.y + capsule->height / 2, muzzle + 0.1f)
+            << figure->gameObject().name;
+    }
+}
+
 TEST_F(ShippedContent, ThePlayersBulletsHitEnemiesTowersAndWallsButNotThePlayer) {
     for (const char* name : {"Handgun", "Pistol"}) {
         auto* weapon = Template(name).GetComponent<game::CharacterWeapon>();
