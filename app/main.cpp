@@ -5,8 +5,8 @@
 
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
-#include "app/Setup.h"
-#include "app/WeaponChoice.h"
+#include "app/setup/Setup.h"
+#include "app/setup/WeaponChoice.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/ui/PauseMenu.h"
 #include "app/window/WindowedRun.h"

@@ -1,6 +1,6 @@
 #include "app/ui/UiPainter.h"
 
-#include "app/ui/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "engine/render/CameraShake.h"
 
 #include <cstddef>

@@ -72,7 +72,7 @@ private:
         {"Railgun", Volley::Single},        {"ShiningBow", Volley::Single},
         {"FloatingCannon", Volley::Turned}, {"Railgun", Volley::Single},
         {"FoldingFan", Volley::Fan},        {"MachineGun", Volley::Burst},
-        {"MachineBomb", Volley::Fan},       {"ShiningBow", Volley::Single},
+        {"DoubleBarrel", Volley::Fan},      {"ShiningBow", Volley::Single},
         {"FloatingCannon", Volley::Turned}, {"Railgun", Volley::Single},
     };
 

@@ -2,7 +2,7 @@
 // (its ten images made), one image left behind (the pose copied and the glow set), and a whole
 // frame of the world holding the figure with every one of its images fading.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "engine/content/TemplateStore.h"
 #include "engine/core/Core.h"
 #include "game/characters/AfterImagePool.h"

@@ -4,7 +4,7 @@
 // of a hit on the player edges the screen only while it lasts.
 
 #include "app/render/SceneRenderer.h"
-#include "app/ui/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "app/ui/MaterialIcons.h"
 #include "app/ui/WidgetPainter.h"
 #include "engine/render/Camera.h"
