@@ -9,6 +9,7 @@
 #include "game/projectiles/Projectile.h"
 #include "game/run/GUIManager.h"
 #include "game/run/LevelManager.h"
+#include "game/weapons/CharacterWeapon.h"
 
 namespace arena::app {
 namespace {
@@ -28,6 +29,11 @@ void LookAtPlayer(PilotView& view, game::LevelManager* level) {
     view.player = player;
     view.playerPosition = player->transform().position();
     view.playerControlled = player->characterState == game::CharacterConditions::ControlledMovement;
+    GameObject* held = player->HeldWeapon();
+    auto* weapon = held ? held->GetComponentInChildren<game::CharacterWeapon>() : nullptr;
+    GameObject* shot = weapon ? weapon->bulletPrefab.Get() : nullptr;
+    auto* flight = shot ? shot->GetComponent<game::Projectile>() : nullptr;
+    if (flight && weapon->liftTime > 0) view.reach = flight->speed * weapon->liftTime;
 }
 
 void LookAtShots(PilotView& view, World& world) {

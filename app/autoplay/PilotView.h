@@ -39,6 +39,9 @@ struct PilotView {
     Vector3 playerPosition{0};
     /// The player can act: alive and in ControlledMovement.
     bool playerControlled = false;
+    /// How far the held weapon's shots carry (their speed for their lifetime), world units; 0
+    /// when it fires nothing that flies.
+    float reach = 0;
     /// Positions (feet) of the enemies alive: wave enemies, bosses and towers.
     std::vector<Vector3> enemies;
     /// Shots whose targets include the player's layer.
