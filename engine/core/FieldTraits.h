@@ -327,6 +327,8 @@ const FieldOps& OpsOf() {
     static const FieldOps ops = [] {
         FieldOps o{};
         o.typeName = FieldTraits<T>::kName;
+        o.size = sizeof(T);
+        o.plain = std::is_trivially_copyable_v<T> && std::is_base_of_v<PlainCopy<T>, FieldTraits<T>>;
         o.copy = [](void* d, const void* s, const CloneMap& m) {
             FieldTraits<T>::Copy(*static_cast<T*>(d), *static_cast<const T*>(s), m);
         };

@@ -22,11 +22,15 @@ namespace component_detail {
 /// number. Lookups run for every component of an object, many times a frame.
 template <class T>
 bool Is(const Component& c) {
-    static std::vector<std::int8_t> known;  // by class number: 0 unknown, 1 a T, -1 not
-    const std::uint32_t i = c.typeIndex();
-    if (i >= known.size()) known.resize(i + 1, 0);
-    if (known[i] == 0) known[i] = dynamic_cast<const T*>(&c) ? 1 : -1;
-    return known[i] > 0;
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return true;
+    } else {
+        static std::vector<std::int8_t> known;  // by class number: 0 unknown, 1 a T, -1 not
+        const std::uint32_t i = c.typeIndex();
+        if (i >= known.size()) known.resize(i + 1, 0);
+        if (known[i] == 0) known[i] = dynamic_cast<const T*>(&c) ? 1 : -1;
+        return known[i] > 0;
+    }
 }
 
 /// `c` as the T it is.
@@ -79,7 +83,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (component_detail::Is<T>(*c)) return component_detail::As<T>(c.get());
         return nullptr;
     }
     /// The same for a type known at run time.

@@ -5,9 +5,12 @@
 // serial the slot was given when the object moved in; serials are never reused within a process,
 // so a stale id can never alias a newer object, even one in a later world.
 
+#include "engine/core/ObjectPool.h"
 #include "engine/core/SlotTable.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace arena {
 
@@ -26,6 +29,16 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
+
+    // Objects and components live in the ObjectPool (the deleting destructor passes the real
+    // object's size, so one pair serves every subclass).
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::Release(p, size); }
+    // Over-aligned classes (none so far) are left to the general allocator.
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
+        ::operator delete(p, size, a);
+    }
 
     ObjectId Id() const { return id_; }
 

@@ -69,7 +69,12 @@ class CloneMap {
 public:
     void Add(const Object& source, Object& copy) { entries_.push_back({source.Id().serial, &copy}); }
     void Reserve(std::size_t n) { entries_.reserve(n); }
-    void Seal() { std::sort(entries_.begin(), entries_.end(), Less); }
+    void Clear() { entries_.clear(); }
+    /// Sorts the entries for Find; a tree copied in the order it was made is sorted already.
+    void Seal() {
+        if (!std::is_sorted(entries_.begin(), entries_.end(), Less))
+            std::sort(entries_.begin(), entries_.end(), Less);
+    }
     Object* Find(ObjectId source) const {
         auto it = std::lower_bound(entries_.begin(), entries_.end(), Entry{source.serial, nullptr}, Less);
         return it != entries_.end() && it->serial == source.serial ? it->copy : nullptr;
@@ -103,6 +108,10 @@ struct FieldOps {
     /// Value records (structs listing their fields with Reflect): those fields, at offsets
     /// inside the value.
     const std::vector<FieldInfo>& (*fields)() = nullptr;
+    /// The value's size, and whether a copy is a copy of its bytes (numbers, vectors, colours,
+    /// enumerations; not strings, lists or references).
+    std::size_t size = 0;
+    bool plain = false;
 };
 
 /// What a value may be beyond what its type allows, declared once where the field is listed:
@@ -216,6 +225,18 @@ struct TypeInfo {
     /// The class-wide instance, for classes that register one (`GameManager.Instance`).
     std::function<Component*()> instance;
 
+    /// How a clone copies the fields: each run of plain fields lying side by side as one block
+    /// of bytes, every other field through its ops. Worked out on the first clone.
+    struct CopyPlan {
+        std::vector<std::pair<std::ptrdiff_t, std::size_t>> blocks;  ///< offset, bytes
+        std::vector<const FieldInfo*> others;
+        bool ready = false;
+    };
+    const CopyPlan& copyPlan() const {
+        if (!plan_.ready) plan_ = PlanCopy(fields);
+        return plan_;
+    }
+
     const FieldInfo* FindField(std::string_view n) const {
         for (auto& f : fields)
             if (f.name == n) return &f;
@@ -235,6 +256,10 @@ struct TypeInfo {
         static std::uint32_t next = 0;
         return next++;
     }
+
+private:
+    static CopyPlan PlanCopy(const std::vector<FieldInfo>& fields);
+    mutable CopyPlan plan_;
 };
 
 }  // namespace arena

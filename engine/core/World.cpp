@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace arena {
 
@@ -65,6 +66,7 @@ World::~World() {
     byType_.clear();
     graveyard_.clear();
     componentGraveyard_.clear();
+    spares_.clear();
     routines_->StopAll();
     systems_.clear();
     systemsBySlot_.clear();
@@ -75,17 +77,12 @@ World::~World() {
 // ---- creation -----------------------------------------------------------------------------
 
 GameObject* World::NewObject(const std::string& name, Transform* parent, Residence residence) {
-    auto* g = new GameObject();
+    GameObject* g = Spare();
+    Transform* t = g->transform_;
     g->name = name;
     table_.Add(*g);
-    auto* t = new Transform();
-    t->gameObject_ = g;
-    t->type_ = &TypeOf<Transform>();
-    t->typeIndex_ = t->type_->index;
     t->order_ = nextOrder_++;
     table_.Add(*t);
-    g->transform_ = t;
-    g->components_.emplace_back(t);
     objects_.push_back(g);
     Scene* scene = residence == Residence::Scene      ? activeScene_
                    : residence == Residence::Template ? &templates_
@@ -94,6 +91,48 @@ GameObject* World::NewObject(const std::string& name, Transform* parent, Residen
     g->residence_ = residence;
     Attach(*t, parent, scene);
     return g;
+}
+
+GameObject* World::Spare() {
+    if (!spares_.empty()) {
+        GameObject* g = spares_.back().release();
+        spares_.pop_back();
+        return g;
+    }
+    auto* g = new GameObject();
+    auto* t = new Transform();
+    g->transform_ = t;
+    g->components_.emplace_back(t);
+    Renew(*g);
+    return g;
+}
+
+void World::Renew(GameObject& g) {
+    // A fresh object and transform in the same places, keeping the room their lists have.
+    Transform* t = g.transform_;
+    auto components = std::move(g.components_);
+    components.resize(1);  // the transform stays; any other component goes
+    auto children = std::move(t->children_);
+    children.clear();
+    std::string name = std::move(g.name);
+    name.clear();
+    t->~Transform();
+    ::new (t) Transform();
+    t->children_ = std::move(children);
+    g.~GameObject();
+    ::new (&g) GameObject();
+    g.components_ = std::move(components);
+    g.name = std::move(name);
+    g.transform_ = t;
+    t->gameObject_ = &g;
+    t->type_ = &TypeOf<Transform>();
+    t->typeIndex_ = t->type_->index;
+}
+
+void World::Retire(std::unique_ptr<GameObject> g) {
+    if (spares_.size() >= kSpares) return;  // deleted: enough are kept already
+    Renew(*g);
+    spares_.push_back(std::move(g));
 }
 
 GameObject* World::CreateGameObject(const std::string& name, Transform* parent) {
@@ -179,8 +218,12 @@ void World::CopyFields(const GameObject& source, GameObject& copy, const CloneMa
         Component* src = source.components_[i].get();
         Component* dst = copy.components_[i].get();
         const TypeInfo& type = *src->type_;
-        for (const FieldInfo& f : type.fields)
-            f.ops->copy(type.FieldAddress(dst, f), type.FieldAddress(src, f), map);
+        const TypeInfo::CopyPlan& plan = type.copyPlan();
+        char* to = static_cast<char*>(type.self(dst));
+        const char* from = static_cast<const char*>(type.self(src));
+        for (const auto& [offset, bytes] : plan.blocks)
+            std::memcpy(to + offset, from + offset, bytes);
+        for (const FieldInfo* f : plan.others) f->ops->copy(to + f->offset, from + f->offset, map);
     }
     auto& sc = source.transform_->children_;
     auto& cc = copy.transform_->children_;
@@ -189,8 +232,9 @@ void World::CopyFields(const GameObject& source, GameObject& copy, const CloneMa
 }
 
 GameObject* World::CloneStaged(const GameObject& source, bool cloneName) {
-    CloneMap map;
-    map.Reserve(32);
+    // One map serves every clone: nothing can clone while one is being made.
+    CloneMap& map = cloneMap_;
+    map.Clear();
     GameObject* g = CopyTree(source, nullptr, map);
     map.Seal();
     CopyFields(source, *g, map);
@@ -221,7 +265,7 @@ GameObject* World::Instantiate(const GameObject& source, const Vector3& position
 
 void World::Detach(Transform& t) {
     auto& list = t.Siblings();
-    std::erase(list, &t);
+    if (auto it = std::find(list.begin(), list.end(), &t); it != list.end()) list.erase(it);
     t.parent_ = nullptr;
 }
 

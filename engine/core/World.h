@@ -203,6 +203,10 @@ private:
     void SetResidence(GameObject& root, Residence r, Scene* scene);
     void CopyFields(const GameObject& source, GameObject& copy, const CloneMap& map);
     GameObject* NewObject(const std::string& name, Transform* parent, Residence residence);
+    /// An object with its transform, fresh: a retired one when there is one.
+    GameObject* Spare();
+    static void Renew(GameObject& g);
+    void Retire(std::unique_ptr<GameObject> g);
     GameObject* CopyTree(const GameObject& source, Transform* parent, CloneMap& map);
 
     ObjectTable table_;
@@ -224,6 +228,11 @@ private:
     };
     std::vector<Delayed> delayed_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
+    /// Destroyed objects kept, each with its transform and the room its lists had, for the next
+    /// ones made: a game making shots by the thousand would otherwise allocate every list again.
+    std::vector<std::unique_ptr<GameObject>> spares_;
+    static constexpr std::size_t kSpares = 4096;
+    CloneMap cloneMap_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
 
     std::unique_ptr<Scene> scene_;

@@ -5,8 +5,32 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 
 namespace arena {
+namespace {
+
+/// The children of a transform as they are now: the hooks that run while they are visited may
+/// change the list. Kept on the stack when there are few, so that switching objects on and off
+/// costs no allocation.
+class ChildrenNow {
+public:
+    explicit ChildrenNow(const std::vector<Transform*>& children) : n_(children.size()) {
+        if (n_ <= inline_.size())
+            std::copy(children.begin(), children.end(), inline_.begin());
+        else
+            more_ = children;
+    }
+    Transform* const* begin() const { return n_ <= inline_.size() ? inline_.data() : more_.data(); }
+    Transform* const* end() const { return begin() + n_; }
+
+private:
+    std::array<Transform*, 8> inline_;
+    std::vector<Transform*> more_;
+    std::size_t n_;
+};
+
+}  // namespace
 
 void World::OnActiveChanged(GameObject& object) {
     RefreshActive(object);
@@ -27,8 +51,7 @@ void World::RefreshActive(GameObject& g) {
         else
             Deactivate(c), c.StopAllRoutines();
     }
-    auto children = g.transform_->children_;
-    for (Transform* child : children)
+    for (Transform* child : ChildrenNow(g.transform_->children_))
         if (child->parent_ == g.transform_) RefreshActive(child->gameObject());
 }
 
@@ -94,7 +117,6 @@ void World::DestroyComponentNow(Component& c) {
     if (c.awoken_) RunHook(c, "OnDestroy", [&] { c.OnDestroy(); });
     c.destroyed_ = true;
     table_.Remove(c);
-    if (c.startQueued_) std::erase(startQueue_, &c);
     auto& list = c.gameObject_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) {
@@ -115,10 +137,8 @@ void World::DestroyTree(GameObject& g) {
         if (c.awoken_ && !c.destroyed_) RunHook(c, "OnDestroy", [&] { c.OnDestroy(); });
         c.destroyed_ = true;
         table_.Remove(c);
-        if (c.startQueued_) std::erase(startQueue_, &c);
     }
-    auto children = g.transform_->children_;
-    for (Transform* child : children) DestroyTree(child->gameObject());
+    for (Transform* child : ChildrenNow(g.transform_->children_)) DestroyTree(child->gameObject());
     if (!g.transform_->parent_ || !g.transform_->parent_->gameObject().destroyed_)
         Detach(*g.transform_);
     table_.Remove(g);
@@ -144,18 +164,70 @@ void World::RunDestruction() {
     }
 }
 
+namespace {
+
+/// Takes `dead` (all in `list`, or not there at all) out of `list`, both in the order `key`
+/// gives. Each dead member is found by a binary search and the living are moved, never read,
+/// so closing a list costs its length in moves, not a look at every member.
+template <class T, class Key>
+void CloseOver(std::vector<T*>& list, const std::vector<T*>& dead, Key key) {
+    const auto end = list.end();
+    auto out = end;  // where the next living member goes, once a gap has opened
+    auto from = list.begin();
+    for (T* d : dead) {
+        auto at = std::lower_bound(from, end, key(d), [&](T* x, auto k) { return key(x) < k; });
+        if (at == end || *at != d) continue;
+        out = out == end ? at : std::move(from, at, out);
+        from = at + 1;
+    }
+    if (out != end) list.erase(std::move(from, end, out), end);
+}
+
+}  // namespace
+
 void World::Compact() {
     if (graveyard_.empty() && componentGraveyard_.empty()) return;  // nothing died this frame
 #ifndef NDEBUG
     for (auto& s : systems_) s->CheckMembers();  // the dead are still in memory
 #endif
-    std::erase_if(objects_, [](GameObject* g) { return g->destroyed_; });
-    auto dead = [](Component* c) { return c->destroyed_; };
-    std::erase_if(components_, dead);
-    for (auto& list : phases_) std::erase_if(list, dead);
-    for (auto& list : byType_) std::erase_if(list, dead);
-    graveyard_.clear();
+    // Every list below is in creation order; so are the dead, once sorted.
+    std::vector<GameObject*> deadObjects;
+    std::vector<Component*> dead;
+    for (auto& g : graveyard_) {
+        deadObjects.push_back(g.get());
+        for (std::size_t i = 1; i < g->components_.size(); ++i)
+            dead.push_back(g->components_[i].get());
+    }
+    for (auto& c : componentGraveyard_) dead.push_back(c.get());
+    auto order = [](const Component* c) { return c->order_; };
+    auto objectOrder = [](const GameObject* g) { return g->transform_->order_; };
+    std::sort(deadObjects.begin(), deadObjects.end(),
+              [&](auto* a, auto* b) { return objectOrder(a) < objectOrder(b); });
+    std::sort(dead.begin(), dead.end(), [&](auto* a, auto* b) { return order(a) < order(b); });
+    CloseOver(objects_, deadObjects, objectOrder);
+    CloseOver(components_, dead, order);
+    std::vector<Component*> some;
+    for (std::size_t i = 0; i < phases_.size(); ++i) {
+        some.clear();
+        for (Component* c : dead)
+            if (c->type_->hooks & (1u << i)) some.push_back(c);
+        if (!some.empty()) CloseOver(phases_[i], some, order);
+    }
+    // By class: the dead grouped by class number, still in creation order within each.
+    std::stable_sort(dead.begin(), dead.end(),
+                     [](auto* a, auto* b) { return a->typeIndex_ < b->typeIndex_; });
+    for (auto run = dead.begin(); run != dead.end();) {
+        const std::uint32_t type = (*run)->typeIndex_;
+        auto next = std::find_if(run, dead.end(), [&](auto* c) { return c->typeIndex_ != type; });
+        some.assign(run, next);
+        CloseOver(byType_[type], some, order);
+        run = next;
+    }
+    // The start queue still holds components destroyed before their first frame.
+    std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
     componentGraveyard_.clear();
+    for (auto& g : graveyard_) Retire(std::move(g));
+    graveyard_.clear();
 }
 
 }  // namespace arena

@@ -50,8 +50,9 @@ public:
     /// not cover) and its box, as of the last sync.
     exact::Shape exact;
     btVector3 lo{0, 0, 0}, hi{0, 0, 0};
-    /// Its place in the world's LayerIndex.
+    /// Its place in the world's LayerIndex, and in the world's list of colliders.
     IndexEntry entry;
+    std::uint32_t colliderSlot = 0;
 
     /// Builds shape and object for the collider's current settings (not yet in the world).
     void Build();

@@ -69,7 +69,7 @@ float PhysicsWorld::Reach(const Vector3& origin) const {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction,
                                                 float maxDistance, const QueryFilter& filter) {
-    if (colliders_.empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0))
+    if (empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0))
         return std::nullopt;
     SyncRecent();
     const Vector3 dir = glm::normalize(direction);
@@ -111,7 +111,7 @@ void PhysicsWorld::RayThroughIndex(query::RayCallback& cb) {
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float radius,
                                                    const QueryFilter& filter) {
-    if (colliders_.empty() || !(radius >= 0)) return {};
+    if (empty() || !(radius >= 0)) return {};
     SyncRecent();
     btCollisionObject& probe = backend_->probe;
     backend_->probeShape.setUnscaledRadius(std::max(radius, 1e-4f));
@@ -154,7 +154,7 @@ void PhysicsWorld::OverlapThroughIndex(query::OverlapCallback& cb) {
 std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const Vector3& from,
                                               const Quaternion& rotation, const Vector3& direction,
                                               float maxDistance, const QueryFilter& filter) {
-    if (colliders_.empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0))
+    if (empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0))
         return std::nullopt;
     SyncRecent();
     const Vector3 dir = glm::normalize(direction);

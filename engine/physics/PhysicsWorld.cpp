@@ -67,7 +67,8 @@ PhysicsWorld::PhysicsWorld() : backend_(std::make_unique<PhysicsBackend>(*this))
 
 PhysicsWorld::~PhysicsWorld() {
     for (FixedJoint* j : joints_) j->Release();
-    for (Collider* c : colliders_) c->body_.reset();
+    for (Collider* c : colliders_)
+        if (c) c->body_.reset();
 }
 
 PhysicsWorld& PhysicsWorld::Of(World& world) {
@@ -95,6 +96,7 @@ void PhysicsWorld::Add(Collider& c) {
     MarkDirty(c.gameObject());  // which collider carries the object's body may change
     c.body_ = std::make_unique<ColliderBody>(c, *this);
     Rebuild(c);
+    c.body_->colliderSlot = std::uint32_t(colliders_.size());
     colliders_.push_back(&c);
     recent_.push_back(c.Id());
 }
@@ -107,8 +109,9 @@ void PhysicsWorld::Remove(Collider& c) {
         if (j->Uses(c.body_->object.get())) j->Release();
     Extract(*c.body_);
     std::erase(carriers_, c.body_.get());
+    colliders_[c.body_->colliderSlot] = nullptr;
+    ++gaps_;
     c.body_.reset();
-    std::erase(colliders_, &c);
     MarkDirty(c.gameObject());
 }
 
@@ -118,12 +121,13 @@ void PhysicsWorld::Add(Rigidbody& b) {
 }
 
 void PhysicsWorld::CheckMembers() const {
-    for (const Collider* c : colliders_) CheckMember(*c, "the physics' colliders");
+    for (const Collider* c : colliders_)
+        if (c) CheckMember(*c, "the physics' colliders");
     for (const Rigidbody* b : bodies_) CheckMember(*b, "the physics' bodies");
     for (const FixedJoint* j : joints_) CheckMember(*j, "the physics' joints");
     for (const ColliderBody* b : carriers_) {
         const bool held = std::any_of(colliders_.begin(), colliders_.end(),
-                                      [b](const Collider* c) { return c->body() == b; });
+                                      [b](const Collider* c) { return c && c->body() == b; });
         if (!held) Log::Error("the physics' carriers hold a body no collider owns");
         assert(held && "a collider left the physics without its body");
     }
@@ -133,7 +137,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     std::erase(bodies_, &b);
     MarkDirty(b.gameObject());
     for (Collider* c : colliders_)
-        if (c->body_->rigidbody == &b) c->body_->rigidbody = nullptr;
+        if (c && c->body_->rigidbody == &b) c->body_->rigidbody = nullptr;
 }
 
 void PhysicsWorld::Add(FixedJoint& j) {
@@ -190,14 +194,16 @@ void PhysicsWorld::Rebuild(Collider& c) {
 void PhysicsWorld::Insert(ColliderBody& b) {
     if (!QueryOnly(b)) backend_->world.addRigidBody(b.object.get(), 1, -1);
     backend_->index.Insert(b);
-    if (recorder_) [[unlikely]] Record(b);
+    if (recorder_) [[unlikely]]
+        Record(b);
 }
 
 void PhysicsWorld::Extract(ColliderBody& b) {
     if (!b.object || !b.entry.indexed) return;
     if (b.object->isInWorld()) backend_->world.removeRigidBody(b.object.get());
     backend_->index.Remove(b);
-    if (recorder_) [[unlikely]] recorder_->Remove(b.owner.Id().serial);
+    if (recorder_) [[unlikely]]
+        recorder_->Remove(b.owner.Id().serial);
 }
 
 bool PhysicsWorld::QueryOnly(const ColliderBody& b) const {
@@ -207,6 +213,7 @@ bool PhysicsWorld::QueryOnly(const ColliderBody& b) const {
 void PhysicsWorld::SetBulletReference(bool on) {
     if (on == reference_) return;
     reference_ = on;
+    CompactColliders();
     for (Collider* c : colliders_) Rebuild(*c);
 }
 
@@ -221,7 +228,8 @@ void PhysicsWorld::FixedStep() {
     for (FixedJoint* j : joints_) j->Carry();
     SyncTransforms();
     for (FixedJoint* j : joints_) j->Bind();
-    if (recorder_) [[unlikely]] recorder_->Step();
+    if (recorder_) [[unlikely]]
+        recorder_->Step();
     FindIndexPairs();  // where the step finds Bullet's, before anything moves
     backend_->world.stepSimulation(Time::FixedDeltaTime(), 0);
     ++steps_;
@@ -235,12 +243,21 @@ void PhysicsWorld::SyncTransforms() {
     queryTriggers_.clear();
     movers_.clear();
     staticTriggerLayers_ = 0;
+    CompactColliders();
     for (Collider* c : colliders_) {
         SyncCollider(*c);
         ColliderBody& b = *c->body_;
         if (b.carrier) carriers_.push_back(&b);
         Classify(b);
     }
+}
+
+void PhysicsWorld::CompactColliders() {
+    if (gaps_ == 0) return;
+    std::erase(colliders_, nullptr);
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        colliders_[i]->body_->colliderSlot = std::uint32_t(i);
+    gaps_ = 0;
 }
 
 void PhysicsWorld::SyncRecent() {
@@ -294,7 +311,8 @@ void PhysicsWorld::PushPose(ColliderBody& b, const Vector3& position, const Quat
     if (b.object->isInWorld()) backend_->world.updateSingleAabb(b.object.get());
     b.Place();
     backend_->index.Moved(b);
-    if (recorder_) [[unlikely]] recorder_->Move(b.owner.Id().serial, pose);
+    if (recorder_) [[unlikely]]
+        recorder_->Move(b.owner.Id().serial, pose);
 }
 
 void PhysicsWorld::PullDynamic(ColliderBody& b) {
@@ -309,21 +327,25 @@ void PhysicsWorld::PullDynamic(ColliderBody& b) {
     b.carrier->PullFrom(b);
     b.Place();
     backend_->index.Moved(b);
-    if (recorder_) [[unlikely]] recorder_->Move(b.owner.Id().serial, b.object->getWorldTransform());
+    if (recorder_) [[unlikely]]
+        recorder_->Move(b.owner.Id().serial, b.object->getWorldTransform());
 }
 
 // ---- recording --------------------------------------------------------------------------
 
 void PhysicsWorld::BeginFrame() {
-    if (recorder_) [[unlikely]] recorder_->BeginFrame();
+    if (recorder_) [[unlikely]]
+        recorder_->BeginFrame();
 }
 
 void PhysicsWorld::EndFrame() {
-    if (recorder_) [[unlikely]] recorder_->EndFrame();
+    if (recorder_) [[unlikely]]
+        recorder_->EndFrame();
 }
 
 void PhysicsWorld::SetRecorder(QueryRecorder* recorder) {
     recorder_ = recorder;
+    CompactColliders();
     if (recorder_)
         for (const Collider* c : colliders_) Record(*c->body_);
 }

@@ -104,7 +104,11 @@ public:
     bool LayersCollide(int a, int b) const { return (matrix_[a & 31] >> (b & 31)) & 1u; }
     btDiscreteDynamicsWorld& bullet();
     ContactTracker& contacts() { return contacts_; }
-    const std::vector<Collider*>& colliders() const { return colliders_; }
+    /// Every collider in the physics, in the order they were switched on.
+    const std::vector<Collider*>& colliders() {
+        CompactColliders();
+        return colliders_;
+    }
     /// Physics steps taken so far.
     std::uint64_t stepCount() const { return steps_; }
     /// Bullet queries made so far, by kind; benchmarks read them to make their raw twins ask
@@ -132,6 +136,9 @@ private:
     /// up right after AddComponent, and a query in the same frame should see that.
     void SyncRecent();
     void SyncCollider(Collider& c);
+    /// Closes the gaps colliders that left have left in colliders_.
+    void CompactColliders();
+    bool empty() const { return colliders_.size() == gaps_; }
     void Rebuild(Collider& c);
     /// Records which Rigidbody governs `c` now, so the next steps can tell a change cheaply.
     void Remember(Collider& c);
@@ -162,7 +169,10 @@ private:
     // disable hook through Add and Remove. Every step walks them all, so they hold pointers,
     // not handles. Colliders are in the order they were switched on, which fixes the order
     // bodies enter Bullet in and so keeps runs deterministic.
+    // A collider that leaves leaves a gap (null), closed at the next step, so that leaving costs
+    // nothing however many colliders there are.
     std::vector<Collider*> colliders_;
+    std::size_t gaps_ = 0;
     std::vector<ObjectId> recent_;  ///< colliders switched on since the last step (handles)
     /// The dynamic bodies of this step, in collider order: rebuilt by each step, and a
     /// collider's body leaves it when the collider does.

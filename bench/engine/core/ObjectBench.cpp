@@ -39,18 +39,24 @@ GameObject* MakeShot(World& w) {
     return root;
 }
 
+/// Shots made and destroyed in batches of `range(0)` a frame beside `range(1)` shots that stay
+/// alive, so the cost of the batch and of a busy world both show.
 void BM_InstantiateDestroyShot(benchmark::State& state) {
     World world;
     GameObject* tpl = MakeShot(world);
+    for (int i = 0; i < state.range(1); ++i) world.Instantiate(*tpl, Vector3(0), math::Identity());
+    std::vector<GameObject*> batch(std::size_t(state.range(0)));
     for (auto _ : state) {
-        GameObject* g = world.Instantiate(*tpl, Vector3(1, 0, 1), math::Identity());
-        world.DestroyImmediate(g);
+        for (auto& g : batch) g = world.Instantiate(*tpl, Vector3(1, 0, 1), math::Identity());
+        for (auto* g : batch) world.DestroyImmediate(g);
         world.Frame(0);  // frees the destroyed objects, as the end of a frame does
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_InstantiateDestroyShot);
+BENCHMARK(BM_InstantiateDestroyShot)->ArgsProduct({{1, 100, 1000}, {0, 3000}});
 
-/// The raw twin: allocate and free the same objects, components and names with new/delete.
+/// The raw twin: allocate and free the same objects, components and names with new/delete,
+/// in the same batches.
 void BM_RawNewDeleteShot(benchmark::State& state) {
     struct RawComponent {
         virtual ~RawComponent() = default;
@@ -71,18 +77,23 @@ void BM_RawNewDeleteShot(benchmark::State& state) {
         std::vector<std::unique_ptr<RawComponent>> components;
         ~RawObject() { delete transform; }
     };
+    std::vector<RawObject*> objects;
+    objects.reserve(std::size_t(state.range(0)) * 6);
     for (auto _ : state) {
-        std::vector<RawObject*> objects;
-        for (int i = 0; i < 6; ++i) {
-            auto* o = new RawObject{i == 0 ? "Bullet(Clone)" : "Part" + std::to_string(i)};
-            for (int c = 0; c < (i == 0 ? 3 : 1); ++c) o->components.emplace_back(new RawComponent());
-            objects.push_back(o);
-        }
+        for (int n = 0; n < state.range(0); ++n)
+            for (int i = 0; i < 6; ++i) {
+                auto* o = new RawObject{i == 0 ? "Bullet(Clone)" : "Part" + std::to_string(i)};
+                for (int c = 0; c < (i == 0 ? 3 : 1); ++c)
+                    o->components.emplace_back(new RawComponent());
+                objects.push_back(o);
+            }
         benchmark::DoNotOptimize(objects.data());
         for (RawObject* o : objects) delete o;
+        objects.clear();
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_RawNewDeleteShot);
+BENCHMARK(BM_RawNewDeleteShot)->Arg(1)->Arg(100)->Arg(1000);
 
 class Empty : public Component {
 public:
@@ -115,8 +126,10 @@ void BM_RawVirtualCalls10000(benchmark::State& state) {
     std::vector<std::unique_ptr<Hooks>> all;
     for (int i = 0; i < 10000; ++i) {
         // Two dynamic types chosen at run time, so the compiler cannot see through the calls.
-        if (state.range(0) + i % 7 == 3) all.push_back(std::make_unique<Other>());
-        else all.push_back(std::make_unique<Hooks>());
+        if (state.range(0) + i % 7 == 3)
+            all.push_back(std::make_unique<Other>());
+        else
+            all.push_back(std::make_unique<Hooks>());
         benchmark::DoNotOptimize(all.back().get());
     }
     for (auto _ : state) {
