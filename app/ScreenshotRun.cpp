@@ -1,11 +1,11 @@
 #include "app/ScreenshotRun.h"
 
-#include "app/Setup.h"
-#include "app/WeaponChoice.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/render/OffscreenContext.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"
+#include "app/setup/Setup.h"
+#include "app/setup/WeaponChoice.h"
 #include "app/ui/PauseMenu.h"
 #include "app/ui/UiPainter.h"
 #include "engine/content/ContentError.h"

@@ -7,8 +7,8 @@
 // scenario file) the game cannot start or run with.
 
 #include "app/CommandLine.h"
-#include "app/Setup.h"
-#include "app/WeaponChoice.h"
+#include "app/setup/Setup.h"
+#include "app/setup/WeaponChoice.h"
 #include "app/ui/PauseMenu.h"
 #include "engine/content/AssetPaths.h"
 #include "engine/content/ContentError.h"

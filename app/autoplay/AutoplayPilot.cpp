@@ -12,6 +12,7 @@
 #include "game/characters/CharacterDash.h"
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/CharacterOrientation.h"
+#include "game/weapons/CharacterGrenadeWeapon.h"
 #include "game/weapons/CharacterWeapon.h"
 
 #include <algorithm>
@@ -104,6 +105,20 @@ std::optional<Target> ChooseTarget(const PilotView& view) {
     return Target{inRange.front().second, false};
 }
 
+/// The thrown weapon's aim pad, while one is up, and the screen place of its marker.
+struct AimPad {
+    GameObject* pad = nullptr;
+    Vector2 marker{0};
+};
+std::optional<AimPad> FindAimPad() {
+    GameObject* pad = GameObject::Find(game::CharacterGrenadeWeapon::kAimPadName);
+    if (!pad || !pad->activeInHierarchy() || pad->transform().childCount() == 0) return std::nullopt;
+    auto* marker = pad->transform().GetChild(0)->gameObject().GetComponent<RectTransform>();
+    auto place = marker ? ScreenRectOf(*marker) : std::nullopt;
+    if (!place) return std::nullopt;
+    return AimPad{pad, place->centre};
+}
+
 }  // namespace
 
 void AutoplayPilot::Feed(InputState& state) {
@@ -127,6 +142,7 @@ void AutoplayPilot::Play(InputState& state, PilotView view) {
     if (view.playerControlled) {
         const std::optional<Target> target = ChooseTarget(view);
         if (target) intent_.target = target->at;
+        if (TapAimPad(state)) return;
         if (target && !target->clear) view.quarry = target->at;
         // Enemies all out of range (waiting where they came in, out of sight of the player):
         // go and find the nearest, or the run would stand still.
@@ -210,9 +226,40 @@ void AutoplayPilot::AimWithPointer(InputState& state, const PilotView& view) {
     intent_.firing = buttonHeld_;
 }
 
+bool AutoplayPilot::TapAimPad(InputState& state) {
+    if (padFingerDown_) return LiftPadFinger(state), true;  // the lift that completes the tap
+    const double now = world_.time().realTime;
+    const Camera* camera = Camera::main();
+    const auto pad = FindAimPad();
+    if (!pad || !camera || !intent_.target || now < nextPadTap_) return false;
+    const Vector3 at = camera->WorldToScreenPoint(*intent_.target);
+    const Vector2 p{at.x, at.y};
+    if (at.z <= 0 || !OnScreen(p) || glm::distance(p, pad->marker) < kPadSlack) return false;
+    // Only where the pad itself takes the tap (not the sticks or a button over it).
+    const Graphic* hit = HitList::Build(false).Raycast(p);
+    if (!hit || ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) != pad->pad)
+        return false;
+    moveFinger_.Lift(state);
+    attackFinger_.Lift(state);
+    HoldButton(state, false);
+    state.Touch(kPadFinger, p);
+    // The mouse goes there too: a pointer left on a place the mouse already was would otherwise
+    // stay at the tap when the next click moves the mouse back to that place.
+    state.pointer = p;
+    padFingerDown_ = true;
+    nextPadTap_ = now + kPadTapEvery;
+    return true;
+}
+
+void AutoplayPilot::LiftPadFinger(InputState& state) {
+    if (padFingerDown_) state.Lift(kPadFinger);
+    padFingerDown_ = false;
+}
+
 void AutoplayPilot::ClickButton(InputState& state, GameObject& button) {
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);
+    LiftPadFinger(state);
     auto* rect = button.GetComponent<RectTransform>();
     auto place = rect ? ScreenRectOf(*rect) : std::nullopt;
     if (!place) return;
@@ -240,6 +287,7 @@ void AutoplayPilot::LetGo(InputState& state) {
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);
     HoldButton(state, false);
+    LiftPadFinger(state);
     if (dashHeld_) PressDash(state, false);
     if (!axesHeld_) return;
     state.SetAxis("Horizontal", std::nullopt);

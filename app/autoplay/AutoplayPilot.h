@@ -36,8 +36,12 @@ public:
     static constexpr float kAimRange = 25;
     /// Decisions per second of real (frame) time; the revival offer stops game time.
     static constexpr double kDecisionsPerSecond = 60;
-    /// Finger ids of the two on-screen sticks.
-    static constexpr int kMoveFinger = 11, kAttackFinger = 12;
+    /// Finger ids of the two on-screen sticks, and of the finger that taps the aim pad.
+    static constexpr int kMoveFinger = 11, kAttackFinger = 12, kPadFinger = 13;
+    /// How far the aim pad's marker may lie from the target's place on the screen before the
+    /// pilot taps the pad again, pixels; and the real seconds between two taps.
+    static constexpr float kPadSlack = 40;
+    static constexpr double kPadTapEvery = 0.25;
 
     /// What the pilot did at its last decision.
     struct Intent {
@@ -76,6 +80,10 @@ private:
               const FootingProbe& probe);
     void Aim(InputState& state, const PilotView& view);
     void AimWithPointer(InputState& state, const PilotView& view);
+    /// Taps the thrown weapon's aim pad where the target stands (its marker is where the throw
+    /// lands), lifting the other fingers for the tap; true while a tap is under way.
+    bool TapAimPad(InputState& state);
+    void LiftPadFinger(InputState& state);
     void ClickButton(InputState& state, GameObject& button);
     void HoldButton(InputState& state, bool held);
     void PressDash(InputState& state, bool down);
@@ -94,6 +102,9 @@ private:
     bool buttonHeld_ = false;
     bool axesHeld_ = false;
     bool dashHeld_ = false;
+    bool padFingerDown_ = false;
+    /// Real time before which the aim pad is not tapped again, seconds.
+    double nextPadTap_ = 0;
     /// Real time of the next decision, seconds.
     double nextDecision_ = 0;
 };

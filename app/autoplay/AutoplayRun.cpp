@@ -1,7 +1,7 @@
 #include "app/autoplay/AutoplayRun.h"
 
-#include "app/Setup.h"
-#include "app/WeaponChoice.h"
+#include "app/setup/Setup.h"
+#include "app/setup/WeaponChoice.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"

@@ -1,6 +1,6 @@
 #include "app/render/SceneRenderer.h"
 
-#include "app/ui/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "engine/core/Core.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"

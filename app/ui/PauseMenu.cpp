@@ -1,7 +1,7 @@
 #include "app/ui/PauseMenu.h"
 
 #include "app/input/KeyBindings.h"
-#include "app/ui/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/input/Input.h"

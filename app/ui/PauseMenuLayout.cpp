@@ -5,7 +5,7 @@
 // to restore the defaults and to go back. All engine widgets.
 
 #include "app/input/KeyBindings.h"
-#include "app/ui/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "app/ui/PauseMenu.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,8 @@
 #include "app/ui/UiPainter.h"
 
+#include "app/settings/AppSettings.h"
+#include "engine/render/CameraShake.h"
+
 #include <cstddef>
 
 namespace arena::app {
@@ -48,6 +51,8 @@ void UiPainter::UploadAtlas() {
 }
 
 void UiPainter::Paint(int width, int height, const std::string& overlay) {
+    const CameraShake* shake = CameraShake::current.Get();
+    painter_.SetHurtFlash(shake && AppSettings::ScreenEffects() ? shake->flash : 0);
     // Painting notes new characters; the atlas then grows and the list is painted again, so
     // a text shows in full on the very frame it first appears.
     painter_.Paint(width, height);

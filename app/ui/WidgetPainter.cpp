@@ -35,8 +35,26 @@ void WidgetPainter::Paint(int width, int height) {
     list_.Flags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AllowVtxOffset;
     list_.PushTextureID(atlas_.atlas().TexID);
     list_.PushClipRectFullScreen();
+    PaintHurtFlash(float(width), float(height));
     for (Canvas* canvas : Canvas::RootCanvases())
         PaintTree(canvas->gameObject(), canvas->effectiveScaleFactor());
+}
+
+void WidgetPainter::SetHurtFlash(float amount) {
+    hurtFlash_ = std::clamp(amount, 0.0f, 1.0f);
+}
+
+void WidgetPainter::PaintHurtFlash(float width, float height) {
+    if (hurtFlash_ <= 0) return;
+    // Red bands along the edges, fading towards the middle: the screen flinches, the field
+    // stays readable.
+    const ImU32 edge = IM_COL32(220, 30, 30, int(150 * hurtFlash_)),
+                clear = IM_COL32(220, 30, 30, 0);
+    const float band = std::min(width, height) * 0.22f;
+    list_.AddRectFilledMultiColor({0, 0}, {width, band}, edge, edge, clear, clear);
+    list_.AddRectFilledMultiColor({0, height - band}, {width, height}, clear, clear, edge, edge);
+    list_.AddRectFilledMultiColor({0, 0}, {band, height}, edge, clear, clear, edge);
+    list_.AddRectFilledMultiColor({width - band, 0}, {width, height}, clear, edge, edge, clear);
 }
 
 void WidgetPainter::PaintTree(GameObject& object, float scale) {

@@ -31,10 +31,14 @@ public:
     void Paint(int width, int height);
     /// Adds lines of plain text at the top left (the frame-rate display).
     void Overlay(const std::string& text);
+    /// How strongly the next Paint flashes the screen's edges red for a hit on the player, 0
+    /// to 1 (drawn under every canvas).
+    void SetHurtFlash(float amount);
     ImDrawList& list() { return list_; }
 
 private:
     void PaintTree(GameObject& object, float scale);
+    void PaintHurtFlash(float width, float height);
     void PaintImage(Image& image, float scale);
     /// Draws an icon sprite from the icon font; false when the font lacks it.
     bool PaintIcon(Image& image, unsigned icon);
@@ -47,6 +51,7 @@ private:
     ImDrawListSharedData shared_;
     ImDrawList list_{&shared_};
     float height_ = 0;
+    float hurtFlash_ = 0;
 };
 
 }  // namespace arena::app

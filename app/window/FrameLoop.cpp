@@ -1,6 +1,6 @@
 #include "app/window/FrameLoop.h"
 
-#include "app/ui/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "app/ui/PauseMenu.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/SceneManager.h"

@@ -1,7 +1,7 @@
 #include "app/window/WindowedRun.h"
 
-#include "app/Setup.h"
-#include "app/WeaponChoice.h"
+#include "app/setup/Setup.h"
+#include "app/setup/WeaponChoice.h"
 #include "app/audio/SdlAudioBackend.h"
 #include "app/input/SdlInputSource.h"
 #include "app/ui/PauseMenu.h"

@@ -165,7 +165,11 @@ void main() {
         c = vec4(c.rgb * (0.6 + rim * (0.5 + strength)), c.a * clamp(vParams.y, 0.0, 1.0) * (0.4 + rim));
     } else if (uKind == kShield) {
         float band = smoothstep(0.12, 0.0, abs(vLocal.y - (vParams.z - 0.5)));
-        c = vec4(c.rgb + band * 0.8, clamp(c.a + band * 0.5, 0.0, 1.0));
+        // A bubble: clear in the middle, bright at its rim, where the eye looks through most.
+        vec3 v = normalize(uCameraPos - vWorld);
+        float rim = pow(1.0 - abs(dot(n, v)), 2.0);
+        c = vec4(c.rgb + band * 0.8 + rim * 0.35,
+                 clamp(c.a * (0.45 + 1.6 * rim) + band * 0.5, 0.0, 1.0));
     } else if (uKind == kWater) {
         c = Water(n);
     } else {

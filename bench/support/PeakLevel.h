@@ -4,9 +4,11 @@
 // player projectiles (300 unless asked otherwise): the held weapon's bullets, or the weapon
 // family's mix of shots (WeaponMix). The driver keeps the load steady between frames (it
 // replaces killed enemies and spent projectiles); the player is invulnerable so that the run
-// never stops for the revival offer.
+// never stops for the revival offer. Wave enemies and bosses carry heart health, so some of the
+// field is always fading in or dissolving out; with KeepDashing the player also dashes to and fro
+// whenever its dash is ready, leaving its afterimage trail.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "bench/support/FrameStats.h"
 #include "bench/support/LevelPeak.h"
 #include "bench/support/RawReplay.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/QueryRecorder.h"
+#include "game/characters/CharacterDash.h"
 #include "game/health/CharacterHealth.h"
 #include "game/projectiles/Projectile.h"
 #include "game/run/LevelManager.h"
@@ -57,6 +60,8 @@ public:
     }
 
     bool ready() const { return !kinds_.empty() && boss_ && bullet_ && (!mix_ || mix_->ready()); }
+    /// Makes the player dash to and fro whenever the dash is ready.
+    void KeepDashing(bool on) { dashing_ = on; }
     World& world() { return world_; }
 
     /// Plays `frames` frames at peak load, topping the field up before each.
@@ -80,6 +85,7 @@ public:
 
     /// Brings the field back to its enemies, a boss and its player projectiles.
     void TopUp() {
+        if (dashing_) Dash();
         std::erase_if(enemies_, [](const Ref<GameObject>& e) { return !e || !Alive(*e); });
         std::erase_if(shots_, [](const Ref<GameObject>& s) { return !s; });
         while (int(enemies_.size()) < enemyCount_) enemies_.emplace_back(Spawn(NextKind()));
@@ -114,6 +120,18 @@ private:
     }
     GameObject* NextKind() { return kinds_[next_++ % kinds_.size()]; }
 
+    /// The dash key, pressed the way a player would: along x, away from the last dash.
+    void Dash() {
+        auto* p = level_->playerCharacter.Get();
+        auto* dash = p ? p->GetComponent<game::CharacterDash>() : nullptr;
+        if (!dash || !dash->ready() ||
+            p->characterState != game::CharacterConditions::ControlledMovement)
+            return;
+        dashSign_ = -dashSign_;
+        dash->_dashDirection = {dashSign_, 0, 0};
+        dash->StartDash();
+    }
+
     GameObject* Spawn(GameObject* kind) {
         const float a = Random::Range(0.0f, 6.2831853f), r = Random::Range(kRingInner, kRingOuter);
         return Instantiate(*kind, Vector3{r * std::cos(a), 0.05f, r * std::sin(a)},
@@ -143,6 +161,8 @@ private:
     std::optional<WeaponMix> mix_;
     Ref<GameObject> bossRef_;
     std::size_t next_ = 0;
+    bool dashing_ = false;
+    float dashSign_ = 1;
 };
 
 /// Whether `level` can be held at peak load, warmed up to its steady state when it can; a

@@ -1,6 +1,6 @@
 #pragma once
 // The weapon family's shots as they fill the level at its peak: fans of piercing blades, bursts
-// of tracers, piercing rail slugs, arrows, homing missiles and bouncing bomblets, in about the
+// of tracers, piercing rail slugs, arrows, homing missiles and pairs of pellets, in about the
 // shares a crowded run shows. Each volley is fired by the shipped weapon itself (one copy of
 // each template stands in the level, not held by anyone), moved to a random place of the field
 // and turned a random way, through its own SpawnBullet or SpawnBullet2: the shots are set up
@@ -64,14 +64,15 @@ private:
         const char* weapon;
         Volley volley;
     };
-    // Per turn: 2 fans of 4 blades, 2 bursts of 5 tracers, 3 slugs, 2 arrows, 2 missiles and a
-    // fan of 4 bomblets: 31 shots, about a quarter blades, a third tracers.
+    // Per turn: 2 fans of 4 blades, 2 bursts of 5 tracers, 3 slugs, 2 arrows, 2 missiles and
+    // the double barrel's pair of pellets: 29 shots, about a quarter blades, a third tracers.
+    // (The explosive kinds have a peak of their own.)
     static constexpr Kind kKinds[] = {
         {"FoldingFan", Volley::Fan},        {"MachineGun", Volley::Burst},
         {"Railgun", Volley::Single},        {"ShiningBow", Volley::Single},
         {"FloatingCannon", Volley::Turned}, {"Railgun", Volley::Single},
         {"FoldingFan", Volley::Fan},        {"MachineGun", Volley::Burst},
-        {"MachineBomb", Volley::Fan},       {"ShiningBow", Volley::Single},
+        {"DoubleBarrel", Volley::Fan},      {"ShiningBow", Volley::Single},
         {"FloatingCannon", Volley::Turned}, {"Railgun", Volley::Single},
     };
 

@@ -18,7 +18,10 @@ void World::ForEachSystem(void (WorldSystem::*hook)()) {
     for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)();
 }
 
-void World::RunPhase(const char* hook, void (Component::*fn)()) {
+// The frame's hottest loop. Starting it on a cache line keeps its few instructions on two lines
+// whatever the code around it: left to chance, a change elsewhere in the engine moved it across
+// a third one and cost 15% on a frame of 10,000 components.
+[[gnu::aligned(64)]] void World::RunPhase(const char* hook, void (Component::*fn)()) {
     const std::size_t n = components_.size();  // components added now wait for their Start
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];

@@ -72,8 +72,9 @@ void ContactTracker::AfterStep(btDispatcher& dispatcher,
     std::vector<Touch> touches;
     for (const auto& [a, b] : more) now.push_back(PairOf(*a, *b));
     Collect(dispatcher, now, touches);
+    const std::vector<News> news = NewTouches(touches);
     DeliverTriggers(now);
-    DeliverCollisions(touches);
+    DeliverCollisions(news);
 }
 
 void ContactTracker::Collect(btDispatcher& dispatcher, std::vector<Pair>& triggers,
@@ -187,16 +188,16 @@ Collision Describe(const btPersistentManifold& m, const ColliderBody& self,
 
 }  // namespace
 
-void ContactTracker::DeliverCollisions(const std::vector<Touch>& touches) {
+struct ContactTracker::News {
+    Ref<Collider> self, other;
+    Collision collision;
+};
+
+std::vector<ContactTracker::News> ContactTracker::NewTouches(const std::vector<Touch>& touches) {
     std::vector<std::uint64_t> before;
     before.swap(touching_);
     for (const Touch& t : touches) touching_.push_back(t.pair.key);
     touching_.erase(std::unique(touching_.begin(), touching_.end()), touching_.end());
-    // Describe every new contact before any callback can change the world.
-    struct News {
-        Ref<Collider> self, other;
-        Collision collision;
-    };
     std::vector<News> news;
     for (const Touch& t : touches) {
         if (std::binary_search(before.begin(), before.end(), t.pair.key)) continue;
@@ -205,6 +206,10 @@ void ContactTracker::DeliverCollisions(const std::vector<Touch>& touches) {
         news.push_back({t.pair.a, t.pair.b, Describe(*t.manifold, *a, *b)});
         news.push_back({t.pair.b, t.pair.a, Describe(*t.manifold, *b, *a)});
     }
+    return news;
+}
+
+void ContactTracker::DeliverCollisions(const std::vector<News>& news) {
     for (const News& n : news) {
         if (!n.self || !n.other) continue;  // an earlier callback destroyed one of them
         const Collision& collision = n.collision;

@@ -47,6 +47,8 @@ private:
         Pair pair;
         const btPersistentManifold* manifold;
     };
+    /// A solid contact that began this step, as one side sees it.
+    struct News;
     enum class Phase { Enter, Stay, Exit };
 
     void Collect(btDispatcher& dispatcher, std::vector<Pair>& triggers,
@@ -54,7 +56,10 @@ private:
     static Pair PairOf(Collider& a, Collider& b);
     bool WasTouching(std::uint64_t key) const;
     void DeliverTriggers(const std::vector<Pair>& now);
-    void DeliverCollisions(const std::vector<Touch>& touches);
+    /// The contacts that began, described while every manifold is still Bullet's: a trigger
+    /// callback may destroy a body, and its manifolds with it.
+    std::vector<News> NewTouches(const std::vector<Touch>& touches);
+    void DeliverCollisions(const std::vector<News>& news);
     static void Trigger(Phase phase, Collider& a, Collider& b);
     static void TriggerOne(Phase phase, Collider& self, Collider& other);
 

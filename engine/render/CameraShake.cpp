@@ -14,18 +14,26 @@ float Wobble(float t, float axis) {
 
 }  // namespace
 
-void CameraShake::Impulse(float amount) {
-    if (CameraShake* shake = current.Get()) shake->AddTrauma(amount);
+void CameraShake::Impulse(float amount, float flashAmount) {
+    CameraShake* shake = current.Get();
+    if (!shake) return;
+    shake->AddTrauma(amount);
+    shake->AddFlash(flashAmount);
 }
 
 void CameraShake::AddTrauma(float amount) {
     trauma = std::clamp(trauma + std::max(amount, 0.0f), 0.0f, 1.0f);
 }
 
+void CameraShake::AddFlash(float amount) {
+    flash = std::clamp(flash + std::max(amount, 0.0f), 0.0f, 1.0f);
+}
+
 void CameraShake::LateUpdate() {
     const float dt = Time::DeltaTime();
     clock_ += dt;
     trauma = std::max(0.0f, trauma - decay * dt);
+    flash = std::max(0.0f, flash - flashDecay * dt);
 }
 
 Vector3 CameraShake::Offset() const {

@@ -1,5 +1,7 @@
 #include "game/health/HealingEffect.h"
 
+#include "engine/audio/AudioSource.h"
+
 #include "game/characters/Character.h"
 #include "game/characters/RunLink.h"
 #include "game/health/CharacterHealth.h"
@@ -11,6 +13,7 @@ void HealingEffect::OnTriggerEnter(Collider& other) {
     if (used_ || !RunLink::IsPlayer(other.gameObject())) return;
     if (auto* health = RunLink::Current().Player()->GetComponent<CharacterHealth>())
         health->HealthRecovery(1);
+    AudioSource::PlayClipAtPoint(healSound, transform().position());
     used_ = true;
     Destroy(&gameObject());
 }

@@ -13,16 +13,23 @@ void HitFeedback::Awake() {
     health_->OnDeath.AddListener(this, &HitFeedback::OnDeath);
 }
 
+void HitFeedback::OnDisable() {
+    flash_ = {};  // switching off stopped the routine
+    if (handler_) handler_->SetFloat("_Flash", 0);
+}
+
 void HitFeedback::OnHit(int amount) {
     Play(amount > 0 ? hurtSound : blockSound);
-    if (shakeOnHit > 0) CameraShake::Impulse(shakeOnHit);
+    if (shakeOnHit > 0 || flashOnHit > 0)
+        CameraShake::Impulse(shakeOnHit, amount > 0 ? flashOnHit : 0);
     if (!handler_ || flashSeconds <= 0 || !gameObject().activeInHierarchy()) return;
     if (flash_) StopRoutine(flash_);
     flash_ = StartRoutine(Flash());
 }
 
 void HitFeedback::OnDeath(Character*) {
-    Play(deathSound);
+    // From a place of its own: the figure may be switched off or removed before it ends.
+    AudioSource::PlayClipAtPoint(deathSound, transform().position());
     if (shakeOnDeath > 0) CameraShake::Impulse(shakeOnDeath);
 }
 

@@ -27,6 +27,8 @@ public:
     /// Camera trauma (0 to 1) added by a hit and by the death; 0 for none.
     float shakeOnHit = 0;
     float shakeOnDeath = 0;
+    /// Red flash of the screen's edges (0 to 1) added by a hit that took points; 0 for none.
+    float flashOnHit = 0;
 
     template <class V>
     void Reflect(V& v) {
@@ -36,9 +38,12 @@ public:
         v.Field("deathSound", deathSound);
         v.Field("shakeOnHit", shakeOnHit).Range(0, 1);
         v.Field("shakeOnDeath", shakeOnDeath).Range(0, 1);
+        v.Field("flashOnHit", flashOnHit).Range(0, 1);
     }
 
     void Awake() override;
+    /// A figure switched off mid-flash (the player at death) comes back without it.
+    void OnDisable() override;
     void OnHit(int amount);
     void OnDeath(Character* character);
 

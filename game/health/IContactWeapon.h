@@ -1,8 +1,8 @@
 #pragma once
 // A weapon that hurts whoever touches its figure, as the health sees it: the health switches it
 // off when the figure dies and on again at resurrection. Weapons live a room above the health, so
-// the health knows it by this interface; the contact weapon implements it once it is built, and
-// until then no figure has one.
+// the health knows it by this interface, which the contact weapon and the oyster's bite
+// implement.
 
 namespace arena::game {
 

@@ -37,6 +37,7 @@ bool ModelMaterialHandler::IsOwnLook(const Material* material) const {
 ModelMaterialHandler::MaterialPtr ModelMaterialHandler::WornBy(std::size_t i,
                                                                const MaterialPtr& material) {
     if (!material || IsOwnLook(material.get())) return own_[i];
+    if (material->GetFloat(kTintByPart) == 0) return material;
     std::vector<MaterialPtr>& copies = worn_[material.get()];
     if (copies.empty()) copies.resize(modelRenderers.size());
     if (!copies[i]) {

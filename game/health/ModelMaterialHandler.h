@@ -5,9 +5,11 @@
 // Values go through one shared value block applied to every renderer, so a per-frame dissolve
 // copies no material. Our figures are built of several parts, each with its own colour (a coral
 // body, a skin-toned head, dark eyes), where a figure of one textured mesh would carry its look
-// in the texture: so each renderer keeps its own material as the model's look, and a material
-// set here is worn by each part in that part's own colour (one tinted copy per part and
-// material, made once). Setting any part's own material puts every part's own look back.
+// in the texture: so each renderer keeps its own material as the model's look, and setting any
+// part's own material puts every part's own look back. A material that keeps the figure's look
+// while it changes the shading (the blink, the dissolve: its float "_TintByPart" is 1) is worn
+// by each part in that part's own colour, one tinted copy per part and material, made once;
+// any other material (a freeze's ice) is worn as it is by every part.
 
 #include "engine/core/Core.h"
 #include "engine/render/Material.h"
@@ -56,9 +58,13 @@ public:
     /// Whether `material` is the own look of one of the model's parts.
     bool IsOwnLook(const Material* material) const;
 
+    /// The material value that asks for each part's own colour.
+    static constexpr const char* kTintByPart = "_TintByPart";
+
 private:
     void ApplyBlock();
-    /// What part `i` wears for `material`: its own look, or its tinted copy of `material`.
+    /// What part `i` wears for `material`: its own look, its tinted copy of `material`, or
+    /// `material` itself.
     MaterialPtr WornBy(std::size_t i, const MaterialPtr& material);
 
     /// Each part's own material at creation (its look), and what it shows as its own now (the

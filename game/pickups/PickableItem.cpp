@@ -1,5 +1,7 @@
 #include "game/pickups/PickableItem.h"
 
+#include "engine/audio/AudioSource.h"
+
 #include "game/characters/CharacterInventory.h"
 
 namespace arena::game {
@@ -19,6 +21,7 @@ void PickableItem::PickItem() {
     auto* inventory = c ? c->GetComponent<CharacterInventory>() : nullptr;
     if (!inventory || !inventory->CanPickStock(amount)) return;
     inventory->AddStock(amount);
+    AudioSource::PlayClipAtPoint(pickSound, transform().position());
     picked_ = true;
     Destroy(&gameObject());
 }

@@ -2,9 +2,12 @@
 // PickableItem: an item lying in the level; the player touching it adds its amount to the
 // player's stock if the whole amount fits, and it vanishes. Anyone else leaves it in place.
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/Character.h"
+
+#include <memory>
 
 namespace arena::game {
 
@@ -13,10 +16,13 @@ class PickableItem : public Component {
 public:
     /// Stock added, items, 1 and up.
     int amount = 1;
+    /// Played where the item was taken; optional.
+    std::shared_ptr<AudioClip> pickSound;
 
     template <class V>
     void Reflect(V& v) {
         v.Field("amount", amount).Range(1, 100000);
+        v.Field("pickSound", pickSound);
     }
 
     virtual bool CheckIsPlayer(GameObject& triggerObject);

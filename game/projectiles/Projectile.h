@@ -67,7 +67,6 @@ public:
 
     void Awake() override { Initialization(); }
     void Update() override;
-    void FixedUpdate() override {}
     virtual void Initialization();
     virtual void Movement();
     virtual void DestroyMeCountdown();

@@ -13,6 +13,7 @@
 #include "game/run/NewLevelManager.h"
 #include "game/run/Pause.h"
 #include "game/run/Revival.h"
+#include "game/run/RunReadout.h"
 #include "game/run/SceneManager1.h"
 #include "game/run/Settlement.h"
 #include "game/run/TimeController.h"
@@ -63,6 +64,7 @@ void RegisterRunTypes(TypeRegistry& r) {
     r.Register<TimeController>("TimeController");
     r.Register<DontDestroyOnLoad>("DontDestroyOnLoad");
     r.Register<Revival>("Revival");
+    r.Register<RunReadout>("RunReadout");
     r.Register<CountDown>("CountDown");
     r.Register<Settlement>("Settlement");
     r.Register<DefaultWeapon>("DefaultWeapon");

@@ -9,6 +9,8 @@
 #include "game/weapons/CharacterWeapon.h"
 #include "game/weapons/WeaponTemplates.h"
 
+#include <cmath>
+
 namespace arena::game {
 namespace {
 
@@ -16,6 +18,9 @@ namespace {
 constexpr float kStickPush = 0.9f;
 /// How far the shooter may be pushed from its mark before it walks back, world units.
 constexpr float kMarkRadius = 0.4f;
+/// Game seconds between the range's taps: the mouse button is let go for one frame, so a
+/// press and release clicks what lies under the pointer (the grenade's aim pad takes its mark).
+constexpr double kTapEvery = 0.5;
 
 Character* Player() {
     LevelManager* level = LevelManager::Instance.Get();
@@ -85,7 +90,9 @@ void WeaponRange::HoldAttack(Character& player) {
     input.SetAxisOverride("AttackHorizontal", d.x);
     input.SetAxisOverride("AttackVertical", d.z);
     // Weapons that fire on the mouse button aim at the point under the pointer.
-    input.SetMouseButton(0, true);
+    const double now = Time::GameTime();
+    const bool tap = std::floor(now / kTapEvery) != std::floor((now - Time::DeltaTime()) / kTapEvery);
+    input.SetMouseButton(0, !tap);
     if (Camera* camera = Camera::main()) {
         const Vector3 screen = camera->WorldToScreenPoint(aimPoint->position());
         input.SetPointer({screen.x, screen.y});

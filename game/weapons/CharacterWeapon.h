@@ -118,13 +118,17 @@ protected:
     GameObject* MakeShot(GameObject* bulletTemplate, Vector3 position, Vector3 direction,
                          bool giveLifetime);
 
+    /// Shows the stock panel with "{0} / {1}".
+    void ShowStock();
+    /// Hides the stock panel, puts the level's handgun into the player's holder and removes
+    /// this weapon.
+    void ReplaceByHandgun();
+
     Ref<Character> _character;
 
 private:
     void EnsureAttackStick();
     void LookUpStock();
-    void ShowStock();
-    void ReplaceByHandgun();
 };
 
 }  // namespace arena::game

@@ -22,8 +22,14 @@ inline std::shared_ptr<Material> MakeMaterial(const char* shader, Color color) {
 struct FigureModel {
     GameObject* root = nullptr;
     std::vector<MeshRenderer*> parts;
-    std::shared_ptr<Material> blink = MakeMaterial("Transparent", {1, 1, 1, 0.25f});
-    std::shared_ptr<Material> dissolve = MakeMaterial("Dissolve", {1, 1, 1, 1});
+    std::shared_ptr<Material> blink = Keeping(MakeMaterial("Transparent", {1, 1, 1, 0.25f}));
+    std::shared_ptr<Material> dissolve = Keeping(MakeMaterial("Dissolve", {1, 1, 1, 1}));
+
+    /// A material that keeps each part's colour when the handler puts it on.
+    static std::shared_ptr<Material> Keeping(std::shared_ptr<Material> m) {
+        m->SetFloat("_TintByPart", 1);
+        return m;
+    }
 
     /// Builds the model under `figure` (staged or live, as `world` makes it).
     void Build(World& world, GameObject& figure, bool staged) {

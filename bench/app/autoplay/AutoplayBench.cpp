@@ -2,7 +2,7 @@
 // pilot's decisions, the whole game and the engine under it), and the cost of one decision of
 // the pilot on a crowded field.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "engine/content/SceneManager.h"

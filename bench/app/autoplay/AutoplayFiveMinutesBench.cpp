@@ -8,7 +8,7 @@
 // it over and over for five simulated minutes (RawReplay: the same bodies moving as in the game,
 // the same questions, a Bullet step where the game stepped).
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "bench/support/RawReplay.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -2,7 +2,7 @@
 // GPU: a software proxy for a player's frame time, slower than any real GPU). The busy scene is
 // the level's peak: walls, 60 characters of three parts each, 500 projectiles, effects.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/render/OffscreenContext.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"

@@ -10,7 +10,7 @@
 // the work without the delay, the loading screen or the bar's pacing. Cold runs start a fresh
 // world, so every template is read from its file; warm ones have loaded the level before.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
 #include "engine/storage/DataDirectory.h"

@@ -1,5 +1,6 @@
-// The level at peak load through the whole game (see PeakLevel.h), frames at 300 Hz and physics
-// at 50 Hz; only World::Frame is timed, not the driver that keeps the load steady.
+// The level at peak load through the whole game (see PeakLevel.h), with heart health on every
+// enemy (fade-ins and dissolves) and the player dashing with its afterimage trail, frames at 300 Hz
+// and physics at 50 Hz; only World::Frame is timed, not the driver that keeps the load steady.
 //
 // The Bullet queries the frames made are reported per frame (rays, overlaps, sweeps).
 
@@ -14,6 +15,7 @@ using namespace level_peak;
 
 void BM_LevelPeakFrame(benchmark::State& state) {
     PeakLevel level;
+    level.KeepDashing(true);
     if (!WarmedUp(level, state)) return;
     auto* physics = level.world().FindSystem<PhysicsWorld>();
     const PhysicsWorld::QueryCounts before = physics->queryCounts();

@@ -13,6 +13,7 @@ using namespace level_peak;
 
 void BM_LevelPeakFrame_RawReplay(benchmark::State& state) {
     PeakLevel level;
+    level.KeepDashing(true);
     if (WarmedUp(level, state)) TimeReplay(state, *ReplayOf(level));
 }
 BENCHMARK(BM_LevelPeakFrame_RawReplay)->Unit(benchmark::kMillisecond)->Iterations(3000);

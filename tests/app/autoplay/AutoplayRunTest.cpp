@@ -1,9 +1,9 @@
 // The autoplay on the real levels: the same seed prints the same lines, the progress comes every
 // 10 simulated seconds, a chosen weapon is reported until it is spent, the pilot takes the
-// revival offer when the player dies, it wins the tower stage, and from the start screen it goes
-// through the menus to the level and back.
+// revival offer when the player dies, it wins the tower stage, it scores with every playable
+// weapon, and from the start screen it goes through the menus to the level and back.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "engine/content/SceneManager.h"
@@ -11,9 +11,11 @@
 #include "game/frontend/PlayerName.h"
 #include "game/health/CharacterHealth.h"
 #include "game/record/PlayerStats.h"
-#include "game/run/GameManager.h"
 #include "game/run/GUIManager.h"
+#include "game/run/GameManager.h"
 #include "game/run/LevelManager.h"
+#include "game/weapons/CharacterWeapon.h"
+#include "game/weapons/WeaponTemplates.h"
 
 #include "support/ScratchFolder.h"
 
@@ -67,6 +69,56 @@ TEST(AutoplayRun, AChosenWeaponIsNamedAndSoIsTheMomentItsStockIsSpent) {
               std::string::npos);
     EXPECT_NE(out.str().find("s 火箭筒 spent: 手槍 from here, points="), std::string::npos)
         << out.str();
+}
+
+TEST(AutoplayRun, WithTheGrenadeThePilotTapsTheAimPadOntoItsTargetsAndScores) {
+    // The grenade lands under the pad's marker, not along the attack stick: untapped, every
+    // throw falls at the middle of the screen, beside the player, and 30 s pass without a kill.
+    app::AutoplayOptions options;
+    options.weapon = "手榴彈";
+    options.seconds = 30;
+    options.seed = 3;
+    std::ostringstream out;
+    ASSERT_EQ(app::RunAutoplayLines(options, out), 0);
+    const std::string lines = out.str();
+    const std::size_t line = lines.find("t=30s run clock=");
+    ASSERT_NE(line, std::string::npos) << lines;
+    const std::size_t points = lines.find("points=", line);
+    ASSERT_NE(points, std::string::npos) << lines;
+    EXPECT_GE(std::stoi(lines.substr(points + 7)), 3) << lines;
+}
+
+/// The catalogue weapon the player holds now ("" while it holds none).
+std::string HeldWeaponName() {
+    game::Character* player = game::LevelManager::Instance->playerCharacter.Get();
+    GameObject* held = player ? player->HeldWeapon() : nullptr;
+    auto* weapon = held ? held->GetComponentInChildren<game::CharacterWeapon>() : nullptr;
+    return weapon ? weapon->WeaponName : "";
+}
+
+// Every weapon a player can choose must be one the pilot can fire and kill with (the stick, the
+// mouse button, a beam held out), before its stock is spent and the handgun takes over.
+TEST(AutoplayRun, ThePilotScoresWithEveryPlayableWeaponWhileItHoldsIt) {
+    std::vector<std::string> names;
+    {
+        World world;
+        app::SetupWorld(world);
+        for (const auto& entry : game::WeaponTemplates::Catalogue())
+            if (entry.weapon) names.push_back(entry.name);
+    }
+    ASSERT_GE(names.size(), 14u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ScopedDataFolder data;
+        app::AutoplaySession session("LevelScene_Phone", 1, name);
+        bool scored = false;
+        for (int f = 0; f < 40 * 300 && !scored; ++f) {
+            session.Frame(1.0 / 300);
+            if (game::LevelManager::Instance->playerCharacter && HeldWeaponName() != name) break;
+            scored = game::GameManager::Instance->points > 0;
+        }
+        EXPECT_TRUE(scored) << "no kill within 40 s with the weapon in hand";
+    }
 }
 
 TEST(AutoplayRun, AStartThatFailsSaysWhy) {

@@ -3,6 +3,8 @@
 
 #include "app/input/DeviceInput.h"
 #include "app/input/PointerAttackMode.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/VariableJoystick.h"
 #include "game/characters/AtkBtn.h"
 #include "game/weapons/CharacterWeapon.h"
 #include "support/WorldTestContext.h"
@@ -57,6 +59,27 @@ TEST_F(AttackMode, FollowsThePointerLastUsedAndKeepsTheTemplatesChoice) {
     game::CharacterWeapon::_atkBtn = other;
     mode.Apply(false);
     EXPECT_TRUE(other->OneButton);
+}
+
+TEST_F(AttackMode, TheStickShowsOnlyToAFinger) {
+    GameObject* pad = Make("AtkBn_Right(Clone)");
+    pad->AddComponent<VariableJoystick>();
+    auto* ring = pad->AddComponent<Image>();
+    GameObject* handle = Make("Handle", &pad->transform());
+    auto* knob = handle->AddComponent<Image>();
+    game::CharacterWeapon::_atkBtn = handle->AddComponent<AtkBtn>();
+    app::DeviceInput devices;
+    InputState state;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_W;
+    for (auto [event, shown] : {std::pair{Finger(), true}, std::pair{key, false},
+                                std::pair{Finger(), true}, std::pair{Click(), false}}) {
+        devices.Apply(event, state, 800, 600);
+        mode.Apply(devices.pointsWithMouse());
+        EXPECT_EQ(ring->enabled(), shown);
+        EXPECT_EQ(knob->enabled(), shown) << "the whole stick, knob and all";
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "app/render/OffscreenContext.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"

@@ -1,6 +1,6 @@
 #include "app/ui/PauseMenu.h"
 
-#include "app/ui/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

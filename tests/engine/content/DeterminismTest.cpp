@@ -1,4 +1,4 @@
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "engine/content/SceneManager.h"
 #include "support/WorldTestContext.h"
 

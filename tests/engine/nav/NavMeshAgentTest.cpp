@@ -65,6 +65,30 @@ TEST_F(NavMeshAgentTest, WalksAroundAWallToItsDestination) {
     EXPECT_FALSE(crossedThroughWall);
 }
 
+TEST_F(NavMeshAgentTest, AGoalWalledInIsApproachedFromOutsideAndTheAgentSettles) {
+    Floor();
+    // A closed pen of four walls round (0, 0, 5): the mesh inside it is an island of its own.
+    Box("PenN", {0, 1, 8}, {7, 2, 1}, kWall);
+    Box("PenS", {0, 1, 2}, {7, 2, 1}, kWall);
+    Box("PenE", {3, 1, 5}, {1, 2, 7}, kWall);
+    Box("PenW", {-3, 1, 5}, {1, 2, 7}, kWall);
+    Nav().BuildFromScene();
+    NavMeshAgent* a = Agent("Walker", {0, 0, -6});
+    Step();
+    ASSERT_TRUE(a->SetDestination({0, 0, 5}));
+    bool entered = false;
+    for (int i = 0; i < 300 * 8; ++i) {
+        Step();
+        const Vector3 p = a->transform().position();
+        if (std::abs(p.x) < 2.5f && p.z > 2.5f && p.z < 7.5f) entered = true;
+    }
+    EXPECT_FALSE(entered) << "walked into the pen";
+    const Vector3 p = a->transform().position();
+    // The way ends at the reachable mesh nearest the goal: just outside a wall of the pen.
+    EXPECT_LT(glm::length(Vector3(p.x, 0, p.z - 5)), 5.5f) << p.x << "," << p.z;
+    EXPECT_LT(glm::length(a->velocity()), 0.1f) << "and stands there instead of pacing";
+}
+
 TEST_F(NavMeshAgentTest, AnAgentOffTheMeshIsNotOnItAndAgentsBeforeTheBuildJoinIt) {
     Floor();
     NavMeshAgent* early = Agent("Early", {2, 0, 2});

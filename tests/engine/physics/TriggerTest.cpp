@@ -169,6 +169,25 @@ TEST_F(TriggerTest, ACallbackMayDestroyItsOwnObjectAtOnce) {
     EXPECT_THAT(Events("Zone"), ElementsAre("Shot.Exit(Zone)", "Shot2.Exit(Zone)"));
 }
 
+TEST_F(TriggerTest, ATriggerCallbackMayDestroyABodyWhoseContactBeganInTheSameStep) {
+    // The ball lands on the floor and enters the zone in the same step; the zone destroys it
+    // (and Bullet its contact with the floor) before the contacts are delivered.
+    struct Crusher : Component {
+        void OnTriggerEnter(Collider& other) override {
+            World::Current().DestroyImmediate(&other.gameObject());
+        }
+    };
+    Box("Floor", {0, -0.5f, 0}, {10, 1, 10})->AddComponent<ContactSpy>();
+    GameObject* zone = Box("Zone", {0, 0.2f, 0}, {2, 0.4f, 2});
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    zone->AddComponent<Crusher>();
+    GameObject* ball = Ball("Ball", {0, 0.45f, 0}, 0.5f);
+    Dynamic(ball);
+    ball->AddComponent<ContactSpy>();
+    Steps(4);
+    EXPECT_THAT(Events("Collision"), ElementsAre()) << "no contact reported for a body gone";
+}
+
 TEST_F(TriggerTest, ATriggerOnAChildTellsTheBodyOnItsParent) {
     GameObject* body = Make("Body");
     body->AddComponent<Rigidbody>()->isKinematic = true;

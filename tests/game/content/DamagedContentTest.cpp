@@ -2,7 +2,7 @@
 // their reflection lists: each damaged value names the file, the object path and the field,
 // and nothing of the scene is loaded.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "support/SceneLoadError.h"
 #include "support/TempAssets.h"
 #include "support/WorldTestContext.h"

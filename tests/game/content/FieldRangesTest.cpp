@@ -1,7 +1,7 @@
 // Every number a data file can set has a range in its reflection list, so that the loader
 // checks it: a new numeric setting without one fails here, naming the type and the field.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "engine/core/TypeRegistry.h"
 
 #include <gtest/gtest.h>

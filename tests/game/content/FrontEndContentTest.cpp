@@ -2,7 +2,7 @@
 // equipped in the menu (its ModelPartChange at the weapon's catalogue place), the scenes carry
 // what their moves and music need, and the catalogue's links cover it in order.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "engine/content/SceneManager.h"
 #include "engine/content/TemplateStore.h"
 #include "game/frontend/AudioManager.h"

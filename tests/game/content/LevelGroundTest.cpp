@@ -1,7 +1,7 @@
 // The level's ground as the player meets it: each area of the shipped level gives the speed
 // and the water that its ground type should, and the walls keep the player on the island.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
 #include "game/characters/newCharacterMovement.h"

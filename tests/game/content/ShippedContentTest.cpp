@@ -2,7 +2,7 @@
 // waves and bosses are filled, every enemy carries what its brain needs and can hit the
 // player, and every weapon template agrees with the catalogue.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/AssetPaths.h"
 #include "engine/content/ContentError.h"

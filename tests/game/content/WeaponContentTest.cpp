@@ -2,7 +2,7 @@
 // template found by its catalogue name, carrying the catalogue's stock, with a muzzle flash, a
 // sound and projectiles of its own, so that no two weapons look or sound alike.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TemplateStore.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,5 +1,5 @@
-// The model's material handler: every part keeps its own look, wears a set material in its own
-// colour, takes shared values that outlast material changes, and a missing model is warned of.
+// The model's material handler: every part keeps its own look, wears a blink or a dissolve in its
+// own colour, takes shared values that outlast material changes, and a missing model is warned of.
 
 #include "game/health/ModelMaterialHandler.h"
 #include "support/FigureModel.h"
@@ -43,6 +43,13 @@ TEST_F(MaterialHandler, ASetMaterialIsWornInEachPartsColourAndTheOwnLookComesBac
     handler->SetMaterial(model.blink);
     EXPECT_EQ(model.parts[0]->sharedMaterial(), worn) << "a blink makes no new copy per flash";
     EXPECT_EQ(model.blink->color(), (Color{1, 1, 1, 0.25f})) << "the shared asset is untouched";
+}
+
+TEST_F(MaterialHandler, AMaterialThatDoesNotAskForTheLookIsWornAsItIsByEveryPart) {
+    auto ice = MakeMaterial("Toon", {0.6f, 0.85f, 1, 1});
+    handler->SetMaterial(ice);
+    for (MeshRenderer* r : model.parts) EXPECT_EQ(r->sharedMaterial(), ice);
+    EXPECT_EQ(model.ColourOf(2), (Color{0.6f, 0.85f, 1, 1}));
 }
 
 TEST_F(MaterialHandler, AValueSetBeforeAMaterialChangeStaysInForce) {

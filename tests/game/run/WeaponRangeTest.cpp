@@ -2,7 +2,7 @@
 // targets and nothing else; without, it takes up every playable catalogue weapon in turn; its
 // targets come back after being destroyed and the held weapon never runs dry.
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "engine/content/SceneManager.h"
 #include "engine/content/TemplateStore.h"
 #include "game/health/CharacterHealth.h"

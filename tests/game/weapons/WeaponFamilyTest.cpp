@@ -16,6 +16,8 @@
 #include "game/weapons/bomb.h"
 #include "game/weapons/mashion_bomb.h"
 #include "game/weapons/mashion_gun.h"
+#include "support/SceneLoadError.h"
+#include "support/TempAssets.h"
 #include "support/WeaponTestContext.h"
 
 #include <cmath>
@@ -325,6 +327,17 @@ TEST_F(Family, TheAttackBuffsCopyOfAFanThrowsOneBladeFewer) {
     Ready();
     copy->ShootStart();
     EXPECT_EQ(Shots().size(), 3u);
+}
+
+TEST(FanData, ABladeCountBelowOneIsRefusedAtLoadNamingFileObjectAndField) {
+    World world;
+    TempAssets assets;
+    assets.Scene("Fans", R"({"name": "Fans", "objects": [{"name": "Fan", "components": [
+        {"type": "Foldingfan", "fields": {"Bulletnumber": 0}}]}]})");
+    const std::string error = SceneLoadError("Fans");
+    EXPECT_NE(error.find("Fans.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("/Fan"), std::string::npos) << error;
+    EXPECT_NE(error.find("Foldingfan.Bulletnumber"), std::string::npos) << error;
 }
 
 TEST_F(Family, TheMachineBombFiresOnTheMouseButtonOnly) {

@@ -1,4 +1,4 @@
-#include "app/ui/AppSettings.h"
+#include "app/settings/AppSettings.h"
 
 #include "engine/storage/Preferences.h"
 

@@ -1,8 +1,8 @@
 // The command line's weapon choice: a playable catalogue name arms the run as the menu would,
 // anything else is refused with the names that would do.
 
-#include "app/Setup.h"
-#include "app/WeaponChoice.h"
+#include "app/setup/Setup.h"
+#include "app/setup/WeaponChoice.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
 #include "game/record/ModelPartChange.h"

@@ -1,6 +1,6 @@
-#include "app/WeaponChoice.h"
+#include "app/setup/WeaponChoice.h"
 
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/World.h"
 #include "game/record/ModelPartChange.h"

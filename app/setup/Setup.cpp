@@ -1,4 +1,4 @@
-#include "app/Setup.h"
+#include "app/setup/Setup.h"
 
 #include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"

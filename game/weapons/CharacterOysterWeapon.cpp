@@ -1,0 +1,37 @@
+#include "game/weapons/CharacterOysterWeapon.h"
+
+#include "engine/physics/Physics.h"
+#include "game/health/CharacterHealth.h"
+
+namespace arena::game {
+
+void CharacterOysterWeapon::HandleInput() {
+    Attack();
+    Attack2();
+}
+
+void CharacterOysterWeapon::Attack() {
+    for (Collider* c :
+         Physics::OverlapSphere(transform().position(), Bead_attackRange, BeadattackLayer))
+        if (auto* health = c->gameObject().GetComponent<CharacterHealth>())
+            health->OnDamage(damage / 3);
+}
+
+void CharacterOysterWeapon::Attack2() {
+    const Vector3 at = transform().position();
+    for (Collider* c : Physics::OverlapSphere(at, Bubble_attackRange, BubbleattackLayer)) {
+        const float d = math::Distance(at, c->transform().position());
+        if (d > Bead_attackRange + kSpitMargin && c->gameObject().GetComponent<CharacterHealth>())
+            ShootStart();
+    }
+}
+
+void CharacterOysterWeapon::ShootStart() {
+    if (!Ready()) return;
+    RestartCooldown();
+    GameObject* spit = SpawnBullet(bulletPrefab.Get(), MuzzlePosition());
+    PlayFireEffect();
+    if (spit) Destroy(spit, kSpitSeconds);
+}
+
+}  // namespace arena::game
