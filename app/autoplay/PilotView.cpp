@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/health/CharacterHealth.h"
+#include "game/health/HealingEffect.h"
 #include "game/hud/UIManager.h"
 #include "game/pickups/BuffTake.h"
 #include "game/pickups/Buff_Function.h"
@@ -79,6 +80,11 @@ void LookAtItems(PilotView& view, World& world) {
         GameObject& pickup = buff->transform().root()->gameObject();
         view.items.push_back({Ref<GameObject>(pickup), pickup.transform().position()});
     }
+    // A heal pickup is worth the walk only to a player below the heal cap.
+    auto* health = view.player ? view.player->GetComponent<game::CharacterHealth>() : nullptr;
+    if (!health || health->currentHealth >= game::CharacterHealth::kHealCap) return;
+    for (game::HealingEffect* heal : world.FindComponents<game::HealingEffect>())
+        view.items.push_back({Ref<GameObject>(heal->gameObject()), heal->transform().position()});
 }
 
 }  // namespace
