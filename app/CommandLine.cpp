@@ -50,10 +50,11 @@ CLI::Validator Folder() {
 struct Parser {
     CLI::App cli{"arena: a top-down arena action game"};
     CommandLine line;
-    bool headless = false, autoplay = false, fromMenu = false;
+    bool headless = false, autoplay = false, fromMenu = false, noUpgrades = false;
     std::string seed = "1";
     double seconds = 0;
-    CLI::Option *secondsOption, *sceneOption, *weaponOption, *seedOption, *screenshot;
+    CLI::Option *noUpgradesFlag, *secondsOption, *sceneOption, *weaponOption, *seedOption,
+        *screenshot;
     CLI::App* scenario;
 
     Parser() {
@@ -62,6 +63,8 @@ struct Parser {
         auto* autoplayFlag =
             cli.add_flag("--autoplay", autoplay,
                          "the autoplay pilot plays the level headless, to the results screen");
+        noUpgradesFlag =
+            cli.add_flag("--no-upgrades", noUpgrades, "the autoplay pilot buys no tower upgrades");
         secondsOption = cli.add_option("--seconds", seconds, "simulated seconds to run (headless)")
                             ->check(Seconds());
         seedOption = cli.add_option("--seed", seed, "random seed: equal seeds give equal runs")
@@ -122,6 +125,7 @@ struct Parser {
         }
         if (secondsOption->count() && !headless && !autoplay)
             return "--seconds goes with --headless or --autoplay";
+        if (noUpgrades && !autoplay) return "--no-upgrades goes with --autoplay";
         if (fromMenu && !autoplay && !*screenshot)
             return "--from-menu goes with --autoplay or --screenshot";
         return "";
@@ -136,6 +140,7 @@ struct Parser {
         line.autoplay.seed = n;
         line.autoplay.weapon = h.weapon;
         line.autoplay.fromMenu = fromMenu;
+        line.autoplay.buysUpgrades = !noUpgrades;
         if (secondsOption->count()) line.autoplay.seconds = seconds;
         line.screenshot.scene = h.scene;
         line.screenshot.seed = n;

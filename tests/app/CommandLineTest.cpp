@@ -47,6 +47,7 @@ TEST(CommandLine, EveryWrongLineIsRefusedWithTheOptionAndStatus2) {
         {{"--screenshot", "x.png", "--autoplay"}, "excludes --screenshot"},
         {{"--screenshot", "x.png", "--headless"}, "excludes"},
         {{"--from-menu"}, "--from-menu goes with --autoplay or --screenshot"},
+        {{"--headless", "--no-upgrades"}, "--no-upgrades goes with --autoplay"},
         {{"--autoplay", "--from-menu", "--scene", "Sandbox"}, "excludes"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--assets", ""}, "--assets"},
@@ -92,6 +93,11 @@ TEST(CommandLine, WhatIsRightReadsAsAsked) {
     r = Parse({"--autoplay", "--seconds", "3600"});
     ASSERT_TRUE(r.line) << r.err;
     EXPECT_EQ(r.line->autoplay.seconds, 3600);
+    EXPECT_TRUE(r.line->autoplay.buysUpgrades);
+
+    r = Parse({"--headless", "--autoplay", "--no-upgrades"});
+    ASSERT_TRUE(r.line) << r.err;
+    EXPECT_FALSE(r.line->autoplay.buysUpgrades);
 
     r = Parse({});
     ASSERT_TRUE(r.line);
