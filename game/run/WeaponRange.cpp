@@ -91,7 +91,8 @@ void WeaponRange::HoldAttack(Character& player) {
     input.SetAxisOverride("AttackVertical", d.z);
     // Weapons that fire on the mouse button aim at the point under the pointer.
     const double now = Time::GameTime();
-    const bool tap = std::floor(now / kTapEvery) != std::floor((now - Time::DeltaTime()) / kTapEvery);
+    const bool tap =
+        std::floor(now / kTapEvery) != std::floor((now - Time::DeltaTime()) / kTapEvery);
     input.SetMouseButton(0, !tap);
     if (Camera* camera = Camera::main()) {
         const Vector3 screen = camera->WorldToScreenPoint(aimPoint->position());
