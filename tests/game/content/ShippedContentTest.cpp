@@ -25,6 +25,9 @@
 #include "game/health/CharacterHeartHealth.h"
 #include "game/health/ModelMaterialHandler.h"
 #include "game/pickups/PickableItem.h"
+#include "game/projectiles/Missile.h"
+#include "game/projectiles/PoisonProjectile.h"
+#include "game/projectiles/Posion_Destroy.h"
 #include "game/projectiles/Projectile.h"
 #include "game/record/GetItem.h"
 #include "game/record/Item.h"
@@ -210,9 +213,15 @@ void ExpectShotsCanHitThePlayer(const W& weapon, const GameObject& figure) {
     ASSERT_TRUE(weapon.bulletPrefab);
     auto* shot = weapon.bulletPrefab->template GetComponent<game::Projectile>();
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(shot->targetLayerMask.Contains(LayerMask::NameToLayer("Player")));
+    // A poison spit passes through everything: the pools it leaves are what hurt.
+    if (auto* spit = dynamic_cast<game::PoisonProjectile*>(shot))
+        EXPECT_TRUE(spit->Boss_Poison && spit->Boss_Poison->GetComponent<game::Posion_Destroy>());
+    else
+        EXPECT_TRUE(shot->targetLayerMask.Contains(LayerMask::NameToLayer("Player")));
     EXPECT_FALSE(shot->targetLayerMask.Contains(LayerMask::NameToLayer("Enemy")));
-    EXPECT_GT(shot->speed * weapon.liftTime, 1.5f) << "the shot must reach past its own body";
+    auto* missile = dynamic_cast<game::Missile*>(shot);
+    const float speed = missile ? missile->missileFlySpeed : shot->speed;
+    EXPECT_GT(speed * weapon.liftTime, 1.5f) << "the shot must reach past its own body";
     GameObject& player = Template("Player_Character_New_People");
     auto* capsule = player.GetComponent<CharacterController>();
     ASSERT_TRUE(capsule);
