@@ -209,7 +209,9 @@ private:
     std::vector<GameObject*> objects_;    // creation order; null where destroyed
     std::vector<Component*> components_;  // creation order, transforms excluded
     std::vector<Component*> startQueue_;
-    std::vector<Object*> destroyQueue_;
+    /// Ids, not pointers: a queued object may be destroyed at once meanwhile (a scene replaced
+    /// under it) and freed before the queue is run.
+    std::vector<ObjectId> destroyQueue_;
     struct Delayed {
         double due;
         ObjectId target;
