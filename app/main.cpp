@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headlessFlag, "run without a window or sound device");
     cli.add_flag("--autoplay", autoplayFlag,
                  "the autoplay pilot plays the level headless, to the results screen");
+    bool noUpgrades = false;
+    cli.add_flag("--no-upgrades", noUpgrades, "the autoplay pilot buys no tower upgrades");
     auto* secondsOption =
         cli.add_option("--seconds", seconds, "simulated seconds to run (headless)")
             ->check(CLI::NonNegativeNumber);
@@ -124,6 +126,7 @@ int main(int argc, char** argv) {
     autoplay.seed = headless.seed;
     autoplay.weapon = headless.weapon;
     autoplay.fromMenu = fromMenu;
+    autoplay.buysUpgrades = !noUpgrades;
     if (secondsOption->count()) autoplay.seconds = headless.seconds = seconds;
     if (!headlessFlag && !autoplayFlag) {  // the pilot plays headless only
         // A player starts on the start screen; --scene opens any scene directly, and --weapon

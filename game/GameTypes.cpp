@@ -10,6 +10,7 @@
 #include "game/projectiles/RegisterProjectilesTypes.h"
 #include "game/record/RegisterRecordTypes.h"
 #include "game/run/RegisterRunTypes.h"
+#include "game/upgrades/RegisterUpgradesTypes.h"
 #include "game/weapons/RegisterWeaponsTypes.h"
 
 namespace arena::game {
@@ -25,6 +26,7 @@ void RegisterGameTypes(TypeRegistry& r) {
     RegisterAiTypes(r);
     RegisterProjectilesTypes(r);
     RegisterWeaponsTypes(r);
+    RegisterUpgradesTypes(r);
     RegisterFrontendTypes(r);
 }
 

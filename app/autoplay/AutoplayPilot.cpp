@@ -13,6 +13,8 @@
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/CharacterOrientation.h"
 #include "game/weapons/CharacterGrenadeWeapon.h"
+#include "game/upgrades/UpgradeSelector.h"
+#include "game/upgrades/UpgradeZone.h"
 #include "game/weapons/CharacterWeapon.h"
 
 #include <algorithm>
@@ -134,6 +136,7 @@ void AutoplayPilot::Feed(InputState& state) {
     if (view.resultsShown || (!view.player && !view.revivalContinue)) return LetGo(state);
     if (view.revivalContinue) return ClickButton(state, *view.revivalContinue);
     if (view.buffPanelClick) return ClickButton(state, *view.buffPanelClick);
+    if (view.upgradeScreen) return Shop(state, *view.upgradeScreen);
     Play(state, view);
 }
 
@@ -148,6 +151,7 @@ void AutoplayPilot::Play(InputState& state, PilotView view) {
         // go and find the nearest, or the run would stand still.
         const int nearest = view.NearestEnemy(view.playerPosition);
         if (!target && nearest >= 0) view.quarry = view.enemies[std::size_t(nearest)];
+        view.errand = shopper_.Errand(view);
         const GroundLayers layers = GroundLayers::Of(*view.player);
         const FootingProbe probe = [&layers](Vector3 from, Vector3 to) {
             return ProbeFooting(layers, from, to);
@@ -160,6 +164,23 @@ void AutoplayPilot::Play(InputState& state, PilotView view) {
         PressDash(state, false);
     }
     Aim(state, view);
+    PressZoneKey(state, shopper_.AtCounter(view) ? view.upgradeZone : nullptr);
+}
+
+void AutoplayPilot::PressZoneKey(InputState& state, const game::UpgradeZone* zone) {
+    // Down for one decision, up for the next: each press is seen once.
+    if (zoneKeyHeld_) {
+        state.SetKey(*zoneKeyHeld_, false);
+        zoneKeyHeld_.reset();
+    } else if (zone) {
+        state.SetKey(zone->inputKey, true);
+        zoneKeyHeld_ = zone->inputKey;
+    }
+}
+
+void AutoplayPilot::Shop(InputState& state, const game::UpgradeSelector& screen) {
+    PressZoneKey(state, nullptr);
+    if (GameObject* button = shopper_.NextClick(screen)) ClickButton(state, *button);
 }
 
 void AutoplayPilot::Dash(InputState& state, const PilotView& view, Vector2 direction,
@@ -287,6 +308,7 @@ void AutoplayPilot::LetGo(InputState& state) {
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);
     HoldButton(state, false);
+    PressZoneKey(state, nullptr);
     LiftPadFinger(state);
     if (dashHeld_) PressDash(state, false);
     if (!axesHeld_) return;

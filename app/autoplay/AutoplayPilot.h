@@ -16,6 +16,8 @@
 //   button while one is in range; a button held while the figure is not firing (it was busy
 //   when the press came) is let go until the next decision and pressed again, as a player
 //   would;
+// - upgrades (UpgradeShopper): once the stock pays for a level, walk to the upgrade zone, press
+//   its key, and on the screen click the level to buy and submit;
 // - the revival offer: let go of everything, point at the continue button and click it;
 // - the buff panel: click the card of the buff wanted (PilotView), then the confirm button;
 // - through the menus (when asked to start there): the button the MenuPilot picks, clicked
@@ -26,6 +28,7 @@
 #include "app/autoplay/MenuPilot.h"
 #include "app/autoplay/Steering.h"
 #include "app/autoplay/StickFinger.h"
+#include "app/autoplay/UpgradeShopper.h"
 #include "engine/input/InputSource.h"
 
 namespace arena::app {
@@ -58,9 +61,10 @@ public:
     };
 
     /// `throughMenus`: the run starts on the start screen and goes by the menus to the level
-    /// and back to the menu after its results.
-    explicit AutoplayPilot(World& world, bool throughMenus = false)
-        : world_(world), menus_(throughMenus) {}
+    /// and back to the menu after its results. `buysUpgrades` false: the pilot never opens the
+    /// upgrade screen (for comparing runs).
+    explicit AutoplayPilot(World& world, bool throughMenus = false, bool buysUpgrades = true)
+        : world_(world), menus_(throughMenus), shopper_(buysUpgrades) {}
 
     void Feed(InputState& state) override;
     const Intent& intent() const { return intent_; }
@@ -85,6 +89,9 @@ private:
     bool TapAimPad(InputState& state);
     void LiftPadFinger(InputState& state);
     void ClickButton(InputState& state, GameObject& button);
+    void Shop(InputState& state, const game::UpgradeSelector& screen);
+    /// Presses the zone's key (or lets go of it, when it is held or there is no zone).
+    void PressZoneKey(InputState& state, const game::UpgradeZone* zone);
     void HoldButton(InputState& state, bool held);
     void PressDash(InputState& state, bool down);
     void LetGo(InputState& state);
@@ -95,6 +102,7 @@ private:
     bool menus_ = false;
     MenuPilot menuPilot_;
     Steering steering_;
+    UpgradeShopper shopper_;
     Intent intent_;
     StickFinger moveFinger_{kMoveFinger};
     StickFinger attackFinger_{kAttackFinger};
@@ -102,6 +110,8 @@ private:
     bool buttonHeld_ = false;
     bool axesHeld_ = false;
     bool dashHeld_ = false;
+    /// The upgrade zone's key, while the pilot holds it down.
+    std::optional<KeyCode> zoneKeyHeld_;
     bool padFingerDown_ = false;
     /// Real time before which the aim pad is not tapped again, seconds.
     double nextPadTap_ = 0;

@@ -139,10 +139,11 @@ std::string ProgressLine(World& world) {
 }
 
 AutoplaySession::AutoplaySession(const std::string& scene, std::uint64_t seed,
-                                 const std::string& weapon, bool throughMenus) {
+                                 const std::string& weapon, bool throughMenus,
+                                 bool buysUpgrades) {
     SetupWorld(world_);
     Random::InitState(seed);
-    pilot_ = &Input::Of(world_).AddSource<AutoplayPilot>(world_, throughMenus);
+    pilot_ = &Input::Of(world_).AddSource<AutoplayPilot>(world_, throughMenus, buysUpgrades);
     ChooseWeapon(weapon);
     SceneManager::LoadSceneNow(scene);
 }
@@ -171,7 +172,7 @@ int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simula
     std::optional<AutoplaySession> session;
     const std::string scene = o.fromMenu ? std::string(kStartScreen) : o.scene;
     try {
-        session.emplace(scene, o.seed, o.weapon, o.fromMenu);
+        session.emplace(scene, o.seed, o.weapon, o.fromMenu, o.buysUpgrades);
     } catch (const ContentError& e) {
         out << "cannot start: " << e.what() << '\n';
         return 2;

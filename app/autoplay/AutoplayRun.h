@@ -31,9 +31,10 @@ class AutoplaySession {
 public:
     /// Loads `scene` with the game's random numbers seeded by `seed`, the run armed with the
     /// catalogue weapon `weapon` (empty: the scene's choice); throws ContentError when the scene
-    /// or the weapon cannot be loaded. `throughMenus`: the pilot goes by the menus (see above).
+    /// or the weapon cannot be loaded. `throughMenus`: the pilot goes by the menus (see above);
+    /// `buysUpgrades` false keeps it off the upgrade screen.
     AutoplaySession(const std::string& scene, std::uint64_t seed, const std::string& weapon = {},
-                    bool throughMenus = false);
+                    bool throughMenus = false, bool buysUpgrades = true);
     World& world() { return world_; }
     const AutoplayPilot& pilot() const { return *pilot_; }
     /// One frame of `dt` real seconds.
@@ -56,6 +57,8 @@ struct AutoplayOptions {
     std::uint64_t seed = 1;
     /// Catalogue name of the weapon the run starts with; empty: the scene's choice.
     std::string weapon;
+    /// The pilot buys tower upgrades when its stock pays for them.
+    bool buysUpgrades = true;
     /// Frames per simulated second.
     int fps = 300;
     /// Simulated seconds after which a run that has not reached the results screen is stopped.

@@ -1,13 +1,19 @@
 #include "app/autoplay/PilotView.h"
 
 #include "engine/ui/Button.h"
+#include "game/characters/CharacterInventory.h"
 #include "game/health/CharacterHealth.h"
+#include "game/health/HealingEffect.h"
 #include "game/hud/UIManager.h"
 #include "game/pickups/BuffTake.h"
 #include "game/pickups/Buff_Function.h"
 #include "game/projectiles/Projectile.h"
 #include "game/run/GUIManager.h"
 #include "game/run/LevelManager.h"
+#include "game/upgrades/CharacterAttackAbilities.h"
+#include "game/upgrades/UpgradeSelector.h"
+#include "game/upgrades/UpgradeZone.h"
+#include "game/weapons/CharacterWeapon.h"
 
 namespace arena::app {
 namespace {
@@ -16,9 +22,20 @@ bool Shown(const Ref<GameObject>& panel) {
     return panel && panel->activeInHierarchy();
 }
 
-bool IsEnemy(const game::Character& c) {
+/// The layers the player's shots hurt: those of its held weapon's projectile (every layer
+/// when it holds none).
+LayerMask ShotLayers(const game::Character* player) {
+    GameObject* held = player ? player->HeldWeapon() : nullptr;
+    auto* weapon = held ? held->GetComponent<game::CharacterWeapon>() : nullptr;
+    GameObject* bullet = weapon ? weapon->bulletPrefab.Get() : nullptr;
+    auto* shot = bullet ? bullet->GetComponent<game::Projectile>() : nullptr;
+    return shot ? shot->targetLayerMask : LayerMask::Everything();
+}
+
+bool IsEnemy(const game::Character& c, const LayerMask& shotLayers) {
     return c.characterType == game::CharacterTypes::AI &&
-           c.characterState != game::CharacterConditions::Dead;
+           c.characterState != game::CharacterConditions::Dead &&
+           shotLayers.Contains(c.gameObject().layer);
 }
 
 void LookAtPlayer(PilotView& view, game::LevelManager* level) {
@@ -27,6 +44,18 @@ void LookAtPlayer(PilotView& view, game::LevelManager* level) {
     view.player = player;
     view.playerPosition = player->transform().position();
     view.playerControlled = player->characterState == game::CharacterConditions::ControlledMovement;
+    if (auto* stock = player->GetComponent<game::CharacterInventory>())
+        view.stock = stock->GetStock();
+}
+
+void LookAtUpgrades(PilotView& view, World& world) {
+    float best = 0;
+    for (game::UpgradeZone* zone : world.FindComponents<game::UpgradeZone>()) {
+        game::Character* target = zone->targetCharacter.Get();
+        if (!target || !target->GetComponent<game::CharacterAttackAbilities>()) continue;
+        const float d = math::Magnitude(zone->transform().position() - view.playerPosition);
+        if (!view.upgradeZone || d < best) view.upgradeZone = zone, best = d;
+    }
 }
 
 void LookAtShots(PilotView& view, World& world) {
@@ -68,6 +97,8 @@ void LookAtScreens(PilotView& view) {
     game::GUIManager* gui = game::GUIManager::Instance.Get();
     if (!gui) return;
     view.resultsShown = Shown(gui->SettlementScreen);
+    if (Shown(gui->UpgradeScreen))
+        view.upgradeScreen = gui->UpgradeScreen->GetComponent<game::UpgradeSelector>();
     if (!view.resultsShown && Shown(gui->RevivalScreen))
         view.revivalContinue = FindContinueButton(*gui->RevivalScreen);
 }
@@ -79,6 +110,11 @@ void LookAtItems(PilotView& view, World& world) {
         GameObject& pickup = buff->transform().root()->gameObject();
         view.items.push_back({Ref<GameObject>(pickup), pickup.transform().position()});
     }
+    // A heal pickup is worth the walk only to a player below the heal cap.
+    auto* health = view.player ? view.player->GetComponent<game::CharacterHealth>() : nullptr;
+    if (!health || health->currentHealth >= game::CharacterHealth::kHealCap) return;
+    for (game::HealingEffect* heal : world.FindComponents<game::HealingEffect>())
+        view.items.push_back({Ref<GameObject>(heal->gameObject()), heal->transform().position()});
 }
 
 }  // namespace
@@ -118,10 +154,12 @@ PilotView LookAt(World& world) {
     LookAtPlayer(view, level);
     if (level && level->playerSpawnPoint)
         view.home = level->playerSpawnPoint->transform().position();
+    const LayerMask shotLayers = ShotLayers(view.player);
     for (game::Character* c : world.FindComponents<game::Character>())
-        if (IsEnemy(*c)) view.enemies.push_back(c->transform().position());
+        if (IsEnemy(*c, shotLayers)) view.enemies.push_back(c->transform().position());
     LookAtShots(view, world);
     LookAtItems(view, world);
+    LookAtUpgrades(view, world);
     LookAtScreens(view);
     return view;
 }

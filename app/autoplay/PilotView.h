@@ -11,6 +11,11 @@
 #include "game/characters/Character.h"
 #include "game/pickups/PickableItem.h"
 
+namespace arena::game {
+class UpgradeSelector;
+class UpgradeZone;
+}  // namespace arena::game
+
 #include <string_view>
 
 #include <vector>
@@ -39,7 +44,8 @@ struct PilotView {
     Vector3 playerPosition{0};
     /// The player can act: alive and in ControlledMovement.
     bool playerControlled = false;
-    /// Positions (feet) of the enemies alive: wave enemies, bosses and towers.
+    /// Positions (feet) of the enemies alive: wave enemies, bosses and towers (figures on the
+    /// layers the player's shots hurt; a tower on the player's side is none).
     std::vector<Vector3> enemies;
     /// Shots whose targets include the player's layer.
     std::vector<ShotSighting> shots;
@@ -50,6 +56,14 @@ struct PilotView {
     /// Where the level puts the player (the middle of the arena, as a rule); a place to drift
     /// back to when nothing else calls.
     std::optional<Vector3> home;
+    /// The player's stock of items, the upgrades' currency.
+    int stock = 0;
+    /// The nearest upgrade zone selling a figure's abilities, if the level has one.
+    game::UpgradeZone* upgradeZone = nullptr;
+    /// A place the pilot has an errand at (the upgrade zone, once it can pay for a level).
+    std::optional<Vector3> errand;
+    /// The upgrade screen, while it is shown.
+    game::UpgradeSelector* upgradeScreen = nullptr;
     /// The continue button of the revival offer, while the offer is shown.
     GameObject* revivalContinue = nullptr;
     /// While the buff panel is up: the button to click next (the card of the buff wanted, then,

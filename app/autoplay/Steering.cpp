@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kShotWeight = 10;
 constexpr float kItemWeight = 3;
+constexpr float kErrandWeight = 2.5f;
 constexpr float kQuarryWeight = 2;
 constexpr float kHomeWeight = 1;
 /// A direction must beat standing still by this much, so that equal costs never make the
@@ -110,6 +111,8 @@ std::optional<Vector3> Steering::PickGoal(const PilotView& view) {
     }
     goalWeight_ = kItemWeight;
     if (item) return item->position;
+    goalWeight_ = kErrandWeight;
+    if (view.errand) return view.errand;
     goalWeight_ = kQuarryWeight;
     if (view.quarry) return view.quarry;
     goalWeight_ = kHomeWeight;

@@ -4,7 +4,8 @@
 // to the path of an enemy shot, more on ground that slows the player down while it is threatened
 // (nothing chasing should gain on it), much more over water or poison and most over the edge of the
 // ground, and costs less the nearer it brings the player to an item worth taking (one with no enemy
-// beside it) or, when the player has strayed far, back home. The cheapest wins; standing wins ties,
+// beside it), to an errand (the upgrade zone, when the stock pays for a level), or, when the player
+// has strayed far, back home. The cheapest wins; standing wins ties,
 // so the pilot holds its ground and shoots until something comes close.
 //
 // No randomness: the same view gives the same choice, so a seeded run replays exactly.
@@ -54,7 +55,8 @@ public:
 
     /// The direction to walk in on the ground plane as (x, z), unit length; zero stands still.
     Vector2 Choose(const PilotView& view, const FootingProbe& probe);
-    /// The place the pilot is walking to, if any (an item, an enemy to close in on, or home).
+    /// The place the pilot is walking to, if any (an item, an errand, an enemy to close in on,
+    /// or home).
     const std::optional<Vector3>& goal() const { return goal_; }
 
     /// The cost of being at `place`, as Choose weighs it (lower is better).

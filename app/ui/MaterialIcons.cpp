@@ -13,7 +13,7 @@ namespace arena::app {
 namespace {
 
 /// The icons the game draws, with the code points of the package's scss variables.
-constexpr std::array<std::pair<std::string_view, unsigned>, 43> kIcons{{
+constexpr std::array<std::pair<std::string_view, unsigned>, 48> kIcons{{
     {"favorite", 0xe87d},
     {"favorite_border", 0xe87e},
     {"heart_broken", 0xeac2},
@@ -55,6 +55,11 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 43> kIcons{{
     {"arrow_forward", 0xe5c8},
     {"beach_access", 0xeb3e},
     {"tips_and_updates", 0xe79a},
+    {"whatshot", 0xe80e},
+    {"speed", 0xe9e4},
+    {"radar", 0xf04e},
+    {"ac_unit", 0xeb3b},
+    {"upgrade", 0xf0fb},
     {"gps_fixed", 0xe1b3},
     {"adjust", 0xe39e},
 }};

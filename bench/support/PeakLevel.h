@@ -6,12 +6,14 @@
 // replaces killed enemies and spent projectiles); the player is invulnerable so that the run
 // never stops for the revival offer. Wave enemies and bosses carry heart health, so some of the
 // field is always fading in or dissolving out; with KeepDashing the player also dashes to and fro
-// whenever its dash is ready, leaving its afterimage trail.
+// whenever its dash is ready, leaving its afterimage trail; with KeepExplosives blasts go off and
+// black holes pull among the enemies (ExplosiveMix).
 
 #include "app/setup/Setup.h"
 #include "bench/support/FrameStats.h"
 #include "bench/support/LevelPeak.h"
 #include "bench/support/RawReplay.h"
+#include "bench/support/ExplosiveMix.h"
 #include "bench/support/WeaponMix.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
@@ -62,6 +64,12 @@ public:
     bool ready() const { return !kinds_.empty() && boss_ && bullet_ && (!mix_ || mix_->ready()); }
     /// Makes the player dash to and fro whenever the dash is ready.
     void KeepDashing(bool on) { dashing_ = on; }
+    /// Keeps `blasts` explosions and `holes` black holes live around the player.
+    void KeepExplosives(int blasts, int holes) {
+        explosives_.emplace(blasts, holes);
+        TopUp();
+    }
+    const ExplosiveMix* explosives() const { return explosives_ ? &*explosives_ : nullptr; }
     World& world() { return world_; }
 
     /// Plays `frames` frames at peak load, topping the field up before each.
@@ -90,6 +98,8 @@ public:
         std::erase_if(shots_, [](const Ref<GameObject>& s) { return !s; });
         while (int(enemies_.size()) < enemyCount_) enemies_.emplace_back(Spawn(NextKind()));
         if (!bossAlive()) bossRef_ = Spawn(boss_);
+        if (explosives_ && level_->playerCharacter)
+            explosives_->TopUp(level_->playerCharacter->transform().position());
         while (int(shots_.size()) < projectileCount_) {
             if (mix_)
                 mix_->Fire(shots_);
@@ -159,6 +169,7 @@ private:
     GameObject* bullet_ = nullptr;
     std::vector<Ref<GameObject>> enemies_, shots_;
     std::optional<WeaponMix> mix_;
+    std::optional<ExplosiveMix> explosives_;
     Ref<GameObject> bossRef_;
     std::size_t next_ = 0;
     bool dashing_ = false;

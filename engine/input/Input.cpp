@@ -24,7 +24,10 @@ bool Input::GetKey(KeyCode key) {
 bool Input::GetKeyDown(KeyCode key) {
     Input& in = Current();
     return key != KeyCode::None && key != KeyCode::Count && in.held_[int(key)] &&
-           !in.previous_[int(key)];
+           !in.previous_[int(key)] && !in.used_[int(key)];
+}
+void Input::UseKeyDown(KeyCode key) {
+    if (key != KeyCode::None && key != KeyCode::Count) Current().used_[int(key)] = true;
 }
 bool Input::GetKeyUp(KeyCode key) {
     Input& in = Current();
@@ -132,6 +135,7 @@ void Input::TakeFrame() {
     frame_ = next_;
     next_.ClearTransient();
     previous_ = held_;
+    used_.reset();
     held_ = frame_.held | frame_.tapped;
     const bool touching = simulateMouseWithTouches && !frame_.touches.empty();
     if (touching) held_[int(KeyCode::Mouse0)] = true;

@@ -48,6 +48,10 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    /// Marks this frame's press of `key` as answered: GetKeyDown (and a button on that key)
+    /// reads false for the rest of the frame, so the press that closes one screen does not
+    /// also open another.
+    static void UseKeyDown(KeyCode key);
     /// A named button of the project settings ("Jump").
     static bool GetButton(const std::string& name);
     static bool GetButtonDown(const std::string& name);
@@ -119,6 +123,7 @@ private:
     InputState next_;
     InputState frame_;
     std::bitset<kKeyCount> held_, previous_;  ///< with the touch standing in for mouse button 0
+    std::bitset<kKeyCount> used_;             ///< presses answered this frame (UseKeyDown)
     Vector2 pointer_{0};
     Vector2 lastMouse_{0};
     bool pointerFromTouch_ = false;

@@ -18,6 +18,8 @@ public:
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }
     void SetColor(const std::string& name, const Color& value) { colors_[name] = value; }
     void SetTexture(const std::string& name, const AssetRef& texture) { textures_[name] = texture; }
+    /// Takes a colour out of the block: the renderer shows its material's own again.
+    void RemoveColor(const std::string& name) { colors_.erase(name); }
     /// 0, clear black, or an empty texture when the block holds no such value.
     float GetFloat(const std::string& name) const;
     Color GetColor(const std::string& name) const;

@@ -27,9 +27,13 @@ public:
     class List {
     public:
         void Add(T& c) { items_.push_back(Ref<T>(c)); }
+        /// Compares handles by id only: resolving every entry on each removal made a frame
+        /// that retires many shots grow with the square of the shots alive.
         void Remove(T& c) {
-            ObjectId id = static_cast<Object&>(c).Id();
-            std::erase_if(items_, [id](const Ref<T>& r) { return r.Id() == id || !r; });
+            const ObjectId id = static_cast<Object&>(c).Id();
+            auto it = std::find_if(items_.begin(), items_.end(),
+                                   [id](const Ref<T>& r) { return r.Id() == id; });
+            if (it != items_.end()) items_.erase(it);
         }
         /// The live entries, for this call only.
         std::vector<T*> Live() const {

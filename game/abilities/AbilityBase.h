@@ -8,7 +8,8 @@
 //
 //   { "type": "IncreasedDamageAbility", "title": "火力強化", "description": "傷害提升，需 {0} 個",
 //     "backgroundColor": [0.9, 0.4, 0.2, 0.35], "icon": "asset:icons/whatshot",
-//     "abilityLevel": [ { "level": 1, "cost": 3, "value": 5 }, { "level": 2, "cost": 5, "value": 6 } ] }
+//     "abilityLevel": [ { "level": 1, "cost": 3, "value": 5 }, { "level": 2, "cost": 5, "value": 6
+//     } ] }
 
 #include "engine/content/Asset.h"
 #include "engine/content/AssetLibrary.h"
@@ -27,7 +28,7 @@ namespace arena::game {
 class Character;
 
 /// An ability with a level table, its texts and picture; the effect is the subclass's.
-class AbilityBase : public Asset {
+class AbilityBase : public Asset, public std::enable_shared_from_this<AbilityBase> {
 public:
     static constexpr const char* kAssetKind = "abilities";
     /// Every subclass lives in this one library.

@@ -13,6 +13,7 @@ public:
     float Clock() const override { return 0; }
     void Pause() const override {}
     BuffManager* Buffs() const override { return nullptr; }
+    void SetUpgradeScreen(bool) const override {}
 };
 
 const NoRun noRun;

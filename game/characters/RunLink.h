@@ -1,10 +1,10 @@
 #pragma once
 // RunLink: the one way the rooms below run/ reach the run in progress: the player figure, the
-// player's HUD bars, the level's handgun, the run clock, the pause toggle and the buff manager of
-// the level's screen switch. run/ sits above them all (it spawns
-// the player and listens to every death), so they cannot include it; run/ plugs its managers in
-// here instead, once, when it registers its types. Until then every answer is empty: no player,
-// no HUD, no handgun, and the clock at 0.
+// player's HUD bars, the level's handgun, the run clock, the pause toggle, the buff manager of
+// the level's screen switch and its upgrade screen. run/ sits above them all (it spawns the player
+// and listens to every death), so they cannot include it; run/ plugs its managers in here
+// instead, once, when it registers its types. Until then every answer is empty: no player, no HUD,
+// no handgun, the clock at 0, and nothing to pause or switch.
 
 namespace arena {
 class GameObject;
@@ -32,6 +32,9 @@ public:
     virtual void Pause() const = 0;
     /// The buff manager the level's screen switch holds, whose icons the buff choices count down.
     virtual BuffManager* Buffs() const = 0;
+    /// Opens (true: game time stops, the player chooses) or closes the level's upgrade screen,
+    /// through the level's screen switch; without a level it does nothing.
+    virtual void SetUpgradeScreen(bool state) const = 0;
 
     /// The run plugged in, or one that answers empty.
     static const RunLink& Current();

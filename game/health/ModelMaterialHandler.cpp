@@ -86,18 +86,44 @@ void ModelMaterialHandler::SetTexture(const std::string& nameId, AssetRef textur
     ApplyBlock();
 }
 
+ModelMaterialHandler::MaterialPtr ModelMaterialHandler::OwnInstance(std::size_t i) {
+    Renderer* r = modelRenderers[i].Get();
+    if (!r || !own_[i]) return nullptr;
+    if (own_[i] != looks_[i]) return own_[i];  // the part's copy, made before
+    // The part's first copy of its look, worn at once when the look is what it shows.
+    own_[i] = r->sharedMaterial() == own_[i] ? r->material() : own_[i]->Instantiate();
+    return own_[i];
+}
+
 void ModelMaterialHandler::SetEnable(const std::string& keyword, bool enable) {
+    // On the part's own look, whatever it wears now: a blink under way shows the keyword as
+    // soon as the look comes back.
     for (std::size_t i = 0; i < modelRenderers.size(); ++i) {
-        Renderer* r = modelRenderers[i].Get();
-        if (!r) continue;
-        const bool showsOwn = r->sharedMaterial() == own_[i];
-        MaterialPtr instance = r->material();
-        if (!instance) continue;
+        MaterialPtr own = OwnInstance(i);
+        if (!own) continue;
         if (enable)
-            instance->EnableKeyword(keyword);
+            own->EnableKeyword(keyword);
         else
-            instance->DisableKeyword(keyword);
-        if (showsOwn) own_[i] = instance;
+            own->DisableKeyword(keyword);
+    }
+}
+
+void ModelMaterialHandler::ClearColor(const std::string& nameId) {
+    if (modelRenderers.empty()) return;
+    propertyBlock.RemoveColor(nameId);
+    ApplyBlock();
+}
+
+void ModelMaterialHandler::ResetKeyword(const std::string& keyword) {
+    for (std::size_t i = 0; i < modelRenderers.size(); ++i) {
+        if (!looks_[i] || !own_[i]) continue;
+        const bool look = looks_[i]->IsKeywordEnabled(keyword);
+        if (own_[i]->IsKeywordEnabled(keyword) == look) continue;
+        MaterialPtr own = OwnInstance(i);
+        if (look)
+            own->EnableKeyword(keyword);
+        else
+            own->DisableKeyword(keyword);
     }
 }
 

@@ -52,8 +52,14 @@ public:
     void SetFloat(const std::string& nameId, float value);
     void SetColor(const std::string& nameId, Color color);
     void SetTexture(const std::string& nameId, AssetRef texture);
-    /// Switches a shader keyword on each renderer's own material instance.
+    /// Switches a shader keyword on each part's own material instance (its own look's copy,
+    /// made on first need), so the keyword outlasts a blink or a material set meanwhile.
     void SetEnable(const std::string& keyword, bool enable);
+    /// Takes a colour back out of the shared block: every part shows its own material's again.
+    void ClearColor(const std::string& nameId);
+    /// Puts a shader keyword back on every part as the part's own look has it (glowing eyes
+    /// keep glowing after a glow set here is switched off).
+    void ResetKeyword(const std::string& keyword);
 
     /// Whether `material` is the own look of one of the model's parts.
     bool IsOwnLook(const Material* material) const;
@@ -63,6 +69,8 @@ public:
 
 private:
     void ApplyBlock();
+    /// Part `i`'s own copy of its look (made on first need), or null without a renderer.
+    MaterialPtr OwnInstance(std::size_t i);
     /// What part `i` wears for `material`: its own look, its tinted copy of `material`, or
     /// `material` itself.
     MaterialPtr WornBy(std::size_t i, const MaterialPtr& material);

@@ -5,6 +5,10 @@
 #include "game/projectiles/BouncyProjectile.h"
 #include "game/projectiles/ExplosionEffect.h"
 #include "game/projectiles/FoldingFunProjectile.h"
+#include "game/projectiles/FrozenProjectile.h"
+#include "game/projectiles/IceAnimation.h"
+#include "game/projectiles/IceSpearProjectile.h"
+#include "game/projectiles/IceSpearProjectile2.h"
 #include "game/projectiles/LandmineBomb.h"
 #include "game/projectiles/LandmineProjectile.h"
 #include "game/projectiles/LaserProjectile.h"
@@ -60,6 +64,10 @@ void RegisterProjectilesTypes(TypeRegistry& r) {
     r.Register<MeleeExplosionProjectile>("MeleeExplosionProjectile");
     r.Register<Missile>("Missile");
     r.Register<MissileLockOn>("MissileLockOn");
+    r.Register<FrozenProjectile>("FrozenProjectile");
+    r.Register<IceSpearProjectile>("IceSpearProjectile");
+    r.Register<IceSpearProjectile2>("IceSpearProjectile2");
+    r.Register<IceAnimation>("IceAnimation");
     RegisterExplosiveTypes(r);
 }
 

@@ -45,6 +45,9 @@ public:
         GUIManager* gui = GUIManager::Instance.Get();
         return gui ? gui->buffManager.Get() : nullptr;
     }
+    void SetUpgradeScreen(bool state) const override {
+        if (GUIManager* screens = GUIManager::Instance.Get()) screens->SetUpgradeScreen(state);
+    }
 };
 
 const LevelRun levelRun;

@@ -32,8 +32,19 @@ void CharacterWeapon::Start() {
     if (hud && hud->HandgunImage) hud->HandgunImage->SetActive(BulletNoLimit);
     EnsureAttackStick();
     if (WeaponName.empty()) return;
+    if (hud && hud->HandgunImage && BulletNoLimit) NameUnlimited(*hud->HandgunImage);
     if (hud && hud->ShootAcountPicture) hud->ShootAcountPicture->sprite = WeaponImage;
     LookUpStock();
+}
+
+void CharacterWeapon::NameUnlimited(GameObject& panel) const {
+    // The panel of a weapon that never runs out: its own picture and name beside the ∞.
+    Transform* picture = panel.transform().Find("Picture");
+    if (auto* image = picture ? picture->gameObject().GetComponent<Image>() : nullptr)
+        image->sprite = WeaponImage;
+    Transform* label = panel.transform().Find("Label");
+    if (auto* text = label ? label->gameObject().GetComponent<Text>() : nullptr)
+        text->text = WeaponName + "  ∞";
 }
 
 void CharacterWeapon::EnsureAttackStick() {

@@ -128,6 +128,8 @@ protected:
 
 private:
     void EnsureAttackStick();
+    /// Shows this weapon's picture and name on the HUD's panel of unlimited weapons.
+    void NameUnlimited(GameObject& panel) const;
     void LookUpStock();
 };
 

@@ -1,6 +1,7 @@
 #include "app/ui/PauseMenu.h"
 
 #include "app/settings/AppSettings.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -46,6 +47,25 @@ TEST_F(Menu, EscapeOpensAndClosesItStoppingGameTimeMeanwhile) {
     Tap(KeyCode::Escape);
     EXPECT_FALSE(menu.isOpen());
     EXPECT_EQ(Time::TimeScale(), 0.5f);
+}
+
+/// Answers Escape in its Update, as a screen that closes on it does (the upgrade screen).
+class EscapeTaker : public Component {
+public:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Escape)) Input::UseKeyDown(KeyCode::Escape);
+    }
+};
+
+TEST_F(Menu, AnEscapeAlreadyAnsweredInTheFrameOpensNothing) {
+    GameObject* taker = Make("UpgradeScreen");
+    taker->AddComponent<EscapeTaker>();
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(menu.isOpen());
+    world->Destroy(taker);
+    Step();
+    Tap(KeyCode::Escape);
+    EXPECT_TRUE(menu.isOpen());
 }
 
 TEST_F(Menu, ClosingLeavesATimeScaleTheGameSetWhileItWasOpen) {

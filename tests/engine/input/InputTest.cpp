@@ -110,6 +110,22 @@ TEST_F(KeyFrames, TapShorterThanAFrameStillReadsDownThenUp) {
     EXPECT_EQ(trace, "-DU-");
 }
 
+TEST_F(KeyFrames, AnAnsweredPressReadsUpForTheRestOfItsFrameOnly) {
+    input.SetKey(KeyCode::Escape, true);
+    Step();
+    ASSERT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    Input::UseKeyDown(KeyCode::Escape);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape)) << "the next reader sees no press";
+    EXPECT_FALSE(Input::GetButtonDown("Cancel")) << "nor a button on that key";
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape)) << "the key is still held";
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space)) << "other keys are untouched";
+    input.SetKey(KeyCode::Escape, false);
+    Step();
+    input.SetKey(KeyCode::Escape, true);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)) << "the next press counts again";
+}
+
 TEST_F(InputFrames, NamedButtonsAndMouseButtons) {
     script.Tap(KeyCode::Space).Press(KeyCode::Mouse1);
     Step();

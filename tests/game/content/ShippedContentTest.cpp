@@ -1,6 +1,7 @@
 // The shipped content through the real loader: every scene and template loads, the level's
 // waves and bosses are filled, every enemy carries what its brain needs and can hit the
-// player, and every weapon template agrees with the catalogue.
+// player, every figure blinks and dissolves and the players dash with a trail, and every weapon
+// template agrees with the catalogue.
 
 #include "app/setup/Setup.h"
 #include "engine/anim/Animator.h"
@@ -11,9 +12,12 @@
 #include "engine/physics/LayerMask.h"
 #include "game/ai/CharacterAI.h"
 #include "game/ai/CharacterTowerAI.h"
+#include "game/characters/AfterImagePool.h"
+#include "game/characters/CharacterDash.h"
 #include "game/characters/CharacterDropItems.h"
 #include "game/characters/CharacterMovement.h"
-#include "game/health/CharacterHealth.h"
+#include "game/health/CharacterHeartHealth.h"
+#include "game/health/ModelMaterialHandler.h"
 #include "game/pickups/PickableItem.h"
 #include "game/projectiles/Projectile.h"
 #include "game/record/GetItem.h"
@@ -149,6 +153,36 @@ void ExpectFightingFigure(GameObject& g) {
 
 TEST_F(ShippedContent, EveryEnemyAndBossHasWhatItsBrainNeeds) {
     for (Character* figure : LevelFigures()) ExpectFightingFigure(figure->gameObject());
+}
+
+/// The figure blinks after a hit and dissolves in and out on its own model: heart health with
+/// a model handler, a see-through blink and a dissolve that keep the parts' colours.
+void ExpectHeartHealth(const GameObject& figure) {
+    SCOPED_TRACE(figure.name);
+    auto* health = figure.GetComponent<game::CharacterHeartHealth>();
+    ASSERT_TRUE(health);
+    EXPECT_TRUE(health->skinnedMesh);
+    ASSERT_TRUE(health->materialHandler);
+    EXPECT_TRUE(health->materialHandler->modelObject);
+    ASSERT_TRUE(health->transparentMat);
+    ASSERT_TRUE(health->deadMat);
+    EXPECT_EQ(health->deadMat->shader, "Dissolve");
+    for (const auto& m : {health->transparentMat, health->deadMat})
+        EXPECT_EQ(m->GetFloat(game::ModelMaterialHandler::kTintByPart), 1);
+}
+
+TEST_F(ShippedContent, EveryFigureOfTheLevelHasHeartHealthAndThePlayersDashWithATrail) {
+    for (Character* figure : LevelFigures()) ExpectHeartHealth(figure->gameObject());
+    for (const char* name : {"Player_Character_New_People", "Player_Character_Demo_male"}) {
+        GameObject& player = Template(name);
+        ExpectHeartHealth(player);
+        auto* dash = player.GetComponent<game::CharacterDash>();
+        ASSERT_TRUE(dash) << name;
+        EXPECT_TRUE(dash->obstaclesLayerMask.Contains(LayerMask::NameToLayer("Wall"))) << name;
+        auto* trail = player.GetComponentInChildren<game::AfterImagePool>();
+        ASSERT_TRUE(trail) << name;
+        EXPECT_TRUE(trail->prefab && trail->targetObject && trail->targetAnimator) << name;
+    }
 }
 
 /// A shot from `weapon` flies level from its muzzle: it can only hit what spans the muzzle's

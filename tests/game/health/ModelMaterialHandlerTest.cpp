@@ -73,6 +73,32 @@ TEST_F(MaterialHandler, AKeywordSitsOnEachPartsOwnInstanceAndOutlastsABlink) {
     EXPECT_FALSE(model.parts[1]->sharedMaterial()->IsKeywordEnabled("_EMISSION"));
 }
 
+TEST_F(MaterialHandler, AGlowTakenOffLeavesEachPartAsItsOwnLookHasIt) {
+    model.parts[2]->sharedMaterial()->EnableKeyword("_EMISSION");  // eyes that glow by themselves
+    model.parts[2]->sharedMaterial()->SetColor("_EmissionColor", {1, 0, 0, 1});
+    handler->SetEnable("_EMISSION", true);
+    handler->SetColor("_EmissionColor", {0.3f, 0.6f, 1, 1});
+    EXPECT_EQ(model.parts[0]->ResolvedColor("_EmissionColor"), (Color{0.3f, 0.6f, 1, 1}));
+    handler->ResetKeyword("_EMISSION");
+    handler->ClearColor("_EmissionColor");
+    EXPECT_FALSE(model.parts[0]->sharedMaterial()->IsKeywordEnabled("_EMISSION"));
+    EXPECT_FALSE(model.parts[1]->sharedMaterial()->IsKeywordEnabled("_EMISSION"));
+    EXPECT_TRUE(model.parts[2]->sharedMaterial()->IsKeywordEnabled("_EMISSION"));
+    EXPECT_EQ(model.parts[2]->ResolvedColor("_EmissionColor"), (Color{1, 0, 0, 1}))
+        << "the eyes glow in their own colour again";
+    EXPECT_EQ(model.ColourOf(0), (Color{1, 0.4f, 0.3f, 1})) << "no colour of the body touched";
+}
+
+TEST_F(MaterialHandler, AKeywordSetDuringABlinkShowsWhenTheOwnLookComesBack) {
+    auto own = model.parts[0]->sharedMaterial();
+    handler->SetMaterial(model.blink);  // a hit's blink is showing when the freeze glows
+    handler->SetEnable("_EMISSION", true);
+    handler->SetMaterial(own);
+    for (MeshRenderer* r : model.parts)
+        EXPECT_TRUE(r->sharedMaterial()->IsKeywordEnabled("_EMISSION"));
+    EXPECT_FALSE(own->IsKeywordEnabled("_EMISSION"));
+}
+
 TEST(MaterialHandlerWithoutModel, WarnsAtCreationAndAtEveryMaterialChange) {
     World world;
     LogCapture log;

@@ -155,6 +155,20 @@ TEST_F(Weapons, TheCatalogueSetsTheStockAndThePanelCountsDown) {
     EXPECT_EQ(stockText->text, "29 / 30");
 }
 
+TEST_F(Weapons, AWeaponThatNeverRunsOutShowsItsOwnNameAndPictureBesideTheInfinity) {
+    auto* picture = Make("Picture", &hud->HandgunImage->transform())->AddComponent<Image>();
+    auto* label = Make("Label", &hud->HandgunImage->transform())->AddComponent<Text>();
+    label->text = "手槍  ∞";
+    Member<pistol>(0, 10, "拳套", [](pistol& w) {
+        w.BulletNoLimit = true;
+        w.WeaponImage = {"sprites", "Weapon_Fist"};
+    });
+    Step();
+    EXPECT_TRUE(hud->HandgunImage->activeSelf());
+    EXPECT_EQ(label->text, "拳套  ∞");
+    EXPECT_EQ(picture->sprite, (AssetRef{"sprites", "Weapon_Fist"}));
+}
+
 TEST_F(Weapons, ANameOutsideTheCatalogueKeepsTheScenesStock) {
     auto* catalogue = Make("Catalogue")->AddComponent<game::Item>();
     catalogue->AllItemData.push_back({"手槍"});

@@ -1,0 +1,37 @@
+// Every icon the shipped data names ("asset:sprites/icons/<name>" in a scene, template or data
+// asset) is one the icon table knows, so none is drawn as a blank; unknown names read 0.
+
+#include "app/ui/MaterialIcons.h"
+#include "engine/content/AssetPaths.h"
+#include "engine/content/AssetRef.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace arena::app {
+namespace {
+
+TEST(MaterialIconNames, EveryIconTheDataNamesIsKnown) {
+    const std::regex icon(R"re("asset:sprites/icons/([A-Za-z0-9_]+)")re");
+    int seen = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(AssetPaths::Root())) {
+        if (e.path().extension() != ".json") continue;
+        std::stringstream text;
+        text << std::ifstream(e.path()).rdbuf();
+        const std::string s = text.str();
+        for (std::sregex_iterator m(s.begin(), s.end(), icon), end; m != end; ++m, ++seen)
+            EXPECT_NE(MaterialIcons::CodePoint((*m)[1].str()), 0u)
+                << e.path().filename() << " names the unknown icon " << (*m)[1];
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(MaterialIcons::CodePoint("no_such_icon"), 0u);
+    EXPECT_EQ(MaterialIcons::Of(AssetRef{"sprites", "icons/ac_unit"}), 0xeb3bu);
+    EXPECT_EQ(MaterialIcons::Of(AssetRef{"sprites", "Weapon_Pistol"}), 0u);
+}
+
+}  // namespace
+}  // namespace arena::app
