@@ -147,6 +147,10 @@ void AutoplayPilot::Play(InputState& state, PilotView view) {
         if (target) intent_.target = target->at;
         if (TapAimPad(state)) return;
         if (target && !target->clear) view.quarry = target->at;
+        // A close-quarters weapon must be taken to the enemy.
+        if (target && Steering::ThreatRadius(view) < Steering::kThreatRadius &&
+            math::Magnitude(target->at - view.playerPosition) > view.reach * 0.8f)
+            view.quarry = target->at;
         // Enemies all out of range (waiting where they came in, out of sight of the player):
         // go and find the nearest, or the run would stand still.
         const int nearest = view.NearestEnemy(view.playerPosition);

@@ -44,6 +44,11 @@ void LookAtPlayer(PilotView& view, game::LevelManager* level) {
     view.player = player;
     view.playerPosition = player->transform().position();
     view.playerControlled = player->characterState == game::CharacterConditions::ControlledMovement;
+    GameObject* held = player->HeldWeapon();
+    auto* weapon = held ? held->GetComponentInChildren<game::CharacterWeapon>() : nullptr;
+    GameObject* shot = weapon ? weapon->bulletPrefab.Get() : nullptr;
+    auto* flight = shot ? shot->GetComponent<game::Projectile>() : nullptr;
+    if (flight && weapon->liftTime > 0) view.reach = flight->speed * weapon->liftTime;
     if (auto* stock = player->GetComponent<game::CharacterInventory>())
         view.stock = stock->GetStock();
 }

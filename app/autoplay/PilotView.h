@@ -44,6 +44,9 @@ struct PilotView {
     Vector3 playerPosition{0};
     /// The player can act: alive and in ControlledMovement.
     bool playerControlled = false;
+    /// How far the held weapon's shots carry (their speed for their lifetime), world units; 0
+    /// when it fires nothing that flies.
+    float reach = 0;
     /// Positions (feet) of the enemies alive: wave enemies, bosses and towers (figures on the
     /// layers the player's shots hurt; a tower on the player's side is none).
     std::vector<Vector3> enemies;

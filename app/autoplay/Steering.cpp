@@ -60,11 +60,16 @@ bool SafeToFetch(const PilotView& view, Vector3 at) {
 
 }  // namespace
 
+float Steering::ThreatRadius(const PilotView& view) {
+    return view.reach > 0 && view.reach < kCloseQuarters ? view.reach / 2 : kThreatRadius;
+}
+
 float Steering::Cost(const PilotView& view, Vector3 place) const {
     float cost = 0;
+    const float radius = ThreatRadius(view);
     for (const Vector3& e : view.enemies) {
         const float d = FlatDistance(e, place);
-        if (d < kThreatRadius) cost += (kThreatRadius - d) * (kThreatRadius - d);
+        if (d < radius) cost += (radius - d) * (radius - d);
     }
     for (const ShotSighting& s : view.shots) {
         const float d = ClosestApproach(s, place);

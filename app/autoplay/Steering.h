@@ -30,6 +30,12 @@ public:
     static constexpr float kLookAhead = 2;
     /// Enemies closer than this to a place make it cost, world units.
     static constexpr float kThreatRadius = 7;
+    /// A weapon whose shots carry less than this is a close-quarters one (a fist, a hammer, a
+    /// flame): the pilot goes in to its reach and only enemies within half of it make a place
+    /// cost, world units.
+    static constexpr float kCloseQuarters = 5;
+    /// The radius within which enemies make a place cost, for the weapon `view` holds.
+    static float ThreatRadius(const PilotView& view);
     /// A shot passing closer than this to a place makes it cost, world units.
     static constexpr float kShotRadius = 1.5f;
     /// How far ahead a shot's path is followed, seconds.

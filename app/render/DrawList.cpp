@@ -1,6 +1,7 @@
 #include "app/render/DrawList.h"
 
 #include "app/render/ProceduralPose.h"
+#include "engine/anim/Animator.h"
 
 #include "engine/core/Core.h"
 #include "engine/render/MeshFilter.h"
@@ -77,14 +78,21 @@ void DrawList::Add(MeshRenderer& renderer) {
     if (!filter || !filter->mesh || filter->mesh->triangles.empty()) return;
     auto material = renderer.sharedMaterial();
     ShadeKind kind = KindOf(material ? material->shader : "Standard");
-    BatchFor(filter->mesh, kind, renderer.castShadows).instances.push_back(InstanceOf(renderer));
+    // Figures are what carry an animator; only their solid toon parts are outlined, so a dying
+    // (dissolving) figure and its glows and shields stay without.
+    const bool outlined =
+        kind == ShadeKind::Toon && renderer.gameObject().GetComponentInParent<Animator>();
+    BatchFor(filter->mesh, kind, renderer.castShadows, outlined)
+        .instances.push_back(InstanceOf(renderer));
 }
 
-Batch& DrawList::BatchFor(const std::shared_ptr<const Mesh>& mesh, ShadeKind kind, bool shadows) {
+Batch& DrawList::BatchFor(const std::shared_ptr<const Mesh>& mesh, ShadeKind kind, bool shadows,
+                          bool outlined) {
     auto& list = IsBlended(kind) ? transparent : opaque;
     for (Batch& b : list)
-        if (b.mesh == mesh && b.kind == kind && b.castShadows == shadows) return b;
-    list.push_back(Batch{mesh, kind, shadows, {}});
+        if (b.mesh == mesh && b.kind == kind && b.castShadows == shadows && b.outlined == outlined)
+            return b;
+    list.push_back(Batch{mesh, kind, shadows, outlined, {}});
     return list.back();
 }
 

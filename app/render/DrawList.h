@@ -39,6 +39,8 @@ struct Batch {
     std::shared_ptr<const Mesh> mesh;
     ShadeKind kind = ShadeKind::Toon;
     bool castShadows = true;
+    /// Part of an animated figure (a renderer under an Animator): it gets a dark outline.
+    bool outlined = false;
     std::vector<Instance> instances;
 };
 
@@ -58,7 +60,8 @@ public:
 
 private:
     void Add(MeshRenderer& renderer);
-    Batch& BatchFor(const std::shared_ptr<const Mesh>& mesh, ShadeKind kind, bool shadows);
+    Batch& BatchFor(const std::shared_ptr<const Mesh>& mesh, ShadeKind kind, bool shadows,
+                    bool outlined);
 };
 
 }  // namespace arena::app

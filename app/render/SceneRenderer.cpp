@@ -53,10 +53,9 @@ void ApplyPointLights(View& v) {
                                  std::max(light->range, 0.01f)});
     }
     auto brightness = [](const PointLight& p) { return p.color.r + p.color.g + p.color.b; };
-    std::stable_sort(v.pointLights.begin(), v.pointLights.end(),
-                     [&](const PointLight& a, const PointLight& b) {
-                         return brightness(a) > brightness(b);
-                     });
+    std::stable_sort(
+        v.pointLights.begin(), v.pointLights.end(),
+        [&](const PointLight& a, const PointLight& b) { return brightness(a) > brightness(b); });
     if (v.pointLights.size() > std::size_t(View::kMaxPointLights))
         v.pointLights.resize(View::kMaxPointLights);
 }
@@ -125,7 +124,8 @@ SceneRenderer::Programs& SceneRenderer::programs() {
 
 void SceneRenderer::AddLoadSteps(const nlohmann::json&, std::vector<SceneLoadStep>& steps) {
     if (!programs_) steps.push_back({"shaders", [this](const auto&) { programs(); }});
-    steps.push_back({"meshes", [this](const std::vector<GameObject*>& roots) { UploadMeshes(roots); }});
+    steps.push_back(
+        {"meshes", [this](const std::vector<GameObject*>& roots) { UploadMeshes(roots); }});
 }
 
 void SceneRenderer::UploadMeshes(const std::vector<GameObject*>& roots) {
@@ -187,11 +187,34 @@ void SceneRenderer::SurfacePass(const View& v, const glm::mat4& lightViewProj) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
     DrawBatches(drawList_.opaque, lit, false);
+    OutlinePass(lit);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawBatches(drawList_.transparent, lit, false);
     glDepthMask(GL_TRUE);
+}
+
+// Inverted hulls: each figure part drawn again, pushed out along its normals and showing only
+// its back faces, leaves a dark rim wherever the part meets the ground or the sky.
+void SceneRenderer::OutlinePass(ShaderProgram& lit) {
+    // The meshes wind their triangles clockwise, so the faces turned away from the eye are
+    // the ones GL calls front: culling "back" keeps the far side of the hull.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    lit.Set("uKind", kOutlineKind);
+    lit.Set("uOutlineWidth", kOutlineWidth);
+    for (Batch& b : drawList_.opaque) {
+        if (!b.outlined) continue;
+        GpuMesh& gpu = meshes_.Get(b.mesh);
+        MeshCache::UploadInstances(gpu, b.instances);
+        glBindVertexArray(gpu.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                GLsizei(b.instances.size()));
+        ++stats_.drawCalls;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
 }
 
 void SceneRenderer::SetPointLights(ShaderProgram& lit, const View& v) {

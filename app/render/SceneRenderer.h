@@ -65,6 +65,10 @@ private:
     void SurfacePass(const View& v, const glm::mat4& lightViewProj);
     static void SetPointLights(ShaderProgram& lit, const View& v);
     void DrawBatches(std::vector<Batch>& batches, ShaderProgram& program, bool shadowPass);
+    void OutlinePass(ShaderProgram& lit);
+    /// The shader's outline mode (one past the last ShadeKind) and the rim's width, world units.
+    static constexpr int kOutlineKind = 7;
+    static constexpr float kOutlineWidth = 0.035f;
     void SpritePass(const View& v);
     void DrawSprites(const std::vector<SpriteVertex>& vertices, bool round);
     void UploadMeshes(const std::vector<GameObject*>& roots);

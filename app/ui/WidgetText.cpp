@@ -10,6 +10,7 @@
 #include <imgui/imgui_internal.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace arena::app {
@@ -60,8 +61,15 @@ void Measure(std::vector<Line>& lines, const GlyphAtlas& atlas, float scale) {
     }
 }
 
+/// Punctuation that closes what comes before it and so never starts a line: it hangs past the
+/// line's end instead.
+bool ClosesLine(unsigned code) {
+    constexpr std::u32string_view kClosing = U"。，、．：；！？）」』】〕〉》…～,.!?:;)";
+    return kClosing.find(char32_t(code)) != std::u32string_view::npos;
+}
+
 /// Breaks lines wider than `width` between characters (Chinese has no spaces to break at),
-/// at the last space when the line has one.
+/// never before closing punctuation.
 std::vector<Line> Wrap(const std::vector<Line>& lines, const GlyphAtlas& atlas, float scale,
                        float width) {
     std::vector<Line> out;
@@ -75,7 +83,7 @@ std::vector<Line> Wrap(const std::vector<Line>& lines, const GlyphAtlas& atlas, 
                 unsigned code = 0;
                 int n = ImTextCharFromUtf8(&code, c, nullptr);
                 float w = atlas.font()->CalcTextSizeA(size, 1e9f, 0, c, c + n).x;
-                if (x + w > width && x > 0) {
+                if (x + w > width && x > 0 && !ClosesLine(code)) {
                     out.emplace_back();
                     out.back().pieces.push_back({"", p.style});
                     x = 0;

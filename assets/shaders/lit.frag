@@ -31,7 +31,7 @@ uniform float uPointRange[kMaxPointLights];
 out vec4 fragColor;
 
 const int kToon = 0, kUnlit = 1, kTransparent = 2, kDissolve = 3, kGlow = 4, kShield = 5,
-          kWater = 6;
+          kWater = 6, kOutline = 7;
 
 float Hash(vec3 p) {
     p = fract(p * 0.3183099 + 0.1);
@@ -150,6 +150,10 @@ vec4 Water(vec3 n) {
 }
 
 void main() {
+    if (uKind == kOutline) {
+        fragColor = vec4(vColor.rgb * 0.12 + vec3(0.03, 0.025, 0.05), 1.0);  // a dark ink of the part
+        return;
+    }
     vec3 n = normalize(vNormal);
     vec4 c = vColor;
     if (uKind == kDissolve) {

@@ -39,6 +39,8 @@ public:
     bool started() const { return started_; }
 
     const TypeInfo& type() const { return *type_; }
+    /// The number of the component's class (TypeInfo::index).
+    std::uint32_t typeIndex() const { return typeIndex_; }
 
     template <class T>
     T* GetComponent() const;
@@ -77,6 +79,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    std::uint32_t typeIndex_ = 0;
     std::vector<RoutineHandle> routines_;
     std::uint64_t order_ = 0;  ///< creation order within the world
     bool enabled_ = true;

@@ -15,6 +15,29 @@ namespace arena {
 struct TypeInfo;
 struct Scene;
 
+namespace component_detail {
+
+/// Whether `c` is a T (of class T or of a subclass): worked out once per class, by a
+/// dynamic_cast on the first component of it asked about, then read from a table by the class's
+/// number. Lookups run for every component of an object, many times a frame.
+template <class T>
+bool Is(const Component& c) {
+    static std::vector<std::int8_t> known;  // by class number: 0 unknown, 1 a T, -1 not
+    const std::uint32_t i = c.typeIndex();
+    if (i >= known.size()) known.resize(i + 1, 0);
+    if (known[i] == 0) known[i] = dynamic_cast<const T*>(&c) ? 1 : -1;
+    return known[i] > 0;
+}
+
+/// `c` as the T it is.
+template <class T>
+T* As(Component* c) {
+    if constexpr (requires { static_cast<T*>(c); }) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
+}
+
+}  // namespace component_detail
+
 /// Where an object lives: built but not yet live, in a scene, or a template outside any scene.
 enum class Residence : std::uint8_t { Staging, Scene, Template };
 
@@ -65,7 +88,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (component_detail::Is<T>(*c)) out.push_back(component_detail::As<T>(c.get()));
         return out;
     }
     /// This object's or the nearest ancestor's component of type T.
@@ -123,7 +146,7 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_ && residence_ == Residence::Scene) return;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (component_detail::Is<T>(*c)) out.push_back(component_detail::As<T>(c.get()));
     for (int i = 0; i < transform_->childCount(); ++i)
         transform_->GetChild(i)->gameObject().CollectInChildren(out, includeInactive);
 }

@@ -197,8 +197,16 @@ struct OpInfo {
     OpKey key;
 };
 
+/// The frame hooks a component class may override, as bits: the frame loop walks only the
+/// components whose class has the hook.
+enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+
 struct TypeInfo {
     std::string name;
+    /// A number per component class, from 0 in the order the classes are first described.
+    std::uint32_t index = 0;
+    /// The FrameHook bits of the hooks the class overrides.
+    std::uint8_t hooks = 0;
     Component* (*create)() = nullptr;
     /// The most derived object as the type the offsets are counted from.
     void* (*self)(Component*) = nullptr;
@@ -220,6 +228,12 @@ struct TypeInfo {
     }
     void* FieldAddress(Component* c, const FieldInfo& f) const {
         return static_cast<char*>(self(c)) + f.offset;
+    }
+
+    /// Hands out the class numbers.
+    static std::uint32_t NextIndex() {
+        static std::uint32_t next = 0;
+        return next++;
     }
 };
 

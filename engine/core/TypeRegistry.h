@@ -103,6 +103,19 @@ struct DescribeVisitor {
 
 std::string Demangle(const char* name);
 
+/// Whether a hook's member pointer is Component's own, so the class does not override it.
+template <class M>
+constexpr bool Inherited(M) {
+    return std::is_same_v<M, void (Component::*)()>;
+}
+
+template <class T>
+constexpr std::uint8_t HooksOf() {
+    return std::uint8_t((Inherited(&T::FixedUpdate) ? 0 : kFixedUpdateHook) |
+                        (Inherited(&T::Update) ? 0 : kUpdateHook) |
+                        (Inherited(&T::LateUpdate) ? 0 : kLateUpdateHook));
+}
+
 }  // namespace type_detail
 
 template <class T>
@@ -111,6 +124,8 @@ const TypeInfo& TypeOf() {
     static TypeInfo info = [] {
         TypeInfo ti;
         ti.name = type_detail::Demangle(typeid(T).name());
+        ti.index = TypeInfo::NextIndex();
+        ti.hooks = type_detail::HooksOf<T>();
         ti.create = []() -> Component* { return new T(); };
         ti.self = [](Component* c) -> void* { return static_cast<T*>(c); };
         ti.isA = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };

@@ -61,6 +61,8 @@ World::~World() {
         if (g && !g->destroyed_) graveyard_.emplace_back(g);
     objects_.clear();
     components_.clear();
+    for (auto& list : phases_) list.clear();
+    byType_.clear();
     graveyard_.clear();
     componentGraveyard_.clear();
     routines_->StopAll();
@@ -79,6 +81,7 @@ GameObject* World::NewObject(const std::string& name, Transform* parent, Residen
     auto* t = new Transform();
     t->gameObject_ = g;
     t->type_ = &TypeOf<Transform>();
+    t->typeIndex_ = t->type_->index;
     t->order_ = nextOrder_++;
     table_.Add(*t);
     g->transform_ = t;
@@ -111,12 +114,21 @@ Component* World::AddComponent(GameObject& object, const TypeInfo& type) {
     Component* c = type.create();
     c->gameObject_ = &object;
     c->type_ = &type;
+    c->typeIndex_ = type.index;
     c->order_ = nextOrder_++;
     table_.Add(*c);
     object.components_.emplace_back(c);
     components_.push_back(c);
+    File(*c);
     if (object.activeInHierarchy_) Activate(*c);
     return c;
+}
+
+void World::File(Component& c) {
+    for (std::size_t i = 0; i < phases_.size(); ++i)
+        if (c.type_->hooks & (1u << i)) phases_[i].push_back(&c);
+    if (c.typeIndex_ >= byType_.size()) byType_.resize(c.typeIndex_ + 1);
+    byType_[c.typeIndex_].push_back(&c);
 }
 
 void World::SetResidence(GameObject& root, Residence r, Scene* scene) {

@@ -27,6 +27,8 @@
 #include "engine/core/Time.h"
 #include "engine/time/TimeState.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -182,7 +184,9 @@ private:
     void RunHook(Component& c, const char* hook, F&& f) {
         Guarded(c, hook, std::forward<F>(f));
     }
-    void RunPhase(const char* hook, void (Component::*fn)());
+    void RunPhase(const char* hook, FrameHook phase, void (Component::*fn)());
+    /// Files a new component in the frame hooks' lists and its class's list.
+    void File(Component& c);
     void ForEachSystem(void (WorldSystem::*hook)());
     void RunStarts();
     void RunFixedSteps();
@@ -208,6 +212,10 @@ private:
 
     std::vector<GameObject*> objects_;    // creation order; null where destroyed
     std::vector<Component*> components_;  // creation order, transforms excluded
+    /// By FrameHook bit: the components whose class has the hook, in creation order.
+    std::array<std::vector<Component*>, 3> phases_;
+    /// By class number (TypeInfo::index): the class's components, in creation order.
+    std::vector<std::vector<Component*>> byType_;
     std::vector<Component*> startQueue_;
     /// Ids, not pointers: a queued object may be destroyed at once meanwhile (a scene replaced
     /// under it) and freed before the queue is run.
@@ -240,12 +248,22 @@ private:
 
 template <class T>
 std::vector<T*> World::FindComponents(bool includeInactive) const {
-    std::vector<T*> out;
-    for (Component* c : components_) {
-        if (!c || c->destroyed_ || c->gameObject_->residence_ != Residence::Scene) continue;
-        if (!includeInactive && !c->gameObject_->activeInHierarchy_) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    // The lists of the classes that are T (or derive from it), merged in creation order.
+    std::vector<Component*> found;
+    int classes = 0;
+    for (const std::vector<Component*>& list : byType_) {
+        if (list.empty() || !component_detail::Is<T>(*list.front())) continue;
+        ++classes;
+        for (Component* c : list) {
+            if (c->destroyed_ || c->gameObject_->residence_ != Residence::Scene) continue;
+            if (includeInactive || c->gameObject_->activeInHierarchy_) found.push_back(c);
+        }
     }
+    if (classes > 1)
+        std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->order_ < b->order_; });
+    std::vector<T*> out;
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(component_detail::As<T>(c));
     return out;
 }
 

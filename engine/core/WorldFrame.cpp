@@ -1,10 +1,11 @@
 // World: the frame loop.
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace arena {
 
@@ -21,10 +22,13 @@ void World::ForEachSystem(void (WorldSystem::*hook)()) {
 // The frame's hottest loop. Starting it on a cache line keeps its few instructions on two lines
 // whatever the code around it: left to chance, a change elsewhere in the engine moved it across
 // a third one and cost 15% on a frame of 10,000 components.
-[[gnu::aligned(64)]] void World::RunPhase(const char* hook, void (Component::*fn)()) {
-    const std::size_t n = components_.size();  // components added now wait for their Start
+[[gnu::aligned(64)]] void World::RunPhase(const char* hook, FrameHook phase,
+                                          void (Component::*fn)()) {
+    // Only the components whose class has the hook, in creation order.
+    const std::vector<Component*>& list = phases_[std::countr_zero(unsigned(phase))];
+    const std::size_t n = list.size();  // components added now wait for their Start
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (!c->started_ || c->destroyed_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_)
             continue;
         RunHook(*c, hook, [&] { (c->*fn)(); });
@@ -36,7 +40,8 @@ void World::RunStarts() {
     while (!startQueue_.empty()) {
         batch.clear();
         batch.swap(startQueue_);
-        std::sort(batch.begin(), batch.end(), [](auto* a, auto* b) { return a->order_ < b->order_; });
+        std::sort(batch.begin(), batch.end(),
+                  [](auto* a, auto* b) { return a->order_ < b->order_; });
         for (Component* c : batch) c->startQueued_ = false;
         for (Component* c : batch) {
             if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
@@ -52,7 +57,7 @@ void World::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        RunPhase("FixedUpdate", &Component::FixedUpdate);
+        RunPhase("FixedUpdate", kFixedUpdateHook, &Component::FixedUpdate);
         ForEachSystem(&WorldSystem::FixedStep);
         routines_->ResumeFixedStep();
         time_.inFixedStep = false;
@@ -72,9 +77,9 @@ void World::Frame(double realSeconds) {
     ForEachSystem(&WorldSystem::BeginFrame);
     RunStarts();
     RunFixedSteps();
-    RunPhase("Update", &Component::Update);
+    RunPhase("Update", kUpdateHook, &Component::Update);
     routines_->ResumeFrame();
-    RunPhase("LateUpdate", &Component::LateUpdate);
+    RunPhase("LateUpdate", kLateUpdateHook, &Component::LateUpdate);
     ForEachSystem(&WorldSystem::Draw);
     routines_->ResumeEndOfFrame();
     RunDestruction();

@@ -149,7 +149,10 @@ void World::Compact() {
     for (auto& s : systems_) s->CheckMembers();  // the dead are still in memory
 #endif
     std::erase_if(objects_, [](GameObject* g) { return g->destroyed_; });
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    auto dead = [](Component* c) { return c->destroyed_; };
+    std::erase_if(components_, dead);
+    for (auto& list : phases_) std::erase_if(list, dead);
+    for (auto& list : byType_) std::erase_if(list, dead);
     graveyard_.clear();
     componentGraveyard_.clear();
 }

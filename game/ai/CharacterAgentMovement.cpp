@@ -38,7 +38,8 @@ void CharacterAgentMovement::SetImpact(Vector3 direction, float force) {
 
 void CharacterAgentMovement::Impact() {
     if (math::Magnitude(_impactVector) <= kImpactThreshold) {
-        if (_agentAI && _agentAI->AIState == AIStates::Impacting) _agentAI->AIState = AIStates::Idle;
+        if (_agentAI && _agentAI->AIState == AIStates::Impacting)
+            _agentAI->AIState = AIStates::Idle;
     } else if (ControllerEnabled()) {
         // A template without a walking speed is pushed at the full strength of the blow.
         const float ratio = movementSpeed != 0 ? _currentMoveSpeed / movementSpeed : 1.0f;

@@ -20,7 +20,13 @@ constexpr float kStickPush = 0.9f;
 constexpr float kMarkRadius = 0.4f;
 /// Game seconds between the range's taps: the mouse button is let go for one frame, so a
 /// press and release clicks what lies under the pointer (the grenade's aim pad takes its mark).
-constexpr double kTapEvery = 0.5;
+/// Longer than any weapon's charge: letting go starts a charge again.
+constexpr double kTapEvery = 1.5;
+/// A weapon that has hit nothing this long after it was taken up (or since the last step) has
+/// the shooter walk this much closer to the targets, game seconds and world units.
+constexpr float kStepAfter = 2, kStepAgainAfter = 1, kStep = 2;
+/// The closest the shooter walks up to the nearest target, world units.
+constexpr float kStandOff = 1.2f;
 
 Character* Player() {
     LevelManager* level = LevelManager::Instance.Get();
@@ -56,6 +62,7 @@ void WeaponRange::Start() {
     for (std::size_t i = 0; i < targetPosts.size(); ++i) Stand(i);
     _since = float(Time::GameTime());
     if (weaponLabel && !_names.empty()) weaponLabel->text = _names[0];
+    _lastStep = _since;
 }
 
 void WeaponRange::Update() {
@@ -65,6 +72,7 @@ void WeaponRange::Update() {
     if (_weapons.size() > 1 && float(Time::GameTime()) - _since >= secondsPerWeapon) NextWeapon();
     HoldAttack(*player);
     KeepStock(*player);
+    WalkUpUntilItHits();
     KeepToTheMark(*player);
 }
 
@@ -76,7 +84,9 @@ void WeaponRange::TakeUp(int index) {
     Character* player = Player();
     if (!player || !_weapons[std::size_t(index)]) return;
     _current = index;
-    _since = float(Time::GameTime());
+    _since = _lastStep = float(Time::GameTime());
+    _advance = 0;
+    _hit = false;
     ExchangeWeapon(*player, _weapons[std::size_t(index)].Get());
     if (weaponLabel) weaponLabel->text = _names[std::size_t(index)];
 }
@@ -91,7 +101,8 @@ void WeaponRange::HoldAttack(Character& player) {
     input.SetAxisOverride("AttackVertical", d.z);
     // Weapons that fire on the mouse button aim at the point under the pointer.
     const double now = Time::GameTime();
-    const bool tap = std::floor(now / kTapEvery) != std::floor((now - Time::DeltaTime()) / kTapEvery);
+    const bool tap =
+        std::floor(now / kTapEvery) != std::floor((now - Time::DeltaTime()) / kTapEvery);
     input.SetMouseButton(0, !tap);
     if (Camera* camera = Camera::main()) {
         const Vector3 screen = camera->WorldToScreenPoint(aimPoint->position());
@@ -99,12 +110,52 @@ void WeaponRange::HoldAttack(Character& player) {
     }
 }
 
-void WeaponRange::KeepToTheMark(Character& player) {
-    // Recoil pushes the shooter back; it walks back to where it started, as a player would.
+Vector3 WeaponRange::Lane(Vector3 from) const {
+    Vector3 to = aimPoint ? aimPoint->position() - from : Vector3{0, 0, 1};
+    to.y = 0;
+    return math::Normalized(to);
+}
+
+float WeaponRange::Reach() const {
     LevelManager* level = LevelManager::Instance.Get();
     GameObject* mark = level ? level->playerSpawnPoint.Get() : nullptr;
-    if (!mark) return;
-    Vector3 back = mark->transform().position() - player.transform().position();
+    if (!mark) return 0;
+    const Vector3 from = mark->transform().position();
+    float nearest = 0;
+    for (const Ref<Transform>& post : targetPosts)
+        if (post) {
+            const float along = glm::dot(post->position() - from, Lane(from));
+            if (nearest == 0 || along < nearest) nearest = along;
+        }
+    return std::max(0.0f, nearest - kStandOff);
+}
+
+void WeaponRange::WalkUpUntilItHits() {
+    // A hit: a target lost health, or one went down (StandTargets noted when).
+    const float now = float(Time::GameTime());
+    int hurt = 0;
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+        if (_awaySince[i] == now) _hit = true;
+        if (auto* h = _targets[i] ? _targets[i]->GetComponent<CharacterHealth>() : nullptr)
+            hurt += h->maximunHealth - h->currentHealth;
+    }
+    _hit = _hit || hurt > _hurt;
+    _hurt = hurt;
+    const float wait = _advance == 0 ? kStepAfter : kStepAgainAfter;
+    if (_hit || now - _lastStep < wait) return;
+    _advance = std::min(_advance + kStep, Reach());
+    _lastStep = now;
+}
+
+void WeaponRange::KeepToTheMark(Character& player) {
+    // Recoil pushes the shooter back; it walks back to where it started (or to where it walked
+    // up to, for a weapon of short reach), as a player would.
+    LevelManager* level = LevelManager::Instance.Get();
+    GameObject* spawn = level ? level->playerSpawnPoint.Get() : nullptr;
+    if (!spawn) return;
+    const Vector3 from = spawn->transform().position();
+    const Vector3 mark = from + Lane(from) * _advance;
+    Vector3 back = mark - player.transform().position();
     back.y = 0;
     const bool away = glm::dot(back, back) > kMarkRadius * kMarkRadius;
     Input& input = Input::Current();

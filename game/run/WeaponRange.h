@@ -5,9 +5,10 @@
 // attack towards its aim point the whole time, through the inputs a player would use (the
 // attack stick's axes, and the mouse button with the pointer on the aim point for the weapons
 // that fire on the mouse), keeps the held weapon's stock from running out, walks the shooter
-// back to its mark (the level's spawn point) when recoil has pushed it off, and puts a target
-// back on its post a moment after it has been destroyed. It must sit before the GameManager,
-// so that the run is armed with the first weapon when it starts.
+// back to its mark (the level's spawn point) when recoil has pushed it off, walks it up the lane
+// towards the targets while a weapon of short reach (a beam, a flame, a fist) hits nothing, and
+// puts a target back on its post a moment after it has been destroyed. It must sit before the
+// GameManager, so that the run is armed with the first weapon when it starts.
 
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"
@@ -45,6 +46,14 @@ public:
     std::vector<Ref<GameObject>> _targets;
     /// Game time each post lost its target, seconds; -1 while it stands.
     std::vector<float> _awaySince;
+    /// How far up the lane from the spawn point the shooter stands now, world units.
+    float _advance = 0;
+    /// Game time of the last step up the lane (or of taking up the weapon), seconds.
+    float _lastStep = 0;
+    /// Whether the weapon has hit a target since it was taken up.
+    bool _hit = false;
+    /// Health the standing targets had lost at the last frame, all together.
+    int _hurt = 0;
 
     template <class V>
     void Reflect(V& v) {
@@ -60,6 +69,10 @@ public:
         v.State("_since", _since);
         v.State("_targets", _targets);
         v.State("_awaySince", _awaySince);
+        v.State("_advance", _advance);
+        v.State("_lastStep", _lastStep);
+        v.State("_hit", _hit);
+        v.State("_hurt", _hurt);
         v.Op("NextWeapon", &WeaponRange::NextWeapon);
     }
 
@@ -74,7 +87,12 @@ private:
     void TakeUp(int index);
     void HoldAttack(Character& player);
     void KeepStock(Character& player);
+    void WalkUpUntilItHits();
     void KeepToTheMark(Character& player);
+    /// Flat direction from `from` towards the aim point.
+    Vector3 Lane(Vector3 from) const;
+    /// How far up the lane the shooter may walk: to kStandOff short of the nearest target.
+    float Reach() const;
     void StandTargets();
     void Stand(std::size_t post);
 };

@@ -69,6 +69,8 @@ struct SteerCase {
     Footing (*ground)(Vector3, Vector3);
     std::function<bool(Vector2)> expected;
     std::optional<Vector3> quarry = std::nullopt;
+    /// How far the held weapon's shots carry; 0 for none.
+    float reach = 0;
 };
 
 class Steer : public ::testing::TestWithParam<SteerCase> {};
@@ -81,6 +83,7 @@ TEST_P(Steer, ChoosesTheCheapestPlace) {
     for (const Vector3& at : c.items) view.items.push_back({{}, at});
     view.home = c.home;
     view.quarry = c.quarry;
+    view.reach = c.reach;
     Steering steering;
     const Vector2 choice = steering.Choose(view, c.ground);
     EXPECT_TRUE(c.expected(choice)) << "chose (" << choice.x << ", " << choice.y << ")";
@@ -154,7 +157,35 @@ INSTANTIATE_TEST_SUITE_P(
                   Towards({0, -1}),
                   Vector3{0, 0, 2}},
         SteerCase{
-            "AnItemComesBeforeHome", {}, {}, {{0, 1, 5}}, {{12, 0, 0}}, AllSolid, Towards({0, 1})}),
+            "AnItemComesBeforeHome", {}, {}, {{0, 1, 5}}, {{12, 0, 0}}, AllSolid, Towards({0, 1})},
+        // A fist reaches 2.5: the enemy it is taken to is only feared within half of that.
+        SteerCase{"WithAFistTheEnemyIsWalkedUpTo",
+                  {{0, 0, 4}},
+                  {},
+                  {},
+                  {},
+                  AllSolid,
+                  Towards({0, 1}),
+                  Vector3{0, 0, 4},
+                  2.5f},
+        SteerCase{"WithAGunTheSameEnemyIsKeptOff",
+                  {{0, 0, 4}},
+                  {},
+                  {},
+                  {},
+                  AllSolid,
+                  Towards({0, -1}),
+                  Vector3{0, 0, 4},
+                  30},
+        SteerCase{"WithAFistAnEnemyAtArmsLengthIsStoodBy",
+                  {{0, 0, 1.5f}},
+                  {},
+                  {},
+                  {},
+                  AllSolid,
+                  Stands,
+                  std::nullopt,
+                  2.5f}),
     [](const auto& info) { return info.param.name; });
 
 class SteeringItems : public WorldTestContext {

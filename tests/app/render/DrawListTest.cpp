@@ -80,6 +80,32 @@ TEST_F(DrawListing, ARendererWithoutAMeshIsSkipped) {
     EXPECT_EQ(list.instanceCount(), 0u);
 }
 
+TEST_F(DrawListing, OnlyTheSolidPartsOfAnimatedFiguresAreOutlined) {
+    GameObject* figure = Make("Figure");
+    figure->AddComponent<Animator>();
+    const struct {
+        const char* shader;
+        bool onFigure, outlined;
+    } cases[] = {{"Toon", true, true},
+                 {"Toon", false, false},
+                 {"Dissolve", true, false},
+                 {"Shield", true, false},
+                 {"Unlit", true, false}};
+    for (const auto& c : cases) {
+        MeshRenderer* r = Prop("Cube", c.shader);
+        if (c.onFigure) r->transform().SetParent(&figure->transform());
+    }
+    list.Build();
+    int outlined = 0;
+    for (const auto* batches : {&list.opaque, &list.transparent})
+        for (const Batch& b : *batches) {
+            const bool want = b.kind == ShadeKind::Toon && b.outlined;
+            outlined += want;
+            if (b.outlined) EXPECT_EQ(b.kind, ShadeKind::Toon);
+        }
+    EXPECT_EQ(outlined, 1) << "the figure's toon part, not the prop's of the same mesh and shade";
+}
+
 TEST_F(DrawListing, AnAnimatorPosesTheModelsUnderItWithoutMovingTheScene) {
     GameObject* enemy = Make("Enemy");
     auto* animator = enemy->AddComponent<Animator>();

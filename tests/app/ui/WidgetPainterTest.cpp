@@ -202,6 +202,28 @@ TEST_F(Painting, ALongTextWrapsInsideItsRectangle) {
     EXPECT_GT(b.hi.y - b.lo.y, 30) << "one line of 20-unit glyphs is under 20 high";
 }
 
+TEST_F(Painting, ClosingPunctuationHangsAtTheLineEndInsteadOfStartingTheNextLine) {
+    auto* text = MakeWidget<Text>("Story", {0, 0}, {1000, 300});
+    text->fontSize = 20;
+    text->text = "一二三四五六七八九十";
+    Paint();
+    atlas.Update();
+    Paint();
+    const Bounds full = Covered();
+    // Just wide enough for the ten characters: the full stop after them stays on their line.
+    text->rectTransform().SetSize({full.hi.x - full.lo.x + 1, 300});
+    for (const char* tail : {"。", "，", "！"}) {
+        text->text = std::string("一二三四五六七八九十") + tail;
+        Paint();
+        atlas.Update();
+        Paint();
+        EXPECT_LT(Covered().hi.y - Covered().lo.y, 30) << tail << " was wrapped onto a line of its own";
+    }
+    text->text = "一二三四五六七八九十一";
+    Paint();
+    EXPECT_GT(Covered().hi.y - Covered().lo.y, 30) << "an ideograph still wraps";
+}
+
 TEST_F(Painting, TheFrameRateDisplaySitsInTheBottomLeftCornerClearOfTheHud) {
     Paint();
     painter.Overlay("60 fps  16.67 ms/frame");

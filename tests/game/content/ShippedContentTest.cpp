@@ -9,9 +9,15 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
 #include "engine/content/TemplateStore.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/LayerMask.h"
+#include "game/ai/BlackBear.h"
 #include "game/ai/CharacterAI.h"
+#include "game/ai/CharacterAgentAI.h"
+#include "game/ai/CharacterAgentMovement.h"
 #include "game/ai/CharacterTowerAI.h"
+#include "game/ai/EnemyWeapon.h"
 #include "game/characters/AfterImagePool.h"
 #include "game/characters/CharacterDash.h"
 #include "game/characters/CharacterDropItems.h"
@@ -19,10 +25,14 @@
 #include "game/health/CharacterHeartHealth.h"
 #include "game/health/ModelMaterialHandler.h"
 #include "game/pickups/PickableItem.h"
+#include "game/projectiles/Missile.h"
+#include "game/projectiles/PoisonProjectile.h"
+#include "game/projectiles/Posion_Destroy.h"
 #include "game/projectiles/Projectile.h"
 #include "game/record/GetItem.h"
 #include "game/record/Item.h"
 #include "game/run/LevelManager.h"
+#include "game/weapons/CharacterCollisionWeapon.h"
 #include "game/weapons/CharacterWeapon.h"
 #include "support/WorldTestContext.h"
 
@@ -138,12 +148,21 @@ void ExpectFightingFigure(GameObject& g) {
     EXPECT_EQ(g.layer, LayerMask::NameToLayer("Enemy"));
     EXPECT_TRUE(g.GetComponent<game::CharacterHealth>());
     EXPECT_TRUE(g.GetComponent<CharacterController>());
-    EXPECT_TRUE(g.GetComponent<game::CharacterMovement>());
     EXPECT_TRUE(g.GetComponent<Animator>());
-    auto* ai = g.GetComponent<game::CharacterAI>();
-    ASSERT_TRUE(ai);
-    EXPECT_TRUE(ai->rotationModel);
-    EXPECT_TRUE(ai->detecteLayerMask.Contains(LayerMask::NameToLayer("Player")));
+    // Every walking enemy finds its way on the mesh: the bear by its agent alone, the others
+    // by a brain that drives an agent and stands as an obstacle.
+    EXPECT_TRUE(g.GetComponent<NavMeshAgent>());
+    if (g.GetComponent<game::BlackBear>()) {
+        EXPECT_TRUE(g.GetComponent<game::IContactWeapon>()) << "the bear hurts by contact";
+        EXPECT_FALSE(g.GetComponent<game::CharacterAI>());
+    } else {
+        EXPECT_TRUE(g.GetComponent<game::CharacterAgentMovement>());
+        EXPECT_TRUE(g.GetComponent<NavMeshObstacle>());
+        auto* ai = g.GetComponent<game::CharacterAgentAI>();
+        ASSERT_TRUE(ai);
+        EXPECT_TRUE(ai->rotationModel);
+        EXPECT_TRUE(ai->detecteLayerMask.Contains(LayerMask::NameToLayer("Player")));
+    }
     auto* drop = g.GetComponent<game::CharacterDropItems>();
     ASSERT_TRUE(drop);
     ASSERT_TRUE(drop->itemPrefab);
@@ -187,15 +206,22 @@ TEST_F(ShippedContent, EveryFigureOfTheLevelHasHeartHealthAndThePlayersDashWithA
 
 /// A shot from `weapon` flies level from its muzzle: it can only hit what spans the muzzle's
 /// height, so the muzzle must sit inside the player's capsule.
-void ExpectShotsCanHitThePlayer(const game::CharacterWeapon& weapon, const GameObject& figure) {
+template <class W>
+void ExpectShotsCanHitThePlayer(const W& weapon, const GameObject& figure) {
     SCOPED_TRACE(figure.name);
     ASSERT_TRUE(weapon.firePosition);
     ASSERT_TRUE(weapon.bulletPrefab);
-    auto* shot = weapon.bulletPrefab->GetComponent<game::Projectile>();
+    auto* shot = weapon.bulletPrefab->template GetComponent<game::Projectile>();
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(shot->targetLayerMask.Contains(LayerMask::NameToLayer("Player")));
+    // A poison spit passes through everything: the pools it leaves are what hurt.
+    if (auto* spit = dynamic_cast<game::PoisonProjectile*>(shot))
+        EXPECT_TRUE(spit->Boss_Poison && spit->Boss_Poison->GetComponent<game::Posion_Destroy>());
+    else
+        EXPECT_TRUE(shot->targetLayerMask.Contains(LayerMask::NameToLayer("Player")));
     EXPECT_FALSE(shot->targetLayerMask.Contains(LayerMask::NameToLayer("Enemy")));
-    EXPECT_GT(shot->speed * weapon.liftTime, 1.5f) << "the shot must reach past its own body";
+    auto* missile = dynamic_cast<game::Missile*>(shot);
+    const float speed = missile ? missile->missileFlySpeed : shot->speed;
+    EXPECT_GT(speed * weapon.liftTime, 1.5f) << "the shot must reach past its own body";
     GameObject& player = Template("Player_Character_New_People");
     auto* capsule = player.GetComponent<CharacterController>();
     ASSERT_TRUE(capsule);
@@ -208,10 +234,35 @@ TEST_F(ShippedContent, EveryEnemyBossAndTowerShootsAtPlayerHeight) {
     std::vector<GameObject*> shooters;
     for (Character* figure : LevelFigures()) shooters.push_back(&figure->gameObject());
     shooters.push_back(&Template("Tower"));
+    int shooting = 0;
     for (GameObject* g : shooters) {
-        auto* weapon = g->GetComponent<game::CharacterWeapon>();
-        ASSERT_TRUE(weapon) << g->name;
-        ExpectShotsCanHitThePlayer(*weapon, *g);
+        // A figure with only a contact weapon (the biter, the bear) has nothing to aim.
+        if (auto* gun = g->GetComponent<game::EnemyWeapon>())
+            ExpectShotsCanHitThePlayer(*gun, *g), ++shooting;
+        else if (auto* weapon = g->GetComponent<game::CharacterWeapon>();
+                 weapon && !dynamic_cast<game::CharacterCollisionWeapon*>(weapon))
+            ExpectShotsCanHitThePlayer(*weapon, *g), ++shooting;
+        else
+            EXPECT_TRUE(g->GetComponent<game::IContactWeapon>()) << g->name << " cannot hurt";
+    }
+    EXPECT_GT(shooting, 4);
+}
+
+TEST_F(ShippedContent, ThePlayersLevelShotsMeetEveryEnemysCapsule) {
+    // The player's shots fly level at the muzzle's height: a figure whose capsule stays below
+    // it (a low biter, an oyster) could never be hit, however small its model is.
+    GameObject& player = Template("Player_Character_New_People");
+    GameObject& pistol = Template("Pistol");
+    auto* weapon = pistol.GetComponent<game::CharacterWeapon>();
+    Transform* hand = player.transform().Find("Model/WeaponAttach");
+    ASSERT_TRUE(weapon && weapon->firePosition && hand);
+    const float muzzle = hand->position().y - player.transform().position().y +
+                         weapon->firePosition->position().y - pistol.transform().position().y;
+    for (Character* figure : LevelFigures()) {
+        auto* capsule = figure->GetComponent<CharacterController>();
+        ASSERT_TRUE(capsule) << figure->gameObject().name;
+        EXPECT_GT(capsule->center.y + capsule->height / 2, muzzle + 0.1f)
+            << figure->gameObject().name;
     }
 }
 

@@ -52,7 +52,23 @@ TEST_F(WeaponRangeScene, AChosenWeaponFiresAtTheTargetsAndStaysInHand) {
     EXPECT_EQ(Held()->WeaponName, "左輪手槍");
     EXPECT_EQ(range->_weapons.size(), 1u);
     EXPECT_GT(TargetDamage(), 0) << "the shots reach the targets";
+    EXPECT_EQ(range->_advance, 0) << "from the mark: no walking up";
     EXPECT_EQ(range->weaponLabel->text, "左輪手槍");
+}
+
+// The range holds the attack for every kind of trigger at once: the stick, the mouse button (let
+// go now and then, so a press clicks the aim pad), a charge that fires after a second's hold; and
+// it walks a weapon of short reach (a beam, a flame, a fist) up to the targets.
+TEST_F(WeaponRangeScene, EveryPlayableWeaponChosenHitsTheTargets) {
+    std::vector<std::string> playable;
+    for (const auto& e : game::WeaponTemplates::Catalogue())
+        if (e.weapon) playable.push_back(e.name);
+    for (const std::string& name : playable) {
+        SCOPED_TRACE(name);
+        Load(name.c_str());
+        RunFor(12);
+        EXPECT_TRUE(range->_hit);
+    }
 }
 
 TEST_F(WeaponRangeScene, WithoutAChoiceEveryPlayableWeaponTakesItsTurn) {
