@@ -12,9 +12,9 @@
 #include "game/characters/CharacterDash.h"
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/CharacterOrientation.h"
-#include "game/weapons/CharacterGrenadeWeapon.h"
 #include "game/upgrades/UpgradeSelector.h"
 #include "game/upgrades/UpgradeZone.h"
+#include "game/weapons/CharacterGrenadeWeapon.h"
 #include "game/weapons/CharacterWeapon.h"
 
 #include <algorithm>
@@ -114,7 +114,8 @@ struct AimPad {
 };
 std::optional<AimPad> FindAimPad() {
     GameObject* pad = GameObject::Find(game::CharacterGrenadeWeapon::kAimPadName);
-    if (!pad || !pad->activeInHierarchy() || pad->transform().childCount() == 0) return std::nullopt;
+    if (!pad || !pad->activeInHierarchy() || pad->transform().childCount() == 0)
+        return std::nullopt;
     auto* marker = pad->transform().GetChild(0)->gameObject().GetComponent<RectTransform>();
     auto place = marker ? ScreenRectOf(*marker) : std::nullopt;
     if (!place) return std::nullopt;
@@ -262,7 +263,8 @@ bool AutoplayPilot::TapAimPad(InputState& state) {
     if (at.z <= 0 || !OnScreen(p) || glm::distance(p, pad->marker) < kPadSlack) return false;
     // Only where the pad itself takes the tap (not the sticks or a button over it).
     const Graphic* hit = HitList::Build(false).Raycast(p);
-    if (!hit || ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) != pad->pad)
+    if (!hit ||
+        ExecuteEvents::GetEventHandler<IPointerClickHandler>(&hit->gameObject()) != pad->pad)
         return false;
     moveFinger_.Lift(state);
     attackFinger_.Lift(state);

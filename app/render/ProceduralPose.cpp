@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace arena::app {
@@ -20,6 +21,11 @@ glm::mat4 About(const Transform& root, float degrees, float lift) {
     return glm::translate(m, -feet);
 }
 
+/// Out and back over one play-through: 0 at both ends, 1 half way.
+float OutAndBack(float t) {
+    return std::sin(0.5f * kTau * std::clamp(t, 0.0f, 1.0f));
+}
+
 }  // namespace
 
 glm::mat4 ProceduralPose::OfAnimator(const Animator& a) {
@@ -32,13 +38,22 @@ glm::mat4 ProceduralPose::OfAnimator(const Animator& a) {
     // Toppling backwards: a negative turn about the right axis tips the head away from +Z.
     if (s.IsName("Die")) return About(root, -85 * std::min(t, 1.0f), -0.3f * std::min(t, 1.0f));
     if (s.IsName("Idle")) return About(root, 0, 0.02f * std::sin(t * kTau));
+    // A punch, and the fist drawing back from wherever it got to: the closing state starts at
+    // 1 - t of the punch's t, and the curve is the same read backwards.
+    if (s.IsName("Attack") || s.IsName("CloseFist"))
+        return glm::translate(glm::mat4(1), root.forward() * (kPunchReach * OutAndBack(t)));
+    if (s.IsName("Smash")) return About(root, kSmashDegrees * OutAndBack(t), 0);
     return glm::mat4(1);
 }
 
 glm::mat4 ProceduralPose::Of(Transform& renderer) {
-    auto* animator = renderer.gameObject().GetComponentInParent<Animator>();
-    if (!animator || !animator->enabled() || !animator->controller) return glm::mat4(1);
-    return OfAnimator(*animator);
+    glm::mat4 pose(1);
+    for (Transform* t = &renderer; t; t = t->parent()) {
+        auto* animator = t->gameObject().GetComponent<Animator>();
+        if (animator && animator->enabled() && animator->controller)
+            pose = OfAnimator(*animator) * pose;
+    }
+    return pose;
 }
 
 }  // namespace arena::app

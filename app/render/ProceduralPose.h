@@ -1,9 +1,11 @@
 #pragma once
 // ProceduralPose: how an animated model is posed without skeletal clips. The game's models
-// are assembled from primitives, so the nearest Animator at or above a renderer poses its
-// whole tree as one: walking bobs and sways, dashing leans into the run, dying topples over
-// backwards and sinks, idling breathes. Applied at draw time only: the scene's transforms
-// (and so physics and game logic) never see it.
+// are assembled from primitives, so each Animator at or above a renderer poses its whole tree
+// as one, the nearer inside the farther (a weapon swings in the hand of a figure that walks):
+// walking bobs and sways, dashing leans into the run, dying topples over backwards and sinks,
+// idling breathes; a weapon's punch thrusts it forward and back, a smash swings it over and
+// down. Applied at draw time only: the scene's transforms (and so physics and game logic)
+// never see it.
 
 #include <glm/mat4x4.hpp>
 
@@ -16,6 +18,10 @@ namespace arena::app {
 
 class ProceduralPose {
 public:
+    /// How far a punch thrusts the weapon forward at its height, world units; and how far a
+    /// smash swings it over, degrees.
+    static constexpr float kPunchReach = 0.45f, kSmashDegrees = 95;
+
     /// The world-space matrix to put in front of the renderer's model matrix (identity when
     /// nothing animates it).
     static glm::mat4 Of(Transform& renderer);

@@ -35,8 +35,8 @@ public:
         std::erase_if(liveHoles_, [](const Ref<GameObject>& g) { return !g; });
         while (int(liveBlasts_.size()) < blastCount_) {
             const GameObject* blast = blasts_[next_++ % blasts_.size()];
-            liveBlasts_.emplace_back(game::SpawnExplosion(blast, Near(centre),
-                                                          blast->transform().rotation(), 1));
+            liveBlasts_.emplace_back(
+                game::SpawnExplosion(blast, Near(centre), blast->transform().rotation(), 1));
         }
         while (int(liveHoles_.size()) < holeCount_)
             liveHoles_.emplace_back(Instantiate(*hole_, Near(centre) + Vector3{0, 2, 0},
@@ -47,8 +47,8 @@ public:
     int holes() const { return int(liveHoles_.size()); }
 
 private:
-    static constexpr const char* kBlasts[] = {"BombBlast",    "GrenadeBlast", "MineBlast",
-                                              "RocketBlast",  "ScatterBlast", "ShadowBlast",
+    static constexpr const char* kBlasts[] = {"BombBlast",   "GrenadeBlast", "MineBlast",
+                                              "RocketBlast", "ScatterBlast", "ShadowBlast",
                                               "MeteorBlast"};
 
     static Vector3 Near(Vector3 centre) {

@@ -10,10 +10,10 @@
 // black holes pull among the enemies (ExplosiveMix).
 
 #include "app/setup/Setup.h"
+#include "bench/support/ExplosiveMix.h"
 #include "bench/support/FrameStats.h"
 #include "bench/support/LevelPeak.h"
 #include "bench/support/RawReplay.h"
-#include "bench/support/ExplosiveMix.h"
 #include "bench/support/WeaponMix.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"

@@ -76,7 +76,8 @@ void CharacterGrenadeWeapon::RunOut() {
 
 void CharacterGrenadeWeapon::AimMove() {
     UIManager* hud = UIManager::uIManager.Get();
-    RectTransform* canvas = hud && hud->GameCancas ? hud->GameCancas->GetComponent<RectTransform>() : nullptr;
+    RectTransform* canvas =
+        hud && hud->GameCancas ? hud->GameCancas->GetComponent<RectTransform>() : nullptr;
     Vector2 local;
     if (!Aim || !canvas ||
         !RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvas, Input::mousePosition(),
@@ -99,8 +100,9 @@ void CharacterGrenadeWeapon::AimImageMove() {
 Vector3 CharacterGrenadeWeapon::Target() const {
     const Camera* camera = _camera.Get();
     if (!camera) return MuzzlePosition() + MuzzleForward() * maxDistance;
-    const Vector2 screen = Aim ? RectTransformUtility::WorldToScreenPoint(nullptr, Aim->transform().position())
-                               : Vector2{0, 0};
+    const Vector2 screen =
+        Aim ? RectTransformUtility::WorldToScreenPoint(nullptr, Aim->transform().position())
+            : Vector2{0, 0};
     const Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
     if (auto hit = Physics::Raycast(ray.origin, ray.direction, Physics::kInfinity, groundLayer))
         return hit->point;
@@ -113,7 +115,8 @@ void CharacterGrenadeWeapon::ShootStart() {
     PlayFireEffect();
     const Vector3 from = MuzzlePosition(), to = Target();
     GameObject* shot = SpawnBullet(bulletPrefab.Get(), from);
-    if (auto* p = shot ? shot->GetComponent<Projectile>() : nullptr) SetParbolicProjectile(p, from, to);
+    if (auto* p = shot ? shot->GetComponent<Projectile>() : nullptr)
+        SetParbolicProjectile(p, from, to);
     if (movement && rotationModel)
         movement->SetImpact(-rotationModel->forward(), Push(math::Distance(from, to)));
     TakeStock();
@@ -125,8 +128,10 @@ float CharacterGrenadeWeapon::Push(float distance) const {
     return math::Lerp(minRecoil, maxRecoil, fraction);
 }
 
-void CharacterGrenadeWeapon::SetParbolicProjectile(Projectile* projectile, Vector3 start, Vector3 end) {
-    if (auto* arc = dynamic_cast<ParabolicProjectile*>(projectile)) arc->SetParabolicPosition(start, end);
+void CharacterGrenadeWeapon::SetParbolicProjectile(Projectile* projectile, Vector3 start,
+                                                   Vector3 end) {
+    if (auto* arc = dynamic_cast<ParabolicProjectile*>(projectile))
+        arc->SetParabolicPosition(start, end);
 }
 
 }  // namespace arena::game

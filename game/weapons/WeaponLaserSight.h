@@ -4,9 +4,9 @@
 // laserCollistionMask, and draws its line from the object to what the ray hit, or to the ray's
 // end when it hit nothing. LaserActive shows or hides the line.
 
+#include "engine/core/Core.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/core/Core.h"
 #include "engine/render/LineRenderer.h"
 
 namespace arena::game {
