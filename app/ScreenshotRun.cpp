@@ -70,7 +70,7 @@ int ShootScene(const ScreenshotOptions& o, std::ostream& out) {
 }  // namespace
 
 void RegisterScreenshotStep() {
-    ScenarioRunner::RegisterStep("screenshot", [](World&, const nlohmann::json& step) {
+    ScenarioRunner::RegisterStep("screenshot", {"file"}, [](World&, const nlohmann::json& step) {
         ScreenshotOptions o;
         o.file = step.value("file", o.file);
         o.width = Screen::width();  // the size the widgets were laid out for

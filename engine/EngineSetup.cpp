@@ -35,7 +35,7 @@ void RegisterEngineTypes(TypeRegistry& r) {
     RegisterAnimTypes(r);
     RegisterAudioTypes(r);
     RegisterAdsTypes(r);
-    ScenarioRunner::RegisterStep("click", [](World& world, const nlohmann::json& step) {
+    ScenarioRunner::RegisterStep("click", {"path"}, [](World& world, const nlohmann::json& step) {
         std::string error;
         if (!step.contains("path") || !step["path"].is_string())
             return std::string("click needs a \"path\"");

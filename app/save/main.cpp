@@ -1,5 +1,10 @@
 // arena-save: dump, check, create and edit player record files (playerData.bin).
+//
+// Exit status: 0 done; 1 the record cannot be read, is damaged, or cannot be written; 2 the
+// command line is wrong (an unknown option, a value out of range, a name that is not UTF-8).
 
+#include "engine/core/Utf8.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/record/LocalLoadSave.h"
 #include "game/record/RecordCodec.h"
 #include "game/record/RecordJson.h"
@@ -7,10 +12,9 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,22 +23,27 @@ namespace {
 
 using arena::game::PlayerData;
 
-/// A failure the tool reports as one line and exit status 1.
+/// A record that cannot be read or written: one line and exit status 1.
 struct ToolError {
     std::string message;
 };
 
+/// A command line that asks for something the record cannot hold: one line and exit status 2.
+struct UsageError {
+    std::string message;
+};
+
+constexpr int kUsageStatus = 2;
+
 std::vector<std::uint8_t> ReadBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ToolError{file + ": cannot open"};
-    std::vector<std::uint8_t> bytes;
-    for (int c; (c = in.get()) != EOF;) {
-        if (bytes.size() == arena::game::LocalLoadSave::kMaxFileBytes)
-            throw ToolError{file + ": too large to be a record"};
-        bytes.push_back(std::uint8_t(c));
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = arena::AtomicFile::Read(file, arena::game::LocalLoadSave::kMaxFileBytes);
+    } catch (const arena::FileError& e) {
+        throw ToolError{e.what()};
     }
-    if (in.bad()) throw ToolError{file + ": read failed"};
-    return bytes;
+    if (!bytes) throw ToolError{file + ": no such file"};
+    return std::move(*bytes);
 }
 
 PlayerData ReadRecord(const std::string& file) {
@@ -51,16 +60,31 @@ void WriteRecord(const std::string& file, const PlayerData& data) {
     if (!store.Save(data)) throw ToolError{file + ": not written"};
 }
 
+/// Item names are stored as they are and read back by the game, which refuses a record whose
+/// texts are not UTF-8: such a name is refused here instead of damaging the record.
+const std::string& Name(const std::string& text, const std::string& option) {
+    if (!arena::Utf8::IsValid(text)) throw UsageError{option + ": the name is not valid UTF-8"};
+    return text;
+}
+
 /// "NAME=COUNT", split at the last '='.
-std::pair<std::string, std::int32_t> Entry(const std::string& text) {
+std::pair<std::string, std::int32_t> Entry(const std::string& text, const std::string& option) {
     const auto at = text.rfind('=');
-    if (at == std::string::npos || at == 0) throw ToolError{"'" + text + "' is not NAME=COUNT"};
+    if (at == std::string::npos || at == 0)
+        throw UsageError{option + ": '" + text + "' is not NAME=COUNT"};
     std::int32_t count = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data() + at + 1, end, count);
     if (ec != std::errc() || ptr != end || at + 1 == text.size())
-        throw ToolError{"'" + text + "': COUNT is not a 32-bit integer"};
-    return {text.substr(0, at), count};
+        throw UsageError{option + ": '" + text + "': COUNT is not a 32-bit integer"};
+    return {Name(text.substr(0, at), option), count};
+}
+
+/// Times and kills: finite and not below 0.
+float Amount(float value, const std::string& option) {
+    if (!std::isfinite(value) || value < 0)
+        throw UsageError{option + ": " + std::to_string(value) + " is not a finite number, 0 and up"};
+    return value;
 }
 
 /// Options of `set`; unset ones leave their field alone.
@@ -73,16 +97,16 @@ struct Edits {
 
 void Apply(const Edits& e, PlayerData& data) {
     if (e.coins) data.coins = *e.coins;
-    if (e.equipment) data.equipmentId = *e.equipment;
-    if (e.best) data.bestscore = *e.best;
-    if (e.bestKill) data.bestKill = *e.bestKill;
-    if (e.totalKill) data.TotalKill = *e.totalKill;
+    if (e.equipment) data.equipmentId = Name(*e.equipment, "--equipment");
+    if (e.best) data.bestscore = Amount(*e.best, "--best");
+    if (e.bestKill) data.bestKill = Amount(*e.bestKill, "--best-kill");
+    if (e.totalKill) data.TotalKill = Amount(*e.totalKill, "--total-kill");
     for (const std::string& p : e.purchases) {
-        auto [name, count] = Entry(p);
+        auto [name, count] = Entry(p, "--purchase");
         data.purchaseRecord.Set(name, count);
     }
     for (const std::string& p : e.projectiles) {
-        auto [name, count] = Entry(p);
+        auto [name, count] = Entry(p, "--projectile");
         data.projectileRecord.Set(name, count);
     }
 }
@@ -97,14 +121,15 @@ void Check(const std::string& file) {
 }
 
 void New(const std::string& file, bool force) {
-    if (!force && std::filesystem::exists(file))
+    std::error_code ec;
+    if (!force && std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found)
         throw ToolError{file + ": exists (use --force to replace it)"};
     WriteRecord(file, PlayerData());
 }
 
 void Set(const std::string& file, const Edits& edits) {
     PlayerData data = ReadRecord(file);
-    Apply(edits, data);
+    Apply(edits, data);  // every option is checked before anything is written
     WriteRecord(file, data);
 }
 
@@ -134,7 +159,12 @@ int main(int argc, char** argv) {
         command->add_option("FILE", file, "record file")->required();
     create->add_flag("--force", force, "replace an existing file");
     AddEditOptions(*set, edits);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e);  // prints help, or the error and a hint
+        return status == 0 ? 0 : kUsageStatus;
+    }
     try {
         if (dump->parsed()) Dump(file);
         if (check->parsed()) Check(file);
@@ -143,6 +173,9 @@ int main(int argc, char** argv) {
     } catch (const ToolError& e) {
         std::fprintf(stderr, "%s\n", e.message.c_str());
         return 1;
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "%s\n", e.message.c_str());
+        return kUsageStatus;
     }
     return 0;
 }

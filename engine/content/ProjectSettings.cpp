@@ -44,15 +44,6 @@ struct PlainSettings {
     }
 };
 
-/// Project settings name nothing: a reference in them is an error.
-class NoReferences final : public ReadContext {
-public:
-    void Reference(const std::string& text, const RefExpect&, std::function<void(Object*)>) override {
-        throw FieldError("\"" + text + "\": project settings refer to no objects");
-    }
-    int LayerIndex(const std::string&) const override { return -1; }
-};
-
 class Reader {
 public:
     Reader(const std::filesystem::path& file, const Json& root) : file_(file.string()), root_(root) {}
@@ -97,7 +88,7 @@ public:
         rest.erase("layers");
         rest.erase("ignoreCollisions");
         PlainSettings plain;
-        NoReferences none;
+        ValuesOnlyContext none("project settings");
         try {
             FieldTraits<PlainSettings>::Read(plain, rest, none);
         } catch (const FieldError& e) {

@@ -180,6 +180,11 @@ void FieldHint::Check(const Json& value) const {
     }
 }
 
+void ValuesOnlyContext::Reference(const std::string& text, const RefExpect&,
+                                  std::function<void(Object*)>) {
+    throw FieldError("\"" + text + "\": " + what_ + " names no objects");
+}
+
 void ReadChecked(const FieldOps& ops, const FieldHint& hint, void* at, const Json& value,
                  ReadContext& ctx) {
     hint.Check(value);

@@ -88,7 +88,14 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
     static constexpr const char* kName = "float";
-    static void Read(T& v, const Json& j, ReadContext&) { v = T(field_detail::ReadFloat(j)); }
+    static void Read(T& v, const Json& j, ReadContext&) {
+        if constexpr (std::is_same_v<T, float>) {
+            v = field_detail::ReadFloat(j);
+        } else {
+            if (!j.is_number()) field_detail::Mismatch("a number", j);
+            v = T(j.get<double>());  // finite: the parser refuses numbers beyond a double
+        }
+    }
     static Json Write(const T& v) { return v; }
 };
 

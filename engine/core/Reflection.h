@@ -64,6 +64,18 @@ public:
     virtual int LayerIndex(const std::string& name) const = 0;
 };
 
+/// For data that holds plain values only (project settings, catalogues, a scenario's header):
+/// any reference in it is an error naming what the data is.
+class ValuesOnlyContext final : public ReadContext {
+public:
+    explicit ValuesOnlyContext(std::string what) : what_(std::move(what)) {}
+    void Reference(const std::string& text, const RefExpect&, std::function<void(Object*)>) override;
+    int LayerIndex(const std::string&) const override { return -1; }
+
+private:
+    std::string what_;
+};
+
 /// Source object to copy, filled while a tree is cloned; Refs into the source tree are remapped.
 class CloneMap {
 public:

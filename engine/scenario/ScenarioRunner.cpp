@@ -6,10 +6,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/content/AssetPaths.h"
 #include "engine/scenario/PathQuery.h"
+#include "engine/scenario/ScenarioFile.h"
 
 #include <cmath>
-#include <fstream>
 #include <ostream>
 
 namespace arena {
@@ -17,10 +18,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// A step that cannot be carried out as written: exit status 2.
-struct BadScenario : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using BadScenario = ScenarioError;
+
+/// A line of output: texts the world holds are printed whatever their bytes.
+std::string Line(const Json& line) {
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 bool NumbersNear(const Json& a, const Json& b, double tol) {
     if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) <= tol;
@@ -44,11 +47,6 @@ bool Equal(const Json& actual, const Json& expected) {
     return actual == expected;
 }
 
-double Number(const Json& j, const char* what) {
-    if (!j.is_number()) throw BadScenario(std::string(what) + " must be a number");
-    return j.get<double>();
-}
-
 class Run {
 public:
     using Handlers = std::map<std::string, ScenarioRunner::StepHandler>;
@@ -61,11 +59,25 @@ public:
     void Print(Json line) {
         line["t"] = std::round(world_.time().realTime * 1e6) / 1e6;
         line["frame"] = world_.time().frameCount;
-        out_ << line.dump() << '\n';
+        out_ << Line(line) << '\n';
     }
 
-    void Execute(const Json& step) {
-        std::string kind = step.value("do", "");
+    /// Runs a step ScenarioFile has checked; what depends on the world is checked here.
+    void Execute(const ScenarioStep& s) {
+        try {
+            Execute(*s.desc, s.kind);
+        } catch (const BadScenario& e) {
+            throw BadScenario(s.where + ": " + e.what());
+        } catch (const PathError& e) {
+            throw BadScenario(s.where + ": " + e.what());
+        }
+    }
+
+    /// Frames run so far, for the bound on a scenario's length.
+    std::int64_t frames = 0;
+
+private:
+    void Execute(const Json& step, const std::string& kind) {
         Json line = {{"do", kind}};
         if (kind == "key_down" || kind == "key_up")
             Key(step, kind == "key_down", line);
@@ -88,47 +100,34 @@ public:
         Print(line);
     }
 
-private:
-    static std::string Text(const Json& step, const char* key) {
-        if (!step.contains(key) || !step[key].is_string())
-            throw BadScenario(std::string("a step needs \"") + key + "\"");
-        return step[key].get<std::string>();
-    }
+    static std::string Text(const Json& step, const char* key) { return step[key].get<std::string>(); }
 
     void Key(const Json& step, bool down, Json& line) {
         std::string key = Text(step, "key");
-        KeyCode code = KeyFromName(key);
-        if (code == KeyCode::None) throw BadScenario("unknown key \"" + key + "\"");
-        Input::Current().SetKey(code, down);
+        Input::Current().SetKey(KeyFromName(key), down);
         line["key"] = key;
     }
 
     void Axis(const Json& step, Json& line) {
         std::string name = Text(step, "name");
-        const Json& v = step.value("value", Json());
+        const Json& v = step["value"];
         Input::Current().SetAxisOverride(
-            name, v.is_null() ? std::nullopt : std::optional<float>(float(Number(v, "value"))));
+            name, v.is_null() ? std::nullopt : std::optional<float>(v.get<float>()));
         line["name"] = name;
         line["value"] = v;
     }
 
     void Mouse(const Json& step, Json& line) {
         Input& in = Input::Current();
-        in.SetPointer({float(Number(step.value("x", Json(0)), "x")),
-                       float(Number(step.value("y", Json(0)), "y"))});
+        in.SetPointer({step.value("x", 0.0f), step.value("y", 0.0f)});
         std::string state = step.value("state", "move");
-        int button = step.value("button", 0);
-        if (state == "down" || state == "up")
-            in.SetMouseButton(button, state == "down");
-        else if (state != "move")
-            throw BadScenario("mouse state is down, up or move");
+        if (state != "move") in.SetMouseButton(step.value("button", 0), state == "down");
         line["x"] = step.value("x", 0.0);
         line["y"] = step.value("y", 0.0);
         line["state"] = state;
     }
 
     void Set(const Json& step, Json& line) {
-        if (!step.contains("value")) throw BadScenario("set needs a \"value\"");
         std::string path = Text(step, "path");
         query_.Set(path, step["value"]);
         line["path"] = path;
@@ -136,7 +135,6 @@ private:
     }
 
     Json Count(const Json& c) {
-        if (!c.is_object()) throw BadScenario("count is {\"name\": ...} or {\"tag\": ...}");
         int n = 0;
         bool byName = c.contains("name");
         std::string want = byName ? c["name"].get<std::string>() : c.value("tag", "");
@@ -170,11 +168,9 @@ private:
         else if (step.contains("near"))
             ok = NumbersNear(actual, step["near"], step.value("tolerance", 1e-3));
         else if (step.contains("less"))
-            ok = actual.is_number() && actual.get<double>() < Number(step["less"], "less");
-        else if (step.contains("greater"))
-            ok = actual.is_number() && actual.get<double>() > Number(step["greater"], "greater");
+            ok = actual.is_number() && actual.get<double>() < step["less"].get<double>();
         else
-            throw BadScenario("expect needs equals, near, less or greater");
+            ok = actual.is_number() && actual.get<double>() > step["greater"].get<double>();
         for (const char* k : {"equals", "near", "tolerance", "less", "greater"})
             if (step.contains(k)) line[k] = step[k];
         line["value"] = actual;
@@ -183,24 +179,30 @@ private:
     }
 
     void Snapshot(const Json& step, Json& line) {
-        if (!step.contains("paths") || !step["paths"].is_array())
-            throw BadScenario("snapshot needs \"paths\"");
         Json values = Json::object();
         for (const Json& p : step["paths"])
             values[p.get<std::string>()] = query_.Get(p.get<std::string>());
         line["values"] = values;
     }
 
+    // Runs frames now; one that would carry the scenario past its bounds is refused first.
     void Advance(const Json& step, Json& line) {
-        double dt = dt_;
+        const double seconds = step.contains("frames") ? step["frames"].get<double>() * dt_
+                                                       : step["seconds"].get<double>();
+        const double end = world_.time().realTime + seconds;
+        const std::int64_t count = std::int64_t(std::ceil(seconds / dt_ - 1e-9));
+        if (end > ScenarioFile::kMaxSeconds + 1e-9 || frames + count > ScenarioFile::kMaxFrames)
+            throw BadScenario("it would run the scenario past " +
+                              std::to_string(ScenarioFile::kMaxFrames) + " frames or " +
+                              Json(ScenarioFile::kMaxSeconds).dump() + " s of real time");
         if (step.contains("frames")) {
-            int frames = step["frames"].get<int>();
-            world_.Frames(frames, dt);
-            line["frames"] = frames;
+            const int n = step["frames"].get<int>();
+            world_.Frames(n, dt_);
+            frames += n;
+            line["frames"] = n;
         } else {
-            double seconds = Number(step.value("seconds", Json(0)), "seconds");
-            double end = world_.time().realTime + seconds - 1e-9;
-            while (world_.time().realTime < end) world_.Frame(dt);
+            for (const double stop = end - 1e-9; world_.time().realTime < stop; ++frames)
+                world_.Frame(dt_);
             line["seconds"] = seconds;
         }
     }
@@ -221,61 +223,70 @@ private:
 };
 
 struct Step {
-    const Json* desc;
-    double at = -1, atGame = -1;
+    const ScenarioStep* step;
     bool done = false;
 };
 
-std::vector<Step> ReadSteps(const Json& scenario) {
-    std::vector<Step> steps;
-    if (!scenario.contains("steps")) return steps;
-    if (!scenario["steps"].is_array()) throw BadScenario("\"steps\" must be a list");
-    for (const Json& s : scenario["steps"]) {
-        if (!s.is_object() || !s.contains("do")) throw BadScenario("every step needs \"do\"");
-        Step st{&s};
-        if (s.contains("atGame"))
-            st.atGame = Number(s["atGame"], "atGame");
-        else
-            st.at = s.contains("at") ? Number(s["at"], "at") : 0;
-        steps.push_back(st);
-    }
-    return steps;
+ScenarioFile::CustomKinds CustomKinds(const std::map<std::string, ScenarioRunner::Kind>& kinds) {
+    ScenarioFile::CustomKinds keys;
+    for (const auto& [name, kind] : kinds) keys[name] = kind.keys;
+    return keys;
 }
 
 /// The window size the scenario runs at, "screen": [width, height] in pixels (1280 x 720).
-void SizeScreen(const Json& scenario) {
-    if (!scenario.contains("screen")) return;
-    const Json& s = scenario["screen"];
-    if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() ||
-        s[0].get<int>() < 16 || s[1].get<int>() < 16)
-        throw BadScenario("\"screen\" is [width, height], whole pixels, 16 and up");
-    Screen::SetSize(s[0].get<int>(), s[1].get<int>());
+void SizeScreen(const ScenarioFile& file) {
+    if (file.screen) Screen::SetSize(file.screen->first, file.screen->second);
 }
 
-void CheckKeys(const Json& scenario) {
-    if (!scenario.is_object()) throw BadScenario("a scenario is a JSON object");
-    for (auto it = scenario.begin(); it != scenario.end(); ++it)
-        if (it.key() != "scene" && it.key() != "seed" && it.key() != "dt" && it.key() != "steps" &&
-            it.key() != "until" && it.key() != "screen")
-            throw BadScenario("unknown key \"" + it.key() + "\"");
-    if (!scenario.contains("scene") || !scenario["scene"].is_string())
-        throw BadScenario("a scenario needs a \"scene\"");
+// Runs the frames up to `until`, the steps as they fall due, and reports the outcome.
+int Play(const ScenarioFile& file, std::ostream& out, const ScenarioRunner::WorldSetup& setup,
+         const std::map<std::string, ScenarioRunner::StepHandler>& handlers) {
+    World world;
+    if (setup) setup(world);
+    SizeScreen(file);
+    Random::InitState(file.seed);
+    SceneManager::LoadSceneNow(file.scene);
+    class Run run(world, out, handlers, file.dt);
+    std::vector<Step> steps;
+    for (const ScenarioStep& s : file.steps) steps.push_back({&s});
+    auto runDue = [&] {
+        for (Step& s : steps) {
+            if (s.done) continue;
+            bool due = s.step->atGame >= 0 ? world.time().gameTime + 1e-9 >= s.step->atGame
+                                           : world.time().realTime + 1e-9 >= s.step->at;
+            if (!due) continue;
+            s.done = true;
+            run.Execute(*s.step);
+        }
+    };
+    runDue();
+    for (; world.time().realTime + 1e-9 < file.until; ++run.frames) {
+        world.Frame(file.dt);
+        runDue();
+    }
+    for (const Step& s : steps)
+        if (!s.done && s.step->kind == "expect") {
+            run.Print({{"do", "expect"},
+                       {"path", s.step->desc->value("path", "")},
+                       {"ok", false},
+                       {"error", "never ran"}});
+            ++run.failures;
+        }
+    int status = run.failures ? 1 : 0;
+    out << Line({{"done", true}, {"passed", run.passes}, {"failed", run.failures}, {"status", status}})
+        << '\n';
+    return status;
 }
 
 }  // namespace
 
 int ScenarioRunner::RunFile(const std::filesystem::path& file, std::ostream& out,
                             const WorldSetup& setup) {
-    std::ifstream in(file);
-    if (!in) {
-        out << Json{{"error", file.string() + ": cannot be opened"}, {"status", 2}}.dump() << '\n';
-        return 2;
-    }
     Json scenario;
     try {
-        scenario = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        out << Json{{"error", file.string() + ": " + e.what()}, {"status", 2}}.dump() << '\n';
+        scenario = ReadJsonFile(file);  // a folder, a pipe, bad JSON: a message, never a wait
+    } catch (const ContentError& e) {
+        out << Line({{"error", e.what()}, {"status", 2}}) << '\n';
         return 2;
     }
     return Run(scenario, file.string(), out, setup);
@@ -283,71 +294,34 @@ int ScenarioRunner::RunFile(const std::filesystem::path& file, std::ostream& out
 
 int ScenarioRunner::Run(const Json& scenario, const std::string& name, std::ostream& out,
                         const WorldSetup& setup) {
-    auto fail = [&](const std::string& why, int status) {
-        out << Json{{"error", name + ": " + why}, {"status", status}}.dump() << '\n';
-        return status;
+    auto fail = [&](const std::string& why) {
+        out << Line({{"error", name + ": " + why}, {"status", 2}}) << '\n';
+        return 2;
     };
     try {
-        CheckKeys(scenario);
-        std::vector<Step> steps = ReadSteps(scenario);
-        double dt = scenario.contains("dt") ? Number(scenario["dt"], "dt") : 1.0 / 300.0;
-        double until = scenario.contains("until") ? Number(scenario["until"], "until") : 0;
-        if (dt <= 0) throw BadScenario("dt must be above 0");
-        World world;
-        if (setup) setup(world);
-        SizeScreen(scenario);
-        Random::InitState(scenario.value("seed", 1));
-        SceneManager::LoadSceneNow(scenario["scene"].get<std::string>());
-        class Run run(world, out, Handlers(), dt);
-        auto runDue = [&] {
-            for (Step& s : steps) {
-                if (s.done) continue;
-                bool due = s.atGame >= 0 ? world.time().gameTime + 1e-9 >= s.atGame
-                                         : world.time().realTime + 1e-9 >= s.at;
-                if (!due) continue;
-                s.done = true;
-                run.Execute(*s.desc);
-            }
-        };
-        runDue();
-        while (world.time().realTime + 1e-9 < until) {
-            world.Frame(dt);
-            runDue();
-        }
-        for (const Step& s : steps)
-            if (!s.done && s.desc->value("do", "") == "expect") {
-                run.Print({{"do", "expect"},
-                           {"path", s.desc->value("path", "")},
-                           {"ok", false},
-                           {"error", "never ran"}});
-                ++run.failures;
-            }
-        int status = run.failures ? 1 : 0;
-        out << Json{{"done", true},
-                    {"passed", run.passes},
-                    {"failed", run.failures},
-                    {"status", status}}
-                   .dump()
-            << '\n';
-        return status;
-    } catch (const BadScenario& e) {
-        return fail(e.what(), 2);
+        const ScenarioFile file = ScenarioFile::Read(scenario, CustomKinds(Kinds()));
+        std::map<std::string, StepHandler> handlers;
+        for (const auto& [kind, k] : Kinds()) handlers[kind] = k.handler;
+        return Play(file, out, setup, handlers);
+    } catch (const ScenarioError& e) {
+        return fail(e.what());
     } catch (const PathError& e) {
-        return fail(e.what(), 2);
+        return fail(e.what());
     } catch (const ContentError& e) {
-        return fail(e.what(), 2);
+        return fail(e.what());
     } catch (const std::exception& e) {
-        return fail(std::string("stopped: ") + e.what(), 2);
+        return fail(std::string("stopped: ") + e.what());
     }
 }
 
-std::map<std::string, ScenarioRunner::StepHandler>& ScenarioRunner::Handlers() {
-    static std::map<std::string, StepHandler> handlers;
-    return handlers;
+std::map<std::string, ScenarioRunner::Kind>& ScenarioRunner::Kinds() {
+    static std::map<std::string, Kind> kinds;
+    return kinds;
 }
 
-void ScenarioRunner::RegisterStep(const std::string& kind, StepHandler handler) {
-    Handlers()[kind] = std::move(handler);
+void ScenarioRunner::RegisterStep(const std::string& kind, std::vector<std::string> keys,
+                                  StepHandler handler) {
+    Kinds()[kind] = {std::move(keys), std::move(handler)};
 }
 
 }  // namespace arena

@@ -12,8 +12,9 @@
 // state down/up/move), click (path), call (path to Type.Op, args), set (path, value), expect
 // (path or count {name|tag}; equals, near with tolerance, less, greater), snapshot (paths),
 // advance (seconds or frames: run them now). "screen": [width, height] sets the window size in
-// pixels the widgets lay out for (1280 x 720 unless given). Exit status: 0 all expectations held, 1 an
-// expectation failed or never ran before `until`, 2 the file or a path is wrong.
+// pixels the widgets lay out for (1280 x 720 unless given). Exit status: 0 all expectations
+// held, 1 an expectation failed or never ran before `until`, 2 the file, a step or a path is
+// wrong (ScenarioFile checks the file and the bounds on a scenario's length before it runs).
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace arena {
 
@@ -36,7 +38,10 @@ public:
     /// text, empty when the step worked.
     using StepHandler = std::function<std::string(World&, const nlohmann::json& step)>;
 
-    static void RegisterStep(const std::string& kind, StepHandler handler);
+    /// Adds a step kind that takes `keys` (besides do, at and atGame); a step of that kind with
+    /// any other key is refused before the scenario runs.
+    static void RegisterStep(const std::string& kind, std::vector<std::string> keys,
+                             StepHandler handler);
 
     /// Runs a scenario file and returns its exit status; lines go to `out`.
     static int RunFile(const std::filesystem::path& file, std::ostream& out,
@@ -45,8 +50,14 @@ public:
     static int Run(const nlohmann::json& scenario, const std::string& name, std::ostream& out,
                    const WorldSetup& setup);
 
+    /// A registered step kind: the keys it takes and what carries it out.
+    struct Kind {
+        std::vector<std::string> keys;
+        StepHandler handler;
+    };
+
 private:
-    static std::map<std::string, StepHandler>& Handlers();
+    static std::map<std::string, Kind>& Kinds();
 };
 
 }  // namespace arena

@@ -12,15 +12,6 @@ const ItemData& Empty() {
     return empty;
 }
 
-/// Catalogue files hold only values: a reference inside one is an error.
-class ValuesOnly final : public ReadContext {
-public:
-    void Reference(const std::string& text, const RefExpect&, std::function<void(Object*)>) override {
-        throw FieldError("a catalogue file holds no object references (\"" + text + "\")");
-    }
-    int LayerIndex(const std::string&) const override { return -1; }
-};
-
 }  // namespace
 
 void Item::Awake() {
@@ -33,7 +24,7 @@ std::vector<ItemData> Item::ReadCatalogueFile(const std::string& name) {
     std::vector<ItemData> items;
     try {
         if (!doc.is_object() || !doc.contains("items")) throw FieldError("expected { \"items\": [...] }");
-        ValuesOnly ctx;
+        ValuesOnlyContext ctx("a catalogue file");
         FieldTraits<std::vector<ItemData>>::Read(items, doc["items"], ctx);
     } catch (const FieldError& e) {
         throw ContentError(file.string() + ": items" + e.what());

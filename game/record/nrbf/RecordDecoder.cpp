@@ -59,17 +59,54 @@ RecordDictionary RecordDecoder::Dictionary(const Value& value, std::string_view 
         Fail(dict ? *dict : owner,
              fmt::format("member '{}' is not a Dictionary<string, int>", member));
     const Members m = MembersOf(*dict);
+    OnlyDictionaryMembers(*dict, member);
     const std::int32_t version = Int32(Required(m, "Version", *dict), "Version", *dict);
     const std::int32_t hashSize = Int32(Required(m, "HashSize", *dict), "HashSize", *dict);
     if (hashSize < 0) Fail(*dict, fmt::format("negative HashSize {}", hashSize));
     Comparer(Required(m, "Comparer", *dict), *dict);
-    auto pairs = m.contains("KeyValuePairs") ? Pairs(m.at("KeyValuePairs"), *dict)
-                                             : std::vector<RecordDictionary::Pair>{};
+    auto pairs = PairsAddingUp(m, hashSize, *dict, member);
     try {
         return RecordDictionary::FromSerialized(version, hashSize, std::move(pairs));
     } catch (const std::invalid_argument& e) {
         Fail(*dict, fmt::format("{} in '{}'", e.what(), member));
     }
+}
+
+// A dictionary is its four members and nothing else: a damaged member name (one flipped byte
+// in "KeyValuePairs") must not read as a dictionary that never had entries.
+void RecordDecoder::OnlyDictionaryMembers(const Object& dictionary, std::string_view member) const {
+    for (const std::string& name : LayoutOf(dictionary).members)
+        if (name != "Version" && name != "Comparer" && name != "HashSize" && name != "KeyValuePairs")
+            Fail(dictionary, fmt::format("'{}' has a member '{}' no dictionary has", member,
+                                         Shown(name)));
+}
+
+// The pairs, checked against HashSize the way a dictionary writes and reads them: once it has
+// buckets (HashSize above 0) the pairs are written, an empty list included, and reading
+// without them fails; without buckets there are no entries; and the buckets hold at least as
+// many slots as there are entries.
+std::vector<RecordDictionary::Pair> RecordDecoder::PairsAddingUp(const Members& members,
+                                                                 std::int32_t hashSize,
+                                                                 const Object& dictionary,
+                                                                 std::string_view member) const {
+    const auto it = members.find("KeyValuePairs");
+    if (hashSize == 0) {
+        if (it != members.end() && it->second->kind != Value::Kind::Null &&
+            !Pairs(it->second, dictionary).empty())
+            Fail(dictionary, fmt::format("'{}' has entries but a HashSize of 0", member));
+        return {};
+    }
+    if (it == members.end())
+        Fail(dictionary, fmt::format("'{}' has a HashSize of {} but no KeyValuePairs", member,
+                                     hashSize));
+    if (it->second->kind == Value::Kind::Null)
+        Fail(dictionary, fmt::format("'{}' has a HashSize of {} but null KeyValuePairs", member,
+                                     hashSize));
+    auto pairs = Pairs(it->second, dictionary);
+    if (pairs.size() > std::size_t(hashSize))
+        Fail(dictionary, fmt::format("'{}' holds {} entries in a HashSize of {}", member,
+                                     pairs.size(), hashSize));
+    return pairs;
 }
 
 void RecordDecoder::Comparer(const Value& value, const Object& dictionary) const {
@@ -83,7 +120,6 @@ void RecordDecoder::Comparer(const Value& value, const Object& dictionary) const
 
 std::vector<RecordDictionary::Pair> RecordDecoder::Pairs(const Value* value,
                                                          const Object& dictionary) const {
-    if (value->kind == Value::Kind::Null) return {};
     const Object* array = Referenced(*value);
     if (!array || array->kind != Object::Kind::Array)
         Fail(array ? *array : dictionary, "KeyValuePairs is not an array");

@@ -26,6 +26,11 @@ private:
     PlayerData Record() const;
     RecordDictionary Dictionary(const Value& value, std::string_view member,
                                 const Object& owner) const;
+    void OnlyDictionaryMembers(const Object& dictionary, std::string_view member) const;
+    std::vector<RecordDictionary::Pair> PairsAddingUp(const Members& members,
+                                                      std::int32_t hashSize,
+                                                      const Object& dictionary,
+                                                      std::string_view member) const;
     void Comparer(const Value& value, const Object& dictionary) const;
     std::vector<RecordDictionary::Pair> Pairs(const Value* value, const Object& dictionary) const;
     void CheckPairArray(const Object& array) const;

@@ -185,5 +185,18 @@ TEST_F(Scenarios, MissingSceneIsABadFile) {
     EXPECT_EQ(Run(R"({ "scene": "Run", "untill": 0.1 })"), 2);
 }
 
+// Each advance is within its bounds, but the second would carry the run past an hour of real
+// time: it is refused when it comes, after the first has run.
+TEST_F(Scenarios, AnAdvancePastTheScenariosLengthIsRefusedWhenItComes) {
+    std::string out;
+    EXPECT_EQ(Run(R"({ "scene": "Run", "dt": 1, "steps": [
+        { "do": "advance", "seconds": 3000 }, { "do": "advance", "seconds": 3000 } ] })",
+                  &out),
+              2);
+    EXPECT_NE(out.find(R"("seconds":3000.0)"), std::string::npos) << out;
+    EXPECT_NE(out.find("steps[1] (advance): it would run the scenario past"), std::string::npos)
+        << out;
+}
+
 }  // namespace
 }  // namespace arena::test

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
@@ -107,6 +110,35 @@ TEST_F(LocalLoadSaveTest, AFileThatCannotBeReadIsKeptAsideToo) {
     EXPECT_TRUE(std::filesystem::is_directory(Folder() / "playerData.bin.damaged-20261223-001500"));
 }
 
+// Opening a named pipe for reading waits for a writer: the store must not, it moves the pipe
+// aside like any file it cannot read and starts a new record.
+TEST_F(LocalLoadSaveTest, ANamedPipeInItsPlaceIsKeptAsideWithoutWaiting) {
+    std::filesystem::create_directories(Folder());
+    ASSERT_EQ(::mkfifo((Folder() / "playerData.bin").c_str(), 0600), 0);
+    LocalLoadSave store = Store();
+    EXPECT_FALSE(store.Load());
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("not a regular file (a named pipe)"), std::string::npos) << lines_[0];
+    EXPECT_TRUE(store.Save(PlayerData()));
+    EXPECT_EQ(Store().Load(), PlayerData());
+}
+
+// One flipped byte in the member name KeyValuePairs once read as "no entries": everything
+// bought was gone and the next save made it final. Now it is a damaged file, kept aside.
+TEST_F(LocalLoadSaveTest, ADictionaryWhoseMembersDoNotAddUpIsKeptAsideNotEmptied) {
+    PlayerData owned;
+    owned.purchaseRecord.Set("手槍", 1);
+    std::vector<std::uint8_t> bytes = RecordCodec::Encode(owned);
+    const std::string name = "KeyValuePairs";
+    auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+    ASSERT_NE(at, bytes.end());
+    at[4] = 'X';
+    WriteFile(bytes);
+    LocalLoadSave store = Store();
+    EXPECT_FALSE(store.Load());
+    EXPECT_EQ(*AtomicFile::Read(store.KeptAside(), 1 << 20), bytes) << "what the player owns is kept";
+}
+
 TEST_F(LocalLoadSaveTest, AnUnreadableFileThatCannotBeMovedIsNeverSavedOver) {
     // A name so long that no ".damaged-..." name fits beside it: keeping it aside fails.
     const std::string name(240, 'p');
@@ -136,13 +168,15 @@ TEST_F(LocalLoadSaveTest, LeftoversOfAKilledWriterAreRemovedOnLoad) {
 }
 
 // Kills a child at random moments while it saves two records in turn: the file must always
-// read back as one of them, whole.
+// read back as one of them, whole. 200 kills in CI; ARENA_SAVE_KILLS=20000 runs a long one.
 TEST_F(LocalLoadSaveTest, KillingTheWriterAtAnyMomentLeavesAWholeRecord) {
     const PlayerData a = test::LargeRecord(200), b = test::EntriesRecord();
     LocalLoadSave store = Store();
     ASSERT_TRUE(store.Save(a));
+    const char* kills = std::getenv("ARENA_SAVE_KILLS");
+    const int attempts = kills ? std::max(1, std::atoi(kills)) : 200;
     std::mt19937 random(20261223);
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();

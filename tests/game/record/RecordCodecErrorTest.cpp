@@ -199,6 +199,51 @@ std::vector<Damage> DamagedInputs() {
                  .Int32(-1);
          }),
          "negative HashSize -1"},
+        // A dictionary whose members do not add up is damaged, never an empty one.
+        {"entries counted but no pairs", WithPurchaseRecord([](NrbfBuilder& b) {
+             b.TypedClass(5, RecordStream::Dictionary(), RecordStream::DictionaryMembers(false), 0)
+                 .Int32(1)
+                 .Ref(7)
+                 .Int32(3);
+         }),
+         "'purchaseRecord' has a HashSize of 3 but no KeyValuePairs"},
+        {"entries without buckets", WithPurchaseRecord([](NrbfBuilder& b) {
+             b.TypedClass(5, RecordStream::Dictionary(), RecordStream::DictionaryMembers(true), 0)
+                 .Int32(1)
+                 .Ref(7)
+                 .Int32(0)
+                 .Ref(8);
+             b.SystemClassArray(8, 1, RecordStream::Pair());
+             Pair(b, -100, 20, "手槍");
+         }),
+         "'purchaseRecord' has entries but a HashSize of 0"},
+        {"null pairs with buckets", WithPurchaseRecord([](NrbfBuilder& b) {
+             b.TypedClass(5, RecordStream::Dictionary(), RecordStream::DictionaryMembers(true), 0)
+                 .Int32(1)
+                 .Ref(7)
+                 .Int32(3)
+                 .Null();
+         }),
+         "'purchaseRecord' has a HashSize of 3 but null KeyValuePairs"},
+        {"more entries than buckets", WithPurchaseRecord([](NrbfBuilder& b) {
+             b.TypedClass(5, RecordStream::Dictionary(), RecordStream::DictionaryMembers(true), 0)
+                 .Int32(2)
+                 .Ref(7)
+                 .Int32(1)
+                 .Ref(8);
+             b.SystemClassArray(8, 2, RecordStream::Pair());
+             Pair(b, -100, 20, "手槍");
+             Pair(b, -101, 21, "雷射槍");
+         }),
+         "'purchaseRecord' holds 2 entries in a HashSize of 1"},
+        {"a byte of KeyValuePairs flipped", WithPurchaseRecord([](NrbfBuilder& b) {
+             auto members = RecordStream::DictionaryMembers(true);
+             members.back().name = "KeyXaluePairs";
+             b.TypedClass(5, RecordStream::Dictionary(), members, 0).Int32(1).Ref(7).Int32(3).Ref(8);
+             b.SystemClassArray(8, 1, RecordStream::Pair());
+             Pair(b, -100, 20, "手槍");
+         }),
+         "'purchaseRecord' has a member 'KeyXaluePairs' no dictionary has"},
         {"foreign comparer", WithPurchaseRecord([](NrbfBuilder& b) {
              b.TypedClass(5, RecordStream::Dictionary(), RecordStream::DictionaryMembers(false), 0)
                  .Int32(0)

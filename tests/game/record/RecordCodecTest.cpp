@@ -122,13 +122,15 @@ TEST(RecordCodec, ReadsEveryLegalLayoutOfTheSameRecord) {
 }
 
 TEST(RecordCodec, EmptyDictionariesReadInEveryForm) {
-    // HashSize with an empty pair array (as a Mono runtime writes), and HashSize with none.
+    // Buckets with an empty pair array (every entry removed, or as a Mono runtime writes), and
+    // a dictionary never used: no buckets, no pairs. (Buckets without a pair array at all do
+    // not read back in .NET either; RecordCodecErrors refuses them.)
     NrbfBuilder b = RecordStream::Head();
     RecordStream::DefaultValues(b);
     b.TypedClass(5, RecordStream::Dictionary(), RecordStream::DictionaryMembers(true), 0);
     b.Int32(9).Ref(7).Int32(11).Ref(8);
     b.UntypedClass(6, RecordStream::Dictionary(), {"Version", "Comparer", "HashSize"}, 0);
-    b.Int32Typed(0).Ref(7).Int32Typed(3);
+    b.Int32Typed(0).Ref(7).Int32Typed(0);
     b.TypedClass(7, RecordStream::Comparer(), {}, 0);
     b.SystemClassArray(8, 0, RecordStream::Pair());
     const PlayerData read = RecordCodec::Decode(b.End().Take());
@@ -136,7 +138,7 @@ TEST(RecordCodec, EmptyDictionariesReadInEveryForm) {
     EXPECT_EQ(read.purchaseRecord.HashSize(), 11);
     EXPECT_EQ(read.purchaseRecord.Version(), 9);
     EXPECT_EQ(read.projectileRecord.Count(), 0u);
-    EXPECT_EQ(read.projectileRecord.HashSize(), 3);
+    EXPECT_EQ(read.projectileRecord.HashSize(), 0);
 }
 
 TEST(RecordCodec, NullDictionaryReadsAsEmpty) {
