@@ -1,11 +1,16 @@
-// The random weapon pickup: it gives an owned weapon with projectile stock (never the starting
+// The random weapon pickup, the weapon-swap screen and the recall control. The pickup: it gives an owned weapon with projectile stock (never the starting
 // handgun, uniformly among the rest) and spends one projectile of it, after the swap; with nothing
 // to draw the player keeps the weapon; names the catalogue does not hold are never drawn or
-// recorded; only the level's player takes it, and an untouched one is gone after 30 s.
+// recorded; only the level's player takes it, and an untouched one is gone after 30 s. The screen
+// offers the handgun and two owned weapons (different while two are owned), uses up one owned
+// copy of a chosen weapon (the handgun is free) and gives back the time scale; the recall returns
+// to the equipped weapon for nothing.
 
 #include "app/setup/Setup.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/pickups/DropWeaponChange.h"
 #include "game/pickups/GetRandomWeapon.h"
+#include "game/pickups/RecallOriginalWeapon.h"
 #include "game/pickups/WeaponDraw.h"
 #include "game/weapons/CharacterWeapon.h"
 #include "support/RunTestContext.h"
@@ -116,6 +121,104 @@ TEST_F(WeaponPickup, OnlyThePlayerTakesItAndUntouchedItGoesAfterThirtySeconds) {
     EXPECT_TRUE(untouched);
     RunFor(0.2);
     EXPECT_FALSE(untouched);
+}
+
+
+/// The weapon-swap screen over the same level: three slots with their texts and pictures.
+class SwapScreen : public WeaponPickup {
+protected:
+    GameObject* panel = nullptr;
+    game::DropWeaponChange* screen = nullptr;
+
+    void SetUp() override {
+        WeaponPickup::SetUp();
+        panel = Make("WeaponSwap");
+        screen = panel->AddComponent<game::DropWeaponChange>();
+        screen->WeaponName = Make("Name1", &panel->transform())->AddComponent<Text>();
+        screen->WeaponName2 = Make("Name2", &panel->transform())->AddComponent<Text>();
+        screen->WeaponName3 = Make("Name3", &panel->transform())->AddComponent<Text>();
+        panel->SetActive(false);
+        hud->WeaponBuffInterface = panel;
+    }
+    game::RecordDictionary& Owned() { return stats->GetPlayerData().GetPurchaseRecord(); }
+    void Own(std::initializer_list<std::pair<const char*, int>> counts) {
+        for (auto [name, n] : counts) Owned().Set(name, n);
+    }
+    using Offer = std::pair<std::string, std::string>;
+    Offer Offers() const {
+        return {screen->WeaponName2->text, screen->WeaponName3->text};
+    }
+};
+
+TEST_F(SwapScreen, OneOtherWeaponFillsBothSlotsUntilItsLastCopyIsUsed) {
+    Own({{"手槍", 1}, {"衝鋒槍", 1}});
+    screen->Open();
+    Step();  // the screen starts and fills its slots
+    EXPECT_EQ(screen->WeaponName->text, "手槍");
+    EXPECT_EQ(Offers(), Offer("衝鋒槍", "衝鋒槍"));
+    EXPECT_EQ(screen->WeaponNumber, 2);
+    screen->ChangeWeaponBtn2();
+    Step();
+    EXPECT_EQ(Held(), "衝鋒槍");
+    EXPECT_EQ(Owned().TryGetValue("衝鋒槍"), 0);
+    EXPECT_EQ(Offers(), Offer("手槍", "手槍"));
+    screen->ChangeWeaponBtn3();  // the starting weapon: free
+    Step();
+    EXPECT_EQ(Owned().TryGetValue("手槍"), 1);
+}
+
+TEST_F(SwapScreen, TwoOthersAreNeverOfferedTwice) {
+    Own({{"手槍", 1}, {"雙管槍", 1}, {"衝鋒槍", 1}});
+    Step();
+    for (int i = 0; i < 50; ++i) {
+        screen->InitializationUI();
+        EXPECT_NE(Offers().first, Offers().second);
+    }
+}
+
+TEST_F(SwapScreen, TheStartingSlotIsFreeAndAChoiceGivesBackTheTimeScale) {
+    Own({{"手槍", 1}, {"衝鋒槍", 3}});
+    screen->Open();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(Time::TimeScale(), 0);
+    Step();
+    screen->ChangeWeaponBtn1();
+    Step();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(Time::TimeScale(), 1) << "the game runs again, as before the screen opened";
+    EXPECT_EQ(Owned().TryGetValue("手槍"), 1);
+    EXPECT_EQ(Owned().TryGetValue("衝鋒槍"), 3);
+}
+
+TEST_F(SwapScreen, ASlotWithoutCopiesLeftIgnoresTheChoice) {
+    Own({{"手槍", 1}, {"衝鋒槍", 1}});
+    screen->Open();
+    Step();
+    Owned().Set("衝鋒槍", 0);  // used up elsewhere while the screen showed it
+    screen->ChangeWeaponBtn3();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(Time::TimeScale(), 0);
+}
+
+TEST_F(SwapScreen, WithAnEmptyRecordTheHandgunIsOffered) {
+    screen->Open();
+    Step();
+    EXPECT_EQ(Offers(), Offer("手槍", "手槍"));
+    EXPECT_EQ(screen->WeaponNumber, 0);
+}
+
+TEST_F(SwapScreen, RecallPutsTheEquippedWeaponBackForNothing) {
+    Own({{"手槍", 1}, {"雙管槍", 2}});
+    stats->GetPlayerData().EquipmentId("雙管槍");
+    auto* recall = Make("Recall")->AddComponent<game::RecallOriginalWeapon>();
+    recall->RecallWeapon();
+    Step();
+    EXPECT_EQ(Held(), "雙管槍");
+    EXPECT_EQ(Owned().TryGetValue("雙管槍"), 2);
+    stats->GetPlayerData().EquipmentId("ie00");  // the record's "nothing equipped"
+    recall->RecallWeapon();
+    Step();
+    EXPECT_EQ(Held(), "雙管槍") << "no catalogue weapon: the hand stays as it is";
 }
 
 }  // namespace
