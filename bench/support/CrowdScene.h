@@ -1,6 +1,7 @@
 #pragma once
 // The crowd scene shared by the navigation benchmark and its raw-Detour twin: a 40 × 40 floor
-// with six walls, 60 agents chasing one target that circles the middle, a frame every 1/300 s.
+// with six walls, agents (60 unless the benchmark asks for another count, up to 200) chasing one
+// target that circles the middle, a frame every 1/300 s.
 
 #include "engine/core/Math.h"
 
@@ -17,8 +18,9 @@ inline Vector3 WallCentre(int i) {
 inline Vector3 WallSize() {
     return {6, 2, 1};
 }
+/// Twenty to a row, 1.9 apart, rows 3.5 apart between the walls' lines.
 inline Vector3 AgentStart(int i) {
-    return {-18 + (i % 10) * 4.0f, 0, -18 + (i / 10) * 7.0f};
+    return {-18 + (i % 20) * 1.9f, 0, -17.5f + (i / 20) * 3.5f};
 }
 inline Vector3 Target(double t) {
     return {8 * float(std::cos(t)), 0, 8 * float(std::sin(t))};

@@ -7,6 +7,10 @@ namespace {
 
 constexpr const char* kEmission = "_EMISSION";
 constexpr const char* kEmissionColor = "_EmissionColor";
+constexpr const char* kMainColor = "_Color";
+/// The pale blue coat of ice a frozen figure wears over all its parts: an emission alone only
+/// adds to a part's own colour, which turns a warm figure white rather than icy.
+constexpr Color kIceCoat{0.6f, 0.84f, 1, 1};
 
 }  // namespace
 
@@ -30,15 +34,17 @@ void Glow(ModelMaterialHandler* model, Color color) {
     if (!model) return;
     model->SetEnable(kEmission, true);
     model->SetColor(kEmissionColor, color);
+    model->SetColor(kMainColor, kIceCoat);
 }
 
 void Unglow(ModelMaterialHandler* model) {
     if (!model) return;
     // The glow set no colour of the model's own, so there is none to put back: clearing the
-    // emission colour and the keyword leaves every part as it was (parts that glow by
+    // coat, the emission colour and the keyword leaves every part as it was (parts that glow by
     // themselves, such as eyes, keep their glow).
     model->ResetKeyword(kEmission);
     model->ClearColor(kEmissionColor);
+    model->ClearColor(kMainColor);
 }
 
 }  // namespace arena::game

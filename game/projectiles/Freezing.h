@@ -21,9 +21,10 @@ CharacterConditions AfterFreeze(CharacterConditions before);
 /// Ends a freeze: `before` back, while the figure is still Frozen.
 void Thaw(Character& figure, CharacterConditions before);
 
-/// The icy look of a frozen figure: its model's emission on, in `color` (no model: nothing).
+/// The icy look of a frozen figure: a pale blue coat over every part and its model's emission
+/// on, in `color` (no model: nothing).
 void Glow(ModelMaterialHandler* model, Color color);
-/// Takes the icy look off again: each part's own emission and colours back.
+/// Takes the icy look off again: each part's own colour and emission back.
 void Unglow(ModelMaterialHandler* model);
 
 }  // namespace arena::game

@@ -1,7 +1,9 @@
 // A frame of 60 chasing agents through the engine (NavMeshAgent components in a World), and its
 // raw twin driving DetourCrowd directly on the same mesh with the same retargeting.
 
+#include "app/setup/Setup.h"
 #include "bench/support/CrowdScene.h"
+#include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -45,7 +47,8 @@ void BM_CrowdFrame_Engine(benchmark::State& state) {
     BuildLevel(world);
     Navigation& nav = Navigation::Of(world);
     nav.BuildFromScene();
-    for (int i = 0; i < kAgents; ++i) {
+    const int agents = int(state.range(0));
+    for (int i = 0; i < agents; ++i) {
         GameObject* g = world.CreateGameObject("Agent");
         g->transform().SetPosition(AgentStart(i));
         g->AddComponent<NavMeshAgent>()->speed = 5;
@@ -54,7 +57,13 @@ void BM_CrowdFrame_Engine(benchmark::State& state) {
     world.Frames(30, kFrame);
     for (auto _ : state) world.Frame(kFrame);
 }
-BENCHMARK(BM_CrowdFrame_Engine)->Unit(benchmark::kMillisecond)->Iterations(3000);
+BENCHMARK(BM_CrowdFrame_Engine)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3000)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(kAgents)
+    ->Arg(200);
 
 void BM_CrowdFrame_RawDetour(benchmark::State& state) {
     // The mesh comes from the same builder: only the per-frame crowd work is compared.
@@ -68,8 +77,9 @@ void BM_CrowdFrame_RawDetour(benchmark::State& state) {
     query->init(&data->mesh(), 2048);
     const dtQueryFilter* filter = crowd->getFilter(0);
     std::vector<int> agents;
-    std::vector<Vector3> requested(kAgents, Vector3(1e9f));
-    for (int i = 0; i < kAgents; ++i) {
+    const int count = int(state.range(0));
+    std::vector<Vector3> requested(std::size_t(count), Vector3(1e9f));
+    for (int i = 0; i < count; ++i) {
         dtCrowdAgentParams p{};
         p.radius = 0.5f;
         p.height = 2;
@@ -87,7 +97,7 @@ void BM_CrowdFrame_RawDetour(benchmark::State& state) {
     auto frame = [&] {
         t += kFrame;
         Vector3 target = Target(t);
-        for (int i = 0; i < kAgents; ++i) {
+        for (int i = 0; i < count; ++i) {
             dtCrowdAgent* ag = crowd->getEditableAgent(agents[i]);
             if (ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
                 glm::length(target - requested[i]) < 1) {
@@ -109,7 +119,33 @@ void BM_CrowdFrame_RawDetour(benchmark::State& state) {
     dtFreeNavMeshQuery(query);
     dtFreeCrowd(crowd);
 }
-BENCHMARK(BM_CrowdFrame_RawDetour)->Unit(benchmark::kMillisecond)->Iterations(3000);
+BENCHMARK(BM_CrowdFrame_RawDetour)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3000)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(kAgents)
+    ->Arg(200);
+
+/// The navigation mesh of the shipped level, built from its colliders as a load does.
+void BM_NavMeshBuild_Level(benchmark::State& state) {
+    World world;
+    app::RegisterTypes();
+    app::SetupWorld(world);
+    SceneManager::LoadSceneNow("LevelScene_Phone");
+    Navigation& nav = Navigation::Of(world);
+    for (auto _ : state) benchmark::DoNotOptimize(nav.BuildFromScene());
+}
+BENCHMARK(BM_NavMeshBuild_Level)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+/// The same builder on the crowd scene's floor and walls.
+void BM_NavMeshBuild_CrowdScene(benchmark::State& state) {
+    World world;
+    BuildLevel(world);
+    Navigation& nav = Navigation::Of(world);
+    for (auto _ : state) benchmark::DoNotOptimize(nav.BuildFromScene());
+}
+BENCHMARK(BM_NavMeshBuild_CrowdScene)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
 }  // namespace arena::bench

@@ -138,6 +138,8 @@ TEST_F(Freezing, AFrozenFigureGlowsIcyUntilItThaws) {
     UntilHit(shot);
     EXPECT_TRUE(model.parts[1]->sharedMaterial()->IsKeywordEnabled("_EMISSION"));
     EXPECT_EQ(model.parts[1]->ResolvedColor("_EmissionColor"), (Color{0.2f, 0.5f, 1, 1}));
+    EXPECT_EQ(model.ColourOf(0), model.ColourOf(1)) << "one coat of ice over every part";
+    EXPECT_GT(model.ColourOf(1).b, model.ColourOf(1).r) << "the coat is blue";
     RunFor(1.05);
     EXPECT_FALSE(model.parts[1]->sharedMaterial()->IsKeywordEnabled("_EMISSION"));
     EXPECT_EQ(model.ColourOf(1), (Color{0.9f, 0.8f, 0.7f, 1}));
