@@ -26,7 +26,10 @@ void BouncingProjectile::Movement() {
     const Vector3 from = transform().position();
     const int samples = std::max(1, int(std::ceil(math::Magnitude(_movement) / Radius())));
     std::vector<Ref<Collider>> now;
-    bool flying = MeetAt(from, now);
+    // Where the last frame's whole path ended it has looked already; anywhere else (the first
+    // frame, a path cut short, a shot moved by someone else) it looks before it flies.
+    const bool seenHere = metAll_ && from == lastSample_;
+    bool flying = seenHere || MeetAt(from, now);
     for (int k = 1; k <= samples && flying; ++k) {
         transform().SetPosition(from + _movement * (float(k) / float(samples)));
         flying = MeetAt(transform().position(), now);
@@ -36,6 +39,8 @@ void BouncingProjectile::Movement() {
         for (const Ref<Collider>& c : inside_)
             if (c && std::find(now.begin(), now.end(), c) == now.end()) now.push_back(c);
     inside_ = std::move(now);
+    metAll_ = flying;
+    lastSample_ = transform().position();
 }
 
 bool BouncingProjectile::MeetAt(const Vector3& at, std::vector<Ref<Collider>>& now) {

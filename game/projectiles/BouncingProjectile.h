@@ -72,6 +72,9 @@ private:
 
     std::vector<Ref<Collider>> inside_;
     bool probePlaced_ = false;
+    /// The last frame's path ran to its end, its last sample at lastSample_.
+    bool metAll_ = false;
+    Vector3 lastSample_{0};
 };
 
 }  // namespace arena::game
