@@ -35,11 +35,7 @@ PauseMenu& PauseMenu::Create(World& world) {
 void PauseMenu::LateUpdate() {
     TakeCapture();
     if (const game::GameManager* run = Run()) return FollowTheRun(*run);
-    // In the front end Escape is the back key (its scene asks before leaving): it only closes
-    // a menu opened otherwise (the window losing focus).
-    const bool opens = !game::FrontEndScene::Active();
-    if (Input::GetKeyDown(KeyCode::Escape) && !KeyBindings::Capturing() && (open_ || opens))
-        open_ ? Close() : Open();
+    if (Input::GetKeyDown(KeyCode::Escape) && !KeyBindings::Capturing()) open_ ? Close() : Open();
 }
 
 void PauseMenu::FollowTheRun(const game::GameManager& run) {
@@ -55,7 +51,10 @@ void PauseMenu::Open() {
         FollowTheRun(*run);
         return;
     }
-    if (open_) return;
+    // The front end opens nothing, on Escape or a lost focus: there Escape is the back key (its
+    // scene asks before leaving), 設定 is the menu's own panel, and a stopped clock would hold
+    // its waits and its music's fade-in.
+    if (open_ || game::FrontEndScene::Active()) return;
     resumeScale_ = Time::TimeScale();
     Time::SetTimeScale(0);
     Show(true);

@@ -217,7 +217,9 @@ private:
     /// By class number (TypeInfo::index): the class's components, in creation order.
     std::vector<std::vector<Component*>> byType_;
     std::vector<Component*> startQueue_;
-    std::vector<Object*> destroyQueue_;
+    /// Ids, not pointers: a queued object may be destroyed at once meanwhile (a scene replaced
+    /// under it) and freed before the queue is run.
+    std::vector<ObjectId> destroyQueue_;
     struct Delayed {
         double due;
         ObjectId target;

@@ -72,7 +72,7 @@ void World::Destroy(Object* target, float delaySeconds) {
     if (delaySeconds > 0)
         delayed_.push_back({time_.gameTime + delaySeconds, target->Id()});
     else
-        destroyQueue_.push_back(target);
+        destroyQueue_.push_back(target->Id());
 }
 
 void World::DestroyImmediate(Object* target) {
@@ -138,8 +138,7 @@ void World::RunDestruction() {
     // Destroy hooks may destroy more; each round takes what the previous one queued.
     while (!destroyQueue_.empty()) {
         std::vector<ObjectId> ids;
-        for (Object* o : destroyQueue_) ids.push_back(o->Id());
-        destroyQueue_.clear();
+        ids.swap(destroyQueue_);
         for (ObjectId id : ids) DestroyImmediate(table_.Resolve(id));
     }
 }

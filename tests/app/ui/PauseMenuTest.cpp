@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/FrontEndScene.h"
 #include "game/run/CharacterPause.h"
 #include "game/run/GUIManager.h"
 #include "game/run/GameManager.h"
@@ -66,6 +67,16 @@ TEST_F(Menu, AnEscapeAlreadyAnsweredInTheFrameOpensNothing) {
     Step();
     Tap(KeyCode::Escape);
     EXPECT_TRUE(menu.isOpen());
+}
+
+TEST_F(Menu, InTheFrontEndNeitherEscapeNorALostFocusOpensItOrStopsTheClock) {
+    Make("FrontEnd")->AddComponent<game::FrontEndScene>();
+    Step();
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(menu.isOpen());
+    menu.Open();  // what the window does when it loses focus
+    EXPECT_FALSE(menu.isOpen());
+    EXPECT_EQ(Time::TimeScale(), 1);
 }
 
 TEST_F(Menu, ClosingLeavesATimeScaleTheGameSetWhileItWasOpen) {

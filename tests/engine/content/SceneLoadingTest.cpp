@@ -351,6 +351,30 @@ TEST_F(SceneLoading, FailedBackgroundLoadKeepsTheCurrentScene) {
     EXPECT_NE(GameObject::Find("Old"), nullptr);
 }
 
+/// Destroys another object when it is destroyed itself (a pool that goes with its owner).
+class TakesAlong : public Component {
+public:
+    Ref<GameObject> other;
+    template <class V>
+    void Reflect(V&) {}
+    void OnDestroy() override {
+        if (other) World::Current().Destroy(other.Get());
+    }
+};
+
+TEST_F(SceneLoading, AnObjectQueuedWhileALoadDestroysItIsNotTouchedOnceFreed) {
+    assets.Scene("Next", R"({ "objects": [ { "name": "New" } ] })");
+    TypeRegistry::Global().Register<TakesAlong>("TakesAlong");
+    GameObject* owner = Make("Owner");
+    GameObject* pool = Make("Pool");  // after the owner: the load destroys it after the queueing
+    owner->AddComponent<TakesAlong>()->other = pool;
+    SceneManager::LoadScene("Next");
+    Step();  // the load replaces the scene at the end of the frame; the dead are freed
+    Step();  // the queue runs: the pool it names is gone and must be skipped, not read (the
+             // sanitizer build reports a read of the freed object where it is not)
+    EXPECT_NE(GameObject::Find("New"), nullptr);
+}
+
 TEST_F(SceneLoading, PersistentObjectsSurviveALoadAndReloadingMakesAFreshScene) {
     assets.Scene("Menu", R"({ "objects": [ { "name": "Gender" }, { "name": "Menu" } ] })");
     ASSERT_EQ(SceneLoadError("Menu"), "");
