@@ -37,7 +37,9 @@ void DropWeaponChange::Fill(const Ref<Image>& image, const Ref<Text>& name,
                             const std::string& weapon) {
     if (name) name->text = weapon;
     FindWeaponNumber(weapon);
-    if (image) image->sprite = Item::GetData(weapon).Commodity;
+    // Without a shop picture (no catalogue loaded) the slot keeps the picture it was given.
+    const AssetRef picture = Item::GetData(weapon).Commodity;
+    if (image && !picture.empty()) image->sprite = picture;
 }
 
 std::string DropWeaponChange::RandomWeapon() {
