@@ -204,15 +204,8 @@ void SceneRenderer::OutlinePass(ShaderProgram& lit) {
     glCullFace(GL_BACK);
     lit.Set("uKind", kOutlineKind);
     lit.Set("uOutlineWidth", kOutlineWidth);
-    for (Batch& b : drawList_.opaque) {
-        if (!b.outlined) continue;
-        GpuMesh& gpu = meshes_.Get(b.mesh);
-        MeshCache::UploadInstances(gpu, b.instances);
-        glBindVertexArray(gpu.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                GLsizei(b.instances.size()));
-        ++stats_.drawCalls;
-    }
+    for (Batch& b : drawList_.opaque)
+        if (b.outlined) DrawBatch(b);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
 }
@@ -232,14 +225,18 @@ void SceneRenderer::DrawBatches(std::vector<Batch>& batches, ShaderProgram& prog
     for (Batch& b : batches) {
         if (shadowPass && (!b.castShadows || b.kind == ShadeKind::Water)) continue;
         if (!shadowPass) program.Set("uKind", int(b.kind));
-        GpuMesh& gpu = meshes_.Get(b.mesh);
-        MeshCache::UploadInstances(gpu, b.instances);
-        glBindVertexArray(gpu.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                GLsizei(b.instances.size()));
-        ++stats_.drawCalls;
+        DrawBatch(b);
     }
     glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawBatch(Batch& b) {
+    GpuMesh& gpu = meshes_.Get(b.mesh);
+    MeshCache::UploadInstances(gpu, b.instances);
+    glBindVertexArray(gpu.vao);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                            GLsizei(b.instances.size()));
+    ++stats_.drawCalls;
 }
 
 void SceneRenderer::SpritePass(const View& v) {

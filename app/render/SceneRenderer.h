@@ -65,6 +65,8 @@ private:
     void SurfacePass(const View& v, const glm::mat4& lightViewProj);
     static void SetPointLights(ShaderProgram& lit, const View& v);
     void DrawBatches(std::vector<Batch>& batches, ShaderProgram& program, bool shadowPass);
+    /// One instanced draw call of `b` with the program in use.
+    void DrawBatch(Batch& b);
     void OutlinePass(ShaderProgram& lit);
     /// The shader's outline mode (one past the last ShadeKind) and the rim's width, world units.
     static constexpr int kOutlineKind = 7;

@@ -5,6 +5,8 @@
 
 #include "engine/core/Math.h"
 
+#include <DetourCrowd.h>
+
 #include <cmath>
 
 namespace arena::bench::crowd {
@@ -24,6 +26,21 @@ inline Vector3 AgentStart(int i) {
 }
 inline Vector3 Target(double t) {
     return {8 * float(std::cos(t)), 0, 8 * float(std::sin(t))};
+}
+
+/// What a NavMeshAgent of radius 0.5 and height 2 hands DetourCrowd, for the raw twins.
+inline dtCrowdAgentParams RawAgentParams(float acceleration, float speed) {
+    dtCrowdAgentParams p{};
+    p.radius = 0.5f;
+    p.height = 2;
+    p.maxAcceleration = acceleration;
+    p.maxSpeed = speed;
+    p.collisionQueryRange = 6;
+    p.pathOptimizationRange = 15;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.separationWeight = 2;
+    return p;
 }
 
 }  // namespace arena::bench::crowd

@@ -6,6 +6,12 @@
 #include <algorithm>
 
 namespace arena {
+
+struct ContactTracker::News {
+    Ref<Collider> self, other;
+    Collision collision;
+};
+
 namespace {
 
 std::uint64_t KeyOf(const Collider& a, const Collider& b) {
@@ -187,11 +193,6 @@ Collision Describe(const btPersistentManifold& m, const ColliderBody& self,
 }
 
 }  // namespace
-
-struct ContactTracker::News {
-    Ref<Collider> self, other;
-    Collision collision;
-};
 
 std::vector<ContactTracker::News> ContactTracker::NewTouches(const std::vector<Touch>& touches) {
     std::vector<std::uint64_t> before;

@@ -342,9 +342,14 @@ void PathQuery::Set(const std::string& path, const Json& value) {
         if (c.kind != Cursor::Kind::Special) throw PathError("\"" + path + "\" cannot be set");
         const std::string& s = c.special;
         Vector3 v;
+        // The clock, the mixer and the layer take numbers in their ranges: a time scale of
+        // 1e30 would have every frame run as many fixed steps as the step cap allows, forever.
+        static const FieldHint kTimeScale{0, 100}, kDecibels{AudioMixer::kSilence, AudioMixer::kLoudest},
+            kLayer{0, 31};
         if (s == "Time.timeScale")
-            Time::SetTimeScale(value.get<float>());
+            kTimeScale.Check(value), Time::SetTimeScale(value.get<float>());
         else if (s.starts_with("Mixer.")) {
+            kDecibels.Check(value);
             if (!AudioEngine::Get().mixer().SetFloat(s.substr(6), value.get<float>()))
                 throw PathError("the mixer has no parameter \"" + s.substr(6) + "\"");
         } else if (s == "enabled")
@@ -356,7 +361,7 @@ void PathQuery::Set(const std::string& path, const Json& value) {
         else if (s == "tag")
             c.object->tag = value.get<std::string>();
         else if (s == "layer")
-            c.object->layer = value.get<int>();
+            kLayer.Check(value), c.object->layer = value.get<int>();
         else if (s == "position")
             FieldTraits<Vector3>::Read(v, value, LiveContext()),
                 c.object->transform().SetPosition(v);

@@ -70,6 +70,15 @@ void CharacterAI::AIBrain() {
     }
 }
 
+void CharacterAI::FollowerIdleStep() {
+    if (DetecteCharacterIsDie())
+        AIState = AIStates::Die;
+    else if (DetecteTarget() && !DetecteDistanceToTarget())
+        AIState = AIStates::Movement;
+    else
+        Idle();
+}
+
 void CharacterAI::UpdateAnimator() {
     if (!_character) return;
     _character->UpdateAnimatorBool(_walkingAnimationParameterName, AIState == AIStates::Movement);

@@ -116,6 +116,8 @@ protected:
     /// Name of the animator's idle parameter.
     static constexpr const char* _idleAnimationParameterName = "Idle";
 
+    /// The followers' idle row: dead → Die; a target out of range → Movement; else Idle().
+    void FollowerIdleStep();
     /// Distance from the enemy to the target, or infinity without one.
     float DistanceToTarget() const;
     /// Blends the model's rotation toward looking along (dir.x, 0, dir.z).

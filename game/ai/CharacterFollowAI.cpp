@@ -5,12 +5,7 @@ namespace arena::game {
 void CharacterFollowAI::AIBrain() {
     switch (AIState) {
         case AIStates::Idle:
-            if (DetecteCharacterIsDie())
-                AIState = AIStates::Die;
-            else if (DetecteTarget() && !DetecteDistanceToTarget())
-                AIState = AIStates::Movement;
-            else
-                Idle();
+            FollowerIdleStep();
             break;
         case AIStates::Movement:
             if (DetecteCharacterIsDie())

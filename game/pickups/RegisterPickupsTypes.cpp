@@ -4,7 +4,14 @@
 #include "game/pickups/BuffTake.h"
 #include "game/pickups/Buff_Function.h"
 #include "game/pickups/ChangeWeaponImage.h"
+#include "game/pickups/DropWeaponChange.h"
+#include "game/pickups/FallBuff.h"
+#include "game/pickups/GetRandomWeapon.h"
 #include "game/pickups/PickableItem.h"
+#include "game/pickups/RandomTrap.h"
+#include "game/pickups/RecallOriginalWeapon.h"
+#include "game/pickups/TrapActivation.h"
+#include "game/pickups/trap.h"
 
 namespace arena::game {
 
@@ -14,6 +21,13 @@ void RegisterPickupsTypes(TypeRegistry& r) {
     r.Register<BuffTake>("BuffTake");
     r.Register<Buff_Function>("Buff_Function");
     r.Register<ChangeWeaponImage>("ChangeWeaponImage");
+    r.Register<DropWeaponChange>("DropWeaponChange");
+    r.Register<FallBuff>("FallBuff");
+    r.Register<GetRandomWeapon>("GetRandomWeapon");
+    r.Register<RandomTrap>("RandomTrap");
+    r.Register<RecallOriginalWeapon>("RecallOriginalWeapon");
+    r.Register<trap>("trap");
+    r.Register<TrapActivation>("TrapActivation");
 }
 
 }  // namespace arena::game

@@ -1,5 +1,7 @@
 #include "game/record/PlayerData.h"
 
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -44,6 +46,11 @@ void PlayerData::ChangeScore(float ThisTurnScore, float ThisTurnKill) {
 
 bool PlayerData::AddRecord(RecordDictionary& record, const ItemData& itemBase,
                            std::int32_t itemCost, std::int32_t number, std::int32_t firstValue) {
+    // The empty entry is what the catalogue answers for a name it does not hold: never record it.
+    if (itemBase.Name.empty()) {
+        Log::Warning("record: refused an item that is not in the catalogue");
+        return false;
+    }
     if (coins < itemCost) return false;
     coins = SaturatingAdd(coins, -std::int64_t(itemCost));
     if (auto count = record.TryGetValue(itemBase.Name))

@@ -80,16 +80,7 @@ void BM_CrowdFrame_RawDetour(benchmark::State& state) {
     const int count = int(state.range(0));
     std::vector<Vector3> requested(std::size_t(count), Vector3(1e9f));
     for (int i = 0; i < count; ++i) {
-        dtCrowdAgentParams p{};
-        p.radius = 0.5f;
-        p.height = 2;
-        p.maxAcceleration = 8;
-        p.maxSpeed = 5;
-        p.collisionQueryRange = 6;
-        p.pathOptimizationRange = 15;
-        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-        p.separationWeight = 2;
+        dtCrowdAgentParams p = RawAgentParams(8, 5);
         Vector3 at = AgentStart(i);
         agents.push_back(crowd->addAgent(&at.x, &p));
     }

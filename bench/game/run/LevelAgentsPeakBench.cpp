@@ -6,6 +6,7 @@
 // The twin times its crowd update apart ("crowd_ms"); it does not carve (the game's standing
 // enemies do, a few tiles a frame).
 
+#include "bench/support/CrowdScene.h"
 #include "bench/support/PeakLevel.h"
 #include "bench/support/ReplayBench.h"
 #include "engine/nav/NavGeometry.h"
@@ -65,16 +66,7 @@ public:
 
 private:
     void Add(const Vector3& at) {
-        dtCrowdAgentParams p{};
-        p.radius = 0.5f;
-        p.height = 2;
-        p.maxAcceleration = 24;
-        p.maxSpeed = 5;
-        p.collisionQueryRange = 6;
-        p.pathOptimizationRange = 15;
-        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-        p.separationWeight = 2;
+        dtCrowdAgentParams p = crowd::RawAgentParams(24, 5);
         if (int i = crowd_->addAgent(&at.x, &p); i >= 0) agents_.push_back(i);
     }
     std::unique_ptr<NavMeshData> data_;
