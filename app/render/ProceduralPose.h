@@ -3,9 +3,9 @@
 // are assembled from primitives, so each Animator at or above a renderer poses its whole tree
 // as one, the nearer inside the farther (a weapon swings in the hand of a figure that walks):
 // walking bobs and sways, dashing leans into the run, dying topples over backwards and sinks,
-// idling breathes; a weapon's punch thrusts it forward and back, a smash swings it over and
-// down. Applied at draw time only: the scene's transforms (and so physics and game logic)
-// never see it.
+// idling breathes; a weapon's punch, or an enemy's shot or bite, thrusts it forward and back,
+// a smash swings it over and down. Applied at draw time only: the scene's transforms (and so
+// physics and game logic) never see it.
 
 #include <glm/mat4x4.hpp>
 

@@ -32,6 +32,8 @@ void EnemyWeapon::ShootStart() {
     shot->SetActive(true);
     if (fireEffcet) fireEffcet->Play();
     Destroy(shot, liftTime);
+    Character* c = _character.Get();
+    if (c && c->characterType != CharacterTypes::Player) c->UpdateAnimatorTrigger("Attack");
 }
 
 GameObject* EnemyWeapon::SpawnBullet(GameObject* bulletTemplate, Vector3 position) {

@@ -7,7 +7,10 @@ namespace arena::game {
 
 void CharacterCollisionWeapon::Attack() {
     for (Collider* c : Physics::OverlapSphere(transform().position(), attackRange, attackLayer))
-        if (auto* health = c->gameObject().GetComponent<CharacterHealth>()) health->OnDamage(damage);
+        if (auto* health = c->gameObject().GetComponent<CharacterHealth>()) {
+            health->OnDamage(damage);
+            ShowAttack();
+        }
 }
 
 }  // namespace arena::game

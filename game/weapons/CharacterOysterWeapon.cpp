@@ -13,8 +13,10 @@ void CharacterOysterWeapon::HandleInput() {
 void CharacterOysterWeapon::Attack() {
     for (Collider* c :
          Physics::OverlapSphere(transform().position(), Bead_attackRange, BeadattackLayer))
-        if (auto* health = c->gameObject().GetComponent<CharacterHealth>())
+        if (auto* health = c->gameObject().GetComponent<CharacterHealth>()) {
             health->OnDamage(damage / 3);
+            ShowAttack();
+        }
 }
 
 void CharacterOysterWeapon::Attack2() {

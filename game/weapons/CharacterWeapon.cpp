@@ -112,6 +112,16 @@ void CharacterWeapon::ShootStart() {
     PlayShotSound();
 }
 
+void CharacterWeapon::RestartCooldown() {
+    _nextFireTime = Now() + fireRate;
+    ShowAttack();
+}
+
+void CharacterWeapon::ShowAttack() {
+    if (_character && _character->characterType != CharacterTypes::Player)
+        _character->UpdateAnimatorTrigger("Attack");
+}
+
 void CharacterWeapon::PlayFireEffect() {
     if (fireEffcet) fireEffcet->Play();
 }

@@ -102,8 +102,11 @@ protected:
     static float Now() { return float(Time::GameTime()); }
     /// The cooldown has passed.
     bool Ready() const { return _nextFireTime <= Now(); }
-    /// The next shot waits fireRate from now.
-    void RestartCooldown() { _nextFireTime = Now() + fireRate; }
+    /// The next shot waits fireRate from now; an AI owner strikes its attack pose.
+    void RestartCooldown();
+    /// Sets the AI owner's "Attack" trigger, so its figure lunges as it fires or bites (a
+    /// player's figure does not).
+    void ShowAttack();
     void PlayFireEffect();
     /// Plays the weapon's shot sound; a weapon without an audio source stays silent.
     void PlayShotSound();

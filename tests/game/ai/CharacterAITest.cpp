@@ -1,6 +1,6 @@
 // The enemy brain: the state table one transition per frame, detection by the first collider
 // only, the strict attack distance, firing at the weapon's rate, frozen enemies, the trap pool,
-// the flee step, and the tower brain.
+// the flee step, the figure's attack pose at each shot, and the tower brain.
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Physics.h"
@@ -219,6 +219,31 @@ TEST_F(Brain, TheAnimatorFollowsTheState) {
         EXPECT_EQ(animator->GetBool("Walking"), c.walking) << int(c.state);
         EXPECT_EQ(animator->GetBool("Idle"), c.idle) << int(c.state);
     }
+}
+
+TEST_F(Brain, EachShotPlaysTheFiguresAttackPoseWhichEndsBeforeTheNextShot) {
+    auto* animator = enemy->gameObject().AddComponent<Animator>();
+    animator->controller = AssetLibrary<AnimatorController>::Get().Require("Character");
+    EnemyCharacter().characterAnimator = animator;
+    PlayerAt(5);
+    brain->AIState = AIStates::Destroying;
+    weapon->_nextFireTime = 0;
+    Step();
+    ASSERT_EQ(weapon->shots, 1);
+    EXPECT_EQ(animator->CurrentStateName(), "Attack");
+    RunFor(0.21f);  // the pose lasts 0.2 s, the weapon waits 0.25 s
+    EXPECT_EQ(weapon->shots, 1);
+    EXPECT_NE(animator->CurrentStateName(), "Attack");
+    RunFor(0.05f);
+    EXPECT_EQ(weapon->shots, 2);
+    EXPECT_EQ(animator->CurrentStateName(), "Attack");
+    // A player's figure does not lunge at its own shots.
+    EnemyCharacter().characterType = game::CharacterTypes::Player;
+    RunFor(0.21f);
+    weapon->_nextFireTime = 0;
+    Step();
+    EXPECT_EQ(weapon->shots, 3);
+    EXPECT_NE(animator->CurrentStateName(), "Attack");
 }
 
 TEST_F(Brain, TrapDamageUsesItsOwnPoolAndRemovesWithoutADeathEvent) {
