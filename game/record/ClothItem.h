@@ -25,6 +25,7 @@ protected:
         _clothItem = Ref<ClothItem>(this);
         currentCloth_ = state_;
     }
+    bool HasCurrent() const override { return currentCloth_.get() != nullptr; }
 
 private:
     static inline ClassWide<std::shared_ptr<CatalogueState>> currentCloth_;

@@ -23,7 +23,8 @@ std::vector<ItemData> Item::ReadCatalogueFile(const std::string& name) {
     Json doc = ReadJsonFile(file);
     std::vector<ItemData> items;
     try {
-        if (!doc.is_object() || !doc.contains("items")) throw FieldError("expected { \"items\": [...] }");
+        if (!doc.is_object() || !doc.contains("items"))
+            throw FieldError("expected { \"items\": [...] }");
         ValuesOnlyContext ctx("a catalogue file");
         FieldTraits<std::vector<ItemData>>::Read(items, doc["items"], ctx);
     } catch (const FieldError& e) {
@@ -42,6 +43,7 @@ void Item::LoadCatalogueFile() {
 }
 
 void Item::Start() {
+    if (standIn && HasCurrent()) return;
     ResetScreenState();
     Register();
     // The menu view copies the record's owned counts into the fresh state.
@@ -82,6 +84,8 @@ int Item::IndexIn(const CatalogueState& state, const std::string& name) {
     return -1;
 }
 
-int Item::IndexOf(const std::string& name) const { return IndexIn(*state_, name); }
+int Item::IndexOf(const std::string& name) const {
+    return IndexIn(*state_, name);
+}
 
 }  // namespace arena::game

@@ -50,6 +50,9 @@ public:
     Ref<Component> UI;
     /// A catalogue file under assets/data/catalogue/ that fills AllItemData when it is empty.
     std::string catalogue;
+    /// A level's own catalogue, for a level started on its own: it takes over only when no
+    /// catalogue is current, so a run that came through the menu keeps the menu's.
+    bool standIn = false;
 
     template <class V>
     void Reflect(V& v) {
@@ -59,6 +62,7 @@ public:
         v.Field("Buttons", Buttons);
         v.Field("UI", UI);
         v.Field("catalogue", catalogue);
+        v.Field("standIn", standIn);
         v.Op("IndexOf", &Item::IndexOf);
     }
 
@@ -92,6 +96,8 @@ protected:
         _item = Ref<Item>(this);
         current_ = state_;
     }
+    /// Whether a catalogue of this kind is already current.
+    virtual bool HasCurrent() const { return current_.get() != nullptr; }
     void LoadCatalogueFile();
     void ResetScreenState();
 

@@ -1,19 +1,24 @@
-// The random weapon pickup, the weapon-swap screen and the recall control. The pickup: it gives an owned weapon with projectile stock (never the starting
-// handgun, uniformly among the rest) and spends one projectile of it, after the swap; with nothing
-// to draw the player keeps the weapon; names the catalogue does not hold are never drawn or
-// recorded; only the level's player takes it, and an untouched one is gone after 30 s. The screen
-// offers the handgun and two owned weapons (different while two are owned), uses up one owned
-// copy of a chosen weapon (the handgun is free) and gives back the time scale; the recall returns
-// to the equipped weapon for nothing.
+// The random weapon pickup, the weapon-swap screen and the recall control. The pickup: it gives an
+// owned weapon with projectile stock (never the starting handgun, uniformly among the rest) and
+// spends one projectile of it, after the swap; with nothing to draw the player keeps the weapon;
+// names the catalogue does not hold are never drawn or recorded; only the level's player takes it,
+// and an untouched one is gone after 30 s. The screen offers the handgun and two owned weapons
+// (different while two are owned), uses up one owned copy of a chosen weapon (the handgun is free)
+// and gives back the time scale; the recall returns to the equipped weapon for nothing.
 
 #include "app/setup/Setup.h"
+#include "engine/content/SceneManager.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/pickups/DropWeaponChange.h"
 #include "game/pickups/GetRandomWeapon.h"
 #include "game/pickups/RecallOriginalWeapon.h"
 #include "game/pickups/WeaponDraw.h"
+#include "game/record/PlayerStats.h"
+#include "game/run/LevelManager.h"
 #include "game/weapons/CharacterWeapon.h"
 #include "support/RunTestContext.h"
+#include "support/WorldTestContext.h"
 
 #include <map>
 
@@ -123,6 +128,33 @@ TEST_F(WeaponPickup, OnlyThePlayerTakesItAndUntouchedItGoesAfterThirtySeconds) {
     EXPECT_FALSE(untouched);
 }
 
+/// The shipped level started on its own, without the menu that would have made the catalogue:
+/// the level's own catalogue stands in, so the pickup still draws from the record.
+class DirectLevel : public WorldTestContext {};
+
+TEST_F(DirectLevel, APickupSwapsToAStockedWeaponAndSpendsOneProjectile) {
+    app::SetupWorld(*world);
+    SceneManager::LoadSceneNow("LevelScene_Phone");
+    ASSERT_TRUE(game::LevelManager::Instance);
+    game::LevelManager::Instance->Spawn = false;
+    Step(2);
+    game::Character* player = game::LevelManager::Instance->playerCharacter.Get();
+    ASSERT_TRUE(player && game::PlayerStats::Instance);
+    auto& stock = game::PlayerStats::Instance->GetPlayerData().GetProjectileRecord();
+    stock.Set("手槍", 100);
+    stock.Set("衝鋒槍", 5);
+    GameObject* box = Make("Box", &Make("WeaponPickup(Clone)")->transform());
+    LogCapture log;
+    box->AddComponent<game::GetRandomWeapon>()->OnTriggerEnter(
+        *player->GetComponent<CharacterController>());
+    Step();
+    EXPECT_FALSE(log.Contains(WeaponDraw::kNothingToSwap));
+    GameObject* held = player->HeldWeapon();
+    auto* weapon = held ? held->GetComponent<game::CharacterWeapon>() : nullptr;
+    EXPECT_EQ(weapon ? weapon->WeaponName : "", "衝鋒槍");
+    EXPECT_EQ(stock.TryGetValue("衝鋒槍"), 4);
+    EXPECT_EQ(stock.TryGetValue("手槍"), 100);
+}
 
 /// The weapon-swap screen over the same level: three slots with their texts and pictures.
 class SwapScreen : public WeaponPickup {
@@ -145,9 +177,7 @@ protected:
         for (auto [name, n] : counts) Owned().Set(name, n);
     }
     using Offer = std::pair<std::string, std::string>;
-    Offer Offers() const {
-        return {screen->WeaponName2->text, screen->WeaponName3->text};
-    }
+    Offer Offers() const { return {screen->WeaponName2->text, screen->WeaponName3->text}; }
 };
 
 TEST_F(SwapScreen, OneOtherWeaponFillsBothSlotsUntilItsLastCopyIsUsed) {

@@ -45,6 +45,9 @@ TEST_F(Catalogue, AnswersAfterItsSceneIsGone) {
     EXPECT_EQ(Item::GetData("雷射槍").Name, "雷射槍");
     ASSERT_TRUE(Item::Current());
     EXPECT_EQ(Item::IndexIn(*Item::Current(), "雷射槍"), 1);
+    Step();  // the level's own stand-in catalogue starts and leaves the menu's current
+    EXPECT_EQ(Item::IndexIn(*Item::Current(), "雷射槍"), 1);
+    EXPECT_EQ(Item::GetData("火箭筒").Name, "") << "not the shipped catalogue file";
 }
 
 TEST_F(Catalogue, ClothingCatalogueDoesNotReplaceTheWeapons) {
