@@ -13,7 +13,7 @@ namespace arena::app {
 namespace {
 
 /// The icons the game draws, with the code points of the package's scss variables.
-constexpr std::array<std::pair<std::string_view, unsigned>, 48> kIcons{{
+constexpr std::array<std::pair<std::string_view, unsigned>, 63> kIcons{{
     {"favorite", 0xe87d},
     {"favorite_border", 0xe87e},
     {"heart_broken", 0xeac2},
@@ -62,6 +62,45 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 48> kIcons{{
     {"upgrade", 0xf0fb},
     {"gps_fixed", 0xe1b3},
     {"adjust", 0xe39e},
+    {"scatter_plot", 0xe268},
+    {"grain", 0xe3ea},
+    {"air", 0xefd8},
+    {"flare", 0xe3e4},
+    {"dark_mode", 0xe51c},
+    {"crisis_alert", 0xebe9},
+    {"rocket_launch", 0xeb9b},
+    {"bubble_chart", 0xe6dd},
+    {"cyclone", 0xebd5},
+    {"sports_baseball", 0xea51},
+    {"blur_on", 0xe3a5},
+    {"highlight", 0xe25f},
+    {"sports_mma", 0xea2c},
+    {"gavel", 0xe90e},
+    {"auto_fix_high", 0xe663},
+}};
+
+/// The icon each weapon picture draws as. The two handguns are left out: they keep the pistol
+/// silhouette of the shape painter.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kWeaponPictures{{
+    {"Weapon_DoubleBullet", "scatter_plot"},
+    {"Weapon_MashionGun", "grain"},
+    {"Weapon_FoldingFan", "air"},
+    {"Weapon_ShiningBow", "flare"},
+    {"Weapon_ShadowBall", "dark_mode"},
+    {"Weapon_MineLauncher", "adjust"},
+    {"Weapon_Bomb", "crisis_alert"},
+    {"Weapon_Bazooka", "rocket_launch"},
+    {"Weapon_Railgun", "bolt"},
+    {"Weapon_MashionBomb", "bubble_chart"},
+    {"Weapon_FloatingCannon", "cyclone"},
+    {"Weapon_Grenade", "sports_baseball"},
+    {"Weapon_M61Vulcam", "blur_on"},
+    {"Weapon_IceExplosion", "ac_unit"},
+    {"Weapon_Laser", "highlight"},
+    {"Weapon_FlameExplosion", "local_fire_department"},
+    {"Weapon_Fist", "sports_mma"},
+    {"Weapon_Hammer", "gavel"},
+    {"Weapon_StaffMeteorite", "auto_fix_high"},
 }};
 
 struct PatternDeleter {
@@ -94,6 +133,8 @@ unsigned MaterialIcons::CodePoint(std::string_view name) {
 }
 
 unsigned MaterialIcons::Of(const AssetRef& sprite) {
+    for (const auto& [picture, icon] : kWeaponPictures)
+        if (sprite.name == picture) return CodePoint(icon);
     if (sprite.name.compare(0, kPrefix.size(), kPrefix) != 0) return 0;
     return CodePoint(std::string_view(sprite.name).substr(kPrefix.size()));
 }

@@ -2,7 +2,8 @@
 // MaterialIcons: the game's icons, drawn from the Material Icons font the distribution packages
 // (fonts-material-design-icons-iconfont, found through fontconfig as "Material Icons"). A sprite
 // named "icons/<name>" ("asset:sprites/icons/favorite") is that icon of the font, tinted by the
-// image's colour; the names and code points are the package's own (its scss variables).
+// image's colour; the names and code points are the package's own (its scss variables). A
+// weapon's picture ("Weapon_Bazooka") draws as the icon chosen for that weapon.
 
 #include "app/ui/CjkFont.h"
 

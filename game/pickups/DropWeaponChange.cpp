@@ -37,15 +37,15 @@ void DropWeaponChange::Fill(const Ref<Image>& image, const Ref<Text>& name,
                             const std::string& weapon) {
     if (name) name->text = weapon;
     FindWeaponNumber(weapon);
-    // Without a shop picture (no catalogue loaded) the slot keeps the picture it was given.
-    const AssetRef picture = Item::GetData(weapon).Commodity;
-    if (image && !picture.empty()) image->sprite = picture;
+    // Without a catalogue picture the slot keeps the picture it was given.
+    if (image) image->sprite = Item::WeaponPicture(weapon, image->sprite);
 }
 
 std::string DropWeaponChange::RandomWeapon() {
     GetName.clear();
     if (PlayerStats::Instance)
-        GetName = WeaponDraw::Candidates(PlayerStats::Instance->GetPlayerData().GetPurchaseRecord());
+        GetName =
+            WeaponDraw::Candidates(PlayerStats::Instance->GetPlayerData().GetPurchaseRecord());
     if (GetName.empty()) {
         Log::Info("{}", WeaponDraw::kNothingToSwap);
         WeaponNumber = 0;
@@ -93,7 +93,8 @@ void DropWeaponChange::ChooseOwned(const Ref<Text>& slot) {
     if (!WeaponDraw::SwapHeldWeapon(name)) return;  // nothing is used up on a failed swap
     if (!free) record.AddPurchaseRecord(Item::GetData(name), 0, -1);
     if (auto catalogue = Item::Current())
-        catalogue->ItemHaveCount.Set(name, record.GetPurchaseRecord().TryGetValue(name).value_or(0));
+        catalogue->ItemHaveCount.Set(name,
+                                     record.GetPurchaseRecord().TryGetValue(name).value_or(0));
     FindWeaponNumber(name);
     InitializationUI();
     Close();

@@ -77,6 +77,11 @@ ItemData Item::GetData(const std::string& Item_Name) {
     return Empty();
 }
 
+AssetRef Item::WeaponPicture(const std::string& weapon, const AssetRef& fallback) {
+    AssetRef picture = GetData(weapon).NoBGWeaponImage;
+    return picture.empty() ? fallback : picture;
+}
+
 int Item::IndexIn(const CatalogueState& state, const std::string& name) {
     auto pairs = state.ItemState.Pairs();
     for (std::size_t i = 0; i < pairs.size(); ++i)

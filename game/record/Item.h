@@ -79,6 +79,10 @@ public:
     /// The first entry of the current weapon catalogue named `Item_Name`; the empty entry when
     /// none. Answers during a run too, after the menu scene is gone.
     static ItemData GetData(const std::string& Item_Name);
+    /// The picture that stands for a weapon wherever the game shows it (the HUD's panels, the
+    /// swap slots): its catalogue picture without background, or `fallback` when the current
+    /// catalogue names none for it.
+    static AssetRef WeaponPicture(const std::string& weapon, const AssetRef& fallback);
     /// The current weapon catalogue's state, or null before any catalogue started.
     static std::shared_ptr<CatalogueState> Current() { return current_.get(); }
     /// The catalogue index of a name: its position among the keys of ItemState, or -1.

@@ -33,7 +33,7 @@ void CharacterWeapon::Start() {
     EnsureAttackStick();
     if (WeaponName.empty()) return;
     if (hud && hud->HandgunImage && BulletNoLimit) NameUnlimited(*hud->HandgunImage);
-    if (hud && hud->ShootAcountPicture) hud->ShootAcountPicture->sprite = WeaponImage;
+    if (hud && hud->ShootAcountPicture) hud->ShootAcountPicture->sprite = Picture();
     LookUpStock();
 }
 
@@ -41,10 +41,14 @@ void CharacterWeapon::NameUnlimited(GameObject& panel) const {
     // The panel of a weapon that never runs out: its own picture and name beside the ∞.
     Transform* picture = panel.transform().Find("Picture");
     if (auto* image = picture ? picture->gameObject().GetComponent<Image>() : nullptr)
-        image->sprite = WeaponImage;
+        image->sprite = Picture();
     Transform* label = panel.transform().Find("Label");
     if (auto* text = label ? label->gameObject().GetComponent<Text>() : nullptr)
         text->text = WeaponName + "  ∞";
+}
+
+AssetRef CharacterWeapon::Picture() const {
+    return Item::WeaponPicture(WeaponName, WeaponImage);
 }
 
 void CharacterWeapon::EnsureAttackStick() {

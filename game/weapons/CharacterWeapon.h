@@ -131,6 +131,8 @@ protected:
 
 private:
     void EnsureAttackStick();
+    /// This weapon's picture on the HUD: the catalogue's, else WeaponImage.
+    AssetRef Picture() const;
     /// Shows this weapon's picture and name on the HUD's panel of unlimited weapons.
     void NameUnlimited(GameObject& panel) const;
     void LookUpStock();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace arena::app {
@@ -31,6 +32,30 @@ TEST(MaterialIconNames, EveryIconTheDataNamesIsKnown) {
     EXPECT_EQ(MaterialIcons::CodePoint("no_such_icon"), 0u);
     EXPECT_EQ(MaterialIcons::Of(AssetRef{"sprites", "icons/ac_unit"}), 0xeb3bu);
     EXPECT_EQ(MaterialIcons::Of(AssetRef{"sprites", "Weapon_Pistol"}), 0u);
+}
+
+// Each weapon picture the catalogue names draws as an icon of its own; the handguns keep the
+// pistol silhouette.
+TEST(MaterialIconNames, EveryWeaponPictureHasItsOwnIconButTheHandguns) {
+    const std::regex picture(R"re("NoBGWeaponImage": "asset:sprites/(Weapon_[A-Za-z0-9]+)")re");
+    std::stringstream text;
+    text << std::ifstream(AssetPaths::Root() / "data/catalogue/weapons.json").rdbuf();
+    const std::string s = text.str();
+    std::set<unsigned> icons;
+    int weapons = 0;
+    for (std::sregex_iterator m(s.begin(), s.end(), picture), end; m != end; ++m, ++weapons) {
+        const std::string name = (*m)[1];
+        const unsigned icon = MaterialIcons::Of(AssetRef{"sprites", name});
+        if (name == "Weapon_Handgun" || name == "Weapon_Pistol") {
+            EXPECT_EQ(icon, 0u) << name;
+            continue;
+        }
+        EXPECT_NE(icon, 0u) << name << " has no icon";
+        EXPECT_TRUE(icons.insert(icon).second) << name << " shares its icon";
+    }
+    EXPECT_GT(weapons, 2);
+    EXPECT_EQ(MaterialIcons::Of(AssetRef{"sprites", "Weapon_Bazooka"}),
+              MaterialIcons::CodePoint("rocket_launch"));
 }
 
 }  // namespace

@@ -169,6 +169,53 @@ TEST_F(Weapons, AWeaponThatNeverRunsOutShowsItsOwnNameAndPictureBesideTheInfinit
     EXPECT_EQ(picture->sprite, (AssetRef{"sprites", "Weapon_Fist"}));
 }
 
+struct PictureCase {
+    const char* weapon;
+    const char* picture;
+    bool unlimited;
+};
+
+class HeldPicture : public Weapons, public ::testing::WithParamInterface<PictureCase> {};
+
+// The held weapon's picture on the panels comes from the catalogue, even when the weapon object
+// still carries the handgun's picture.
+TEST_P(HeldPicture, ThePanelShowsTheHeldWeaponsOwnPicture) {
+    const PictureCase c = GetParam();
+    auto* catalogue = Make("Catalogue")->AddComponent<game::Item>();
+    for (const auto& [n, p] : {std::pair{"手槍", "Weapon_Handgun"}, {c.weapon, c.picture}}) {
+        game::ItemData d;
+        d.Name = n;
+        d.NoBGWeaponImage = {"sprites", p};
+        d.WeaponProjectileUpperLimit = 30;
+        catalogue->AllItemData.push_back(d);
+    }
+    auto* unlimitedPicture =
+        Make("Picture", &hud->HandgunImage->transform())->AddComponent<Image>();
+    Step();
+    Member<pistol>(0, 10, c.weapon, [&](pistol& w) {
+        w.BulletNoLimit = c.unlimited;
+        w.WeaponImage = {"sprites", "Weapon_Handgun"};
+    });
+    Step();
+    const AssetRef expected{"sprites", c.picture};
+    EXPECT_EQ(hud->ShootAcountPicture->sprite, expected);
+    if (c.unlimited) {
+        EXPECT_EQ(unlimitedPicture->sprite, expected);
+    }
+    EXPECT_EQ(game::Item::WeaponPicture(c.weapon, {}), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, HeldPicture,
+                         ::testing::Values(PictureCase{"火箭筒", "Weapon_Bazooka", false},
+                                           PictureCase{"雷射槍", "Weapon_Laser", false},
+                                           PictureCase{"拳套", "Weapon_Fist", true},
+                                           PictureCase{"大鐵鎚", "Weapon_Hammer", true}));
+
+TEST(WeaponPictures, AWeaponTheCatalogueDoesNotPictureKeepsItsOwn) {
+    const AssetRef own{"sprites", "Weapon_Own"};
+    EXPECT_EQ(game::Item::WeaponPicture("沒有這把武器", own), own);
+}
+
 TEST_F(Weapons, ANameOutsideTheCatalogueKeepsTheScenesStock) {
     auto* catalogue = Make("Catalogue")->AddComponent<game::Item>();
     catalogue->AllItemData.push_back({"手槍"});
