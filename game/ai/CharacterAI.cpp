@@ -79,6 +79,15 @@ void CharacterAI::FollowerIdleStep() {
         Idle();
 }
 
+void CharacterAI::FollowerMovementStep() {
+    if (DetecteCharacterIsDie())
+        AIState = AIStates::Die;
+    else if (!DetecteTarget() || DetecteDistanceToTarget())
+        AIState = AIStates::Idle;
+    else
+        Movement();
+}
+
 void CharacterAI::UpdateAnimator() {
     if (!_character) return;
     _character->UpdateAnimatorBool(_walkingAnimationParameterName, AIState == AIStates::Movement);

@@ -118,6 +118,9 @@ protected:
 
     /// The followers' idle row: dead → Die; a target out of range → Movement; else Idle().
     void FollowerIdleStep();
+    /// The walking row of followers that stop once in range: dead → Die; no target or in range →
+    /// Idle; else Movement().
+    void FollowerMovementStep();
     /// Distance from the enemy to the target, or infinity without one.
     float DistanceToTarget() const;
     /// Blends the model's rotation toward looking along (dir.x, 0, dir.z).

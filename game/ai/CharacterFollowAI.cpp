@@ -8,12 +8,7 @@ void CharacterFollowAI::AIBrain() {
             FollowerIdleStep();
             break;
         case AIStates::Movement:
-            if (DetecteCharacterIsDie())
-                AIState = AIStates::Die;
-            else if (!DetecteTarget() || DetecteDistanceToTarget())
-                AIState = AIStates::Idle;
-            else
-                Movement();
+            FollowerMovementStep();
             break;
         default:
             break;  // it neither attacks nor, once dead, runs Die()

@@ -32,8 +32,7 @@ void EnemyWeapon::ShootStart() {
     shot->SetActive(true);
     if (fireEffcet) fireEffcet->Play();
     Destroy(shot, liftTime);
-    Character* c = _character.Get();
-    if (c && c->characterType != CharacterTypes::Player) c->UpdateAnimatorTrigger("Attack");
+    if (_character) _character->ShowAttack();
 }
 
 GameObject* EnemyWeapon::SpawnBullet(GameObject* bulletTemplate, Vector3 position) {

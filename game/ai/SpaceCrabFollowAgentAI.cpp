@@ -19,12 +19,7 @@ void SpaceCrabFollowAgentAI::AIBrain() {
             }
             break;
         case AIStates::Movement:
-            if (DetecteCharacterIsDie())
-                AIState = AIStates::Die;
-            else if (!DetecteTarget() || DetecteDistanceToTarget())
-                AIState = AIStates::Idle;
-            else
-                Movement();
+            FollowerMovementStep();
             break;
         case AIStates::Die:
             Die();

@@ -49,6 +49,10 @@ void Character::UpdateAnimatorFloat(const std::string& parameterName, float valu
     if (Animator* a = characterAnimator.Get()) a->SetFloat(parameterName, value);
 }
 
+void Character::ShowAttack() {
+    if (characterType != CharacterTypes::Player) UpdateAnimatorTrigger("Attack");
+}
+
 void Character::UpdateAnimatorTrigger(const std::string& parameterName) {
     if (Animator* a = characterAnimator.Get()) a->SetTrigger(parameterName);
 }

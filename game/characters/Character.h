@@ -54,6 +54,8 @@ public:
     virtual void UpdateAnimatorBool(const std::string& parameterName, bool value);
     virtual void UpdateAnimatorFloat(const std::string& parameterName, float value);
     virtual void UpdateAnimatorTrigger(const std::string& parameterName);
+    /// Plays the short attack lunge on a non-player figure; players' figures never lunge.
+    void ShowAttack();
 
     void Update() override;
     /// Replaces a running attack buff by a fresh full one.

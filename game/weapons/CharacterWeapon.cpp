@@ -122,8 +122,7 @@ void CharacterWeapon::RestartCooldown() {
 }
 
 void CharacterWeapon::ShowAttack() {
-    if (_character && _character->characterType != CharacterTypes::Player)
-        _character->UpdateAnimatorTrigger("Attack");
+    if (_character) _character->ShowAttack();
 }
 
 void CharacterWeapon::PlayFireEffect() {
