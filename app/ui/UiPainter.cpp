@@ -3,6 +3,8 @@
 #include "app/settings/AppSettings.h"
 #include "engine/render/CameraShake.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace arena::app {
@@ -83,16 +85,26 @@ void UiPainter::Submit(int width, int height) {
                  list.VtxBuffer.Data, GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.IdxBuffer.Size * int(sizeof(ImDrawIdx))),
                  list.IdxBuffer.Data, GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
         if (cmd.ElemCount == 0) continue;
+        Scissor(cmd.ClipRect, height);
         GLenum type = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
         glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(cmd.ElemCount), type,
                                  reinterpret_cast<const void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
                                  GLint(cmd.VtxOffset));
         ++drawCalls_;
     }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
+}
+
+void UiPainter::Scissor(const ImVec4& clip, int height) {
+    // The list's rectangles run from the top left; GL's from the bottom left.
+    const int x = int(std::floor(clip.x)), y = int(std::floor(float(height) - clip.w));
+    glScissor(x, y, std::max(0, int(std::ceil(clip.z)) - x),
+              std::max(0, int(std::ceil(float(height) - clip.y)) - y));
 }
 
 }  // namespace arena::app

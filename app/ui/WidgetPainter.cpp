@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -64,8 +65,24 @@ void WidgetPainter::PaintTree(GameObject& object, float scale) {
         if (auto* image = dynamic_cast<Image*>(g)) PaintImage(*image, scale);
         if (auto* text = dynamic_cast<Text*>(g)) PaintText(*text, scale);
     }
+    // A mask clips what lies below it to its rectangle (a scrolling list's viewport).
+    const bool clips = PushMask(object);
     Transform& t = object.transform();
     for (int i = 0; i < t.childCount(); ++i) PaintTree(t.GetChild(i)->gameObject(), scale);
+    if (clips) list_.PopClipRect();
+}
+
+bool WidgetPainter::PushMask(GameObject& object) {
+    auto* mask = object.GetComponent<RectMask2D>();
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!mask || !mask->enabled() || !rect) return false;
+    ImVec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+    for (const Vector3& corner : rect->GetWorldCorners()) {
+        ImVec2 q = ToScreen(corner);
+        lo = ImMin(lo, q), hi = ImMax(hi, q);
+    }
+    list_.PushClipRect(lo, hi, true);
+    return true;
 }
 
 void WidgetPainter::PaintImage(Image& image, float scale) {
