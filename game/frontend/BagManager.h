@@ -85,6 +85,7 @@ void BagManager::Reflect(V& v) {
     v.Field("m_BagNode", m_BagNode);
     v.Field("m_TotalItemSprite", m_TotalItemSprite);
     v.Field("ItemTexts", ItemTexts);
+    v.State("m_TotalItemBagUnit", m_TotalItemBagUnit);
     v.State("m_IsLeft", m_IsLeft);
     v.State("IsEquip", IsEquip);
     v.Field("m_LeftUnit", m_LeftUnit);
