@@ -4,7 +4,6 @@
 #include "engine/render/CameraShake.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace arena::app {
@@ -85,10 +84,12 @@ void UiPainter::Submit(int width, int height) {
                  list.VtxBuffer.Data, GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.IdxBuffer.Size * int(sizeof(ImDrawIdx))),
                  list.IdxBuffer.Data, GL_STREAM_DRAW);
-    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);  // a masked part of the widgets (RectMask2D) draws clipped
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
         if (cmd.ElemCount == 0) continue;
-        Scissor(cmd.ClipRect, height);
+        const ImVec4& c = cmd.ClipRect;  // top-left origin; GL counts rows from the bottom
+        glScissor(GLint(c.x), GLint(float(height) - c.w), GLsizei(std::max(0.f, c.z - c.x)),
+                  GLsizei(std::max(0.f, c.w - c.y)));
         GLenum type = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
         glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(cmd.ElemCount), type,
                                  reinterpret_cast<const void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
@@ -98,13 +99,6 @@ void UiPainter::Submit(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
-}
-
-void UiPainter::Scissor(const ImVec4& clip, int height) {
-    // The list's rectangles run from the top left; GL's from the bottom left.
-    const int x = int(std::floor(clip.x)), y = int(std::floor(float(height) - clip.w));
-    glScissor(x, y, std::max(0, int(std::ceil(clip.z)) - x),
-              std::max(0, int(std::ceil(float(height) - clip.y)) - y));
 }
 
 }  // namespace arena::app

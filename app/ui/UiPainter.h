@@ -26,7 +26,6 @@ public:
 private:
     void UploadAtlas();
     void Submit(int width, int height);
-    static void Scissor(const ImVec4& clip, int height);
 
     GlyphAtlas atlas_;
     WidgetPainter painter_{atlas_};

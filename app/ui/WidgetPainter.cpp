@@ -60,13 +60,12 @@ void WidgetPainter::PaintHurtFlash(float width, float height) {
 
 void WidgetPainter::PaintTree(GameObject& object, float scale) {
     if (!object.activeInHierarchy()) return;
+    const bool clips = PushMask(object);
     for (Graphic* g : object.GetComponents<Graphic>()) {
         if (!g->enabled()) continue;
         if (auto* image = dynamic_cast<Image*>(g)) PaintImage(*image, scale);
         if (auto* text = dynamic_cast<Text*>(g)) PaintText(*text, scale);
     }
-    // A mask clips what lies below it to its rectangle (a scrolling list's viewport).
-    const bool clips = PushMask(object);
     Transform& t = object.transform();
     for (int i = 0; i < t.childCount(); ++i) PaintTree(t.GetChild(i)->gameObject(), scale);
     if (clips) list_.PopClipRect();
@@ -78,10 +77,10 @@ bool WidgetPainter::PushMask(GameObject& object) {
     if (!mask || !mask->enabled() || !rect) return false;
     ImVec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
     for (const Vector3& corner : rect->GetWorldCorners()) {
-        ImVec2 q = ToScreen(corner);
+        const ImVec2 q = ToScreen(corner);
         lo = ImMin(lo, q), hi = ImMax(hi, q);
     }
-    list_.PushClipRect(lo, hi, true);
+    list_.PushClipRect(lo, hi, true);  // within the clip already in force
     return true;
 }
 

@@ -3,8 +3,7 @@
 // painted in sorting order, each tree in hierarchy order (later siblings on top): images as
 // their shapes (SpriteShape) or, for icon sprites, as glyphs of the icon font, texts run by run in
 // their rich-text styles, outlines as offset copies behind their graphic, and operable widgets
-// tinted by their state (hovered, pressed, disabled); a RectMask2D clips its subtree to its
-// rectangle (a clip rectangle on the list's commands). ImGui is only the drawing backend: no ImGui
+// tinted by their state (hovered, pressed, disabled). ImGui is only the drawing backend: no ImGui
 // widget logic runs. CPU only, so the painting is tested headless.
 
 #include "app/ui/GlyphAtlas.h"
@@ -39,9 +38,10 @@ public:
 
 private:
     void PaintTree(GameObject& object, float scale);
-    void PaintHurtFlash(float width, float height);
-    /// Clips the object's subtree to its rectangle when it carries a mask; whether it did.
+    /// Clips what the object and its children draw to its rectangle when it holds an enabled
+    /// RectMask2D; whether a clip was pushed (to be popped after the children).
     bool PushMask(GameObject& object);
+    void PaintHurtFlash(float width, float height);
     void PaintImage(Image& image, float scale);
     /// Draws an icon sprite from the icon font; false when the font lacks it.
     bool PaintIcon(Image& image, unsigned icon);
