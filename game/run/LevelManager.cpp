@@ -53,7 +53,6 @@ void LevelManager::SetupSetllementEvent() {
     if (!playerCharacter) return;
     auto* health = playerCharacter->GetComponent<CharacterHealth>();
     if (!health) return;
-    // The tally hears the death first, so the revival offer it opens sees the whole recap.
     if (RunTally* tally = RunTally::Instance.Get()) tally->Follow(*health);
     health->OnDeath.AddListener(this, &LevelManager::PlayerDeathEvent);
 }
@@ -64,9 +63,10 @@ void LevelManager::CountKill(const Character* character) const {
 }
 
 void LevelManager::PlayerDeathEvent(Character* character) {
-    if (character)
-        if (auto* health = character->GetComponent<CharacterHealth>())
-            health->OnDeath.RemoveListener(this, &LevelManager::PlayerDeathEvent);
+    auto* health = character ? character->GetComponent<CharacterHealth>() : nullptr;
+    if (health) health->OnDeath.RemoveListener(this, &LevelManager::PlayerDeathEvent);
+    // Before the revival offer opens, so that its recap has the whole death.
+    if (RunTally* tally = RunTally::Instance.Get(); tally && health) tally->NoteDeath(*health);
     SetTowerAIActivation(false);
     if (DeathAcount == 1 && GameManager::Instance) GameManager::Instance->Settlement();
     if (DeathAcount == 0) {

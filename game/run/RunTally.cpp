@@ -38,13 +38,9 @@ double RunTally::RunClock() {
 }
 
 void RunTally::Follow(CharacterHealth& player) {
-    if (CharacterHealth* old = player_.Get()) {
-        old->OnHit.RemoveListener(this, &RunTally::OnPlayerHit);
-        old->OnDeath.RemoveListener(this, &RunTally::OnPlayerDeath);
-    }
+    if (CharacterHealth* old = player_.Get()) old->OnHit.RemoveListener(this, &RunTally::OnPlayerHit);
     player_ = Ref<CharacterHealth>(&player);
     player.OnHit.AddListener(this, &RunTally::OnPlayerHit);
-    player.OnDeath.AddListener(this, &RunTally::OnPlayerDeath);
 }
 
 void RunTally::OnPlayerHit(int amount) {
@@ -52,11 +48,10 @@ void RunTally::OnPlayerHit(int amount) {
         RecordHit(RunClock(), health->lastHit().source, amount);
 }
 
-void RunTally::OnPlayerDeath(Character*) {
+void RunTally::NoteDeath(const CharacterHealth& player) {
     // A kill that was no hit (a fall) left its source and the points it took as the last hit.
-    const CharacterHealth* health = player_.Get();
-    if (health && health->lastHit().source.kind == DamageSource::Kind::Fall)
-        RecordHit(RunClock(), health->lastHit().source, health->lastHit().amount);
+    if (&player == player_.Get() && player.lastHit().source.kind == DamageSource::Kind::Fall)
+        RecordHit(RunClock(), player.lastHit().source, player.lastHit().amount);
 }
 
 void RunTally::RecordHit(double at, const DamageSource& source, int amount) {

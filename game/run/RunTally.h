@@ -2,7 +2,8 @@
 // RunTally: what the run keeps beyond its points, for the death recap and the balancing lab to
 // read: every hit the player took (on the run clock, its points and where it came from) and every
 // wave enemy or boss killed (on the run clock, its template). The game manager adds it to its own
-// object; the level manager points it at the player's health and counts the kills.
+// object; the level manager points it at the player's health, tells it of the player's deaths
+// and counts the kills.
 //
 // The recap ranks the sources of the last seconds by damage, biggest first; equal damage puts the
 // source that hit last first, then the key, so the order never depends on how the hits came in.
@@ -15,7 +16,6 @@
 
 namespace arena::game {
 
-class Character;
 class CharacterHealth;
 
 /// The run's hits on the player and its kills, with the recap's ranking of them.
@@ -47,8 +47,11 @@ public:
     void Reflect(V&) {}
 
     void Awake() override;
-    /// Listens to `player`'s hits and death from now on (a revived figure replaces the first).
+    /// Listens to `player`'s hits from now on (a revived figure replaces the first).
     void Follow(CharacterHealth& player);
+    /// The followed player died: a kill that was no hit (a fall) counts its points here. The
+    /// level manager's death listener calls it before it opens the revival offer.
+    void NoteDeath(const CharacterHealth& player);
     void RecordHit(double at, const DamageSource& source, int amount);
     void RecordKill(double at, const std::string& kind);
 
@@ -64,7 +67,6 @@ public:
 
 private:
     void OnPlayerHit(int amount);
-    void OnPlayerDeath(Character* figure);
 
     Ref<CharacterHealth> player_;
     std::vector<Hit> hits_;
