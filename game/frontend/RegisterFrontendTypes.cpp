@@ -10,6 +10,10 @@
 #include "game/frontend/HoldingMoney.h"
 #include "game/frontend/InitializationUI.h"
 #include "game/frontend/LoadingScene.h"
+#include "game/frontend/Lottery.h"
+#include "game/frontend/LotteryAnimation.h"
+#include "game/frontend/LotteryImage.h"
+#include "game/frontend/LotteryOddsPage.h"
 #include "game/frontend/MainScreenSetting.h"
 #include "game/frontend/Money.h"
 #include "game/frontend/MoneyChange.h"
@@ -38,6 +42,10 @@ void RegisterFrontendTypes(TypeRegistry& r) {
     r.Register<MoneyChange>("MoneyChange");
     r.Register<AddMoney>("AddMoney");
     r.Register<HoldingMoney>("HoldingMoney");
+    r.Register<Lottery>("Lottery");
+    r.Register<LotteryAnimation>("LotteryAnimation");
+    r.Register<LotteryImage>("LotteryImage");
+    r.Register<LotteryOddsPage>("LotteryOddsPage");
 }
 
 }  // namespace arena::game

@@ -91,8 +91,9 @@ public:
     /// The first entry of this catalogue named `name`, or the empty entry.
     const ItemData& Find(const std::string& name) const;
     /// The entries of the catalogue file assets/data/catalogue/<name>.json, in order; throws
-    /// ContentError naming the file and the entry's field when the file cannot be used.
-    static std::vector<ItemData> ReadCatalogueFile(const std::string& name);
+    /// ContentError naming the file and the entry's field when the file cannot be used, or
+    /// when `drawn` and the lottery weights of entries 1 to n - 1 add up to 0.
+    static std::vector<ItemData> ReadCatalogueFile(const std::string& name, bool drawn = false);
 
 protected:
     /// Makes this the current catalogue of its kind.
@@ -102,6 +103,8 @@ protected:
     }
     /// Whether a catalogue of this kind is already current.
     virtual bool HasCurrent() const { return current_.get() != nullptr; }
+    /// Whether the lottery draws from this kind of catalogue (its weights must not all be 0).
+    virtual bool DrawnInLottery() const { return true; }
     void LoadCatalogueFile();
     void ResetScreenState();
 
