@@ -1,6 +1,5 @@
 #include "app/sim/SimCommandLine.h"
 
-#include "app/CommandLine.h"
 #include "app/setup/WeaponChoice.h"
 #include "engine/content/AssetPaths.h"
 #include "engine/storage/DataDirectory.h"
@@ -18,6 +17,12 @@
 
 namespace arena::app {
 namespace {
+
+// The bounds and the usage status of the rest of the command line (CommandLine.h sits above
+// this folder and includes it).
+constexpr std::uint64_t kMaxSeed = 4294967295u;
+constexpr double kMaxSimulatedSeconds = 3600;
+constexpr int kUsageStatus = 2;
 
 /// A whole number from 0 to kMaxSeed written in digits, else empty.
 std::optional<std::uint64_t> SeedNumber(const std::string& text) {
