@@ -13,7 +13,17 @@ namespace arena::app {
 namespace {
 
 /// The icons the game draws, with the code points of the package's scss variables.
-constexpr std::array<std::pair<std::string_view, unsigned>, 69> kIcons{{
+constexpr std::array<std::pair<std::string_view, unsigned>, 79> kIcons{{
+    {"lock", 0xe897},
+    {"add", 0xe145},
+    {"remove", 0xe15b},
+    {"shopping_cart", 0xe8cc},
+    {"checkroom", 0xf19e},
+    {"dry_cleaning", 0xea58},
+    {"wb_sunny", 0xe430},
+    {"visibility", 0xe8f4},
+    {"sailing", 0xe502},
+    {"scuba_diving", 0xebce},
     {"favorite", 0xe87d},
     {"favorite_border", 0xe87e},
     {"heart_broken", 0xeac2},
@@ -85,9 +95,15 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 69> kIcons{{
     {"info", 0xe88e},
 }};
 
-/// The icon each weapon picture draws as. The two handguns are left out: they keep the pistol
+/// The icon each weapon and clothing picture draws as. The two handguns are left out: they keep the pistol
 /// silhouette of the shape painter.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kWeaponPictures{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kWeaponPictures{{
+    {"Cloth_BeachShorts", "dry_cleaning"},
+    {"Cloth_StrawHat", "wb_sunny"},
+    {"Cloth_Sunglasses", "visibility"},
+    {"Cloth_AlohaShirt", "checkroom"},
+    {"Cloth_PirateHat", "sailing"},
+    {"Cloth_DivingMask", "scuba_diving"},
     {"Weapon_DoubleBullet", "scatter_plot"},
     {"Weapon_MashionGun", "grain"},
     {"Weapon_FoldingFan", "air"},

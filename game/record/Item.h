@@ -75,6 +75,8 @@ public:
     std::map<std::string, bool>& ItemEquip() { return state_->ItemEquip; }
     /// Owned copies shown per item name (screen state).
     RecordDictionary& ItemHaveCount() { return state_->ItemHaveCount; }
+    /// This catalogue's whole screen state (the shop's rules work on it).
+    CatalogueState& State() { return *state_; }
 
     /// The first entry of the current weapon catalogue named `Item_Name`; the empty entry when
     /// none. Answers during a run too, after the menu scene is gone.
