@@ -6,6 +6,7 @@
 #include "game/run/BossManager.h"
 #include "game/run/CharacterPause.h"
 #include "game/run/CountDown.h"
+#include "game/run/DeathRecap.h"
 #include "game/run/DefaultWeapon.h"
 #include "game/run/DontDestroyOnLoad.h"
 #include "game/run/GUIManager.h"
@@ -17,6 +18,7 @@
 #include "game/run/Revival.h"
 #include "game/run/RewardedAdsButton.h"
 #include "game/run/RunReadout.h"
+#include "game/run/RunTally.h"
 #include "game/run/SceneManager1.h"
 #include "game/run/Settlement.h"
 #include "game/run/TimeController.h"
@@ -74,6 +76,8 @@ void RegisterRunTypes(TypeRegistry& r) {
     r.Register<RewardedAdsButton>("RewardedAdsButton");
     r.Register<InterstitialAdsButton>("InterstitialAdsButton");
     r.Register<RunReadout>("RunReadout");
+    r.Register<RunTally>("RunTally", [] { return RunTally::Instance.Get(); });
+    r.Register<DeathRecap>("DeathRecap");
     r.Register<CountDown>("CountDown");
     r.Register<Settlement>("Settlement");
     r.Register<DefaultWeapon>("DefaultWeapon");
