@@ -1,9 +1,9 @@
 #pragma once
 // CharacterOysterWeapon: the oyster's bite and spit. Every frame, whoever owns it, it bites
 // each figure within Bead_attackRange on its bead layers for a third of its damage (30 unless
-// its template says otherwise: 10 a bite), and spits at figures on its bubble layers that are within
-// Bubble_attackRange but more than Bead_attackRange + 1.5 away: a shot at its cadence that is
-// gone 0.2 s later. Like a contact weapon, its figure's health switches it off at death.
+// its template says otherwise: 10 a bite), and spits at figures on its bubble layers that are
+// within Bubble_attackRange but more than Bead_attackRange + 1.5 away: a shot at its cadence that
+// is gone 0.2 s later. Like a contact weapon, its figure's health switches it off at death.
 
 #include "engine/physics/LayerMask.h"
 #include "game/health/IContactWeapon.h"

@@ -73,8 +73,8 @@ TEST_P(BearTable, OneFrameTakesTheRowsTransitionOrStep) {
     }
 }
 
-constexpr auto I = BlackBearStates::Idle, M = BlackBearStates::Movement,
-               F = BlackBearStates::Flee, D = BlackBearStates::Die;
+constexpr auto I = BlackBearStates::Idle, M = BlackBearStates::Movement, F = BlackBearStates::Flee,
+               D = BlackBearStates::Die;
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BearTable,

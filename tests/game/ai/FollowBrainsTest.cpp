@@ -226,13 +226,12 @@ TEST_P(WallBetween, HoldsItsFireUntilItHasWalkedRoundTheWall) {
     EXPECT_GT(std::abs(At(brain).x), 3) << "it fired from behind the wall, at " << At(brain).x;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Brains, WallBetween,
-    ::testing::Values(SightCase{"ShooterBlind", Kind::Shooter, false},
-                      SightCase{"ShooterHeld", Kind::Shooter, true},
-                      SightCase{"CrabBlind", Kind::SpaceCrab, false},
-                      SightCase{"CrabHeld", Kind::SpaceCrab, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Brains, WallBetween,
+                         ::testing::Values(SightCase{"ShooterBlind", Kind::Shooter, false},
+                                           SightCase{"ShooterHeld", Kind::Shooter, true},
+                                           SightCase{"CrabBlind", Kind::SpaceCrab, false},
+                                           SightCase{"CrabHeld", Kind::SpaceCrab, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace arena::test
