@@ -8,11 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/ProjectilesBuy.h"
 #include "game/record/GetItem.h"
 
 namespace arena::game {
-
-class ProjectilesBuy;
 
 /// Opens the weapon details view for one entry.
 class CheckWeaponData : public Component {
