@@ -18,6 +18,8 @@ class CheckWeaponData : public Component {
 public:
     /// Ratings are shown divided by this (a rating of 30 fills 3 of 10).
     static constexpr float kRatingScale = 10;
+    /// Characters per line of the description.
+    static constexpr std::size_t kLineLength = 14;
 
     /// The entry's link.
     Ref<GetItem> _getitem;

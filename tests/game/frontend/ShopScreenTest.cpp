@@ -38,7 +38,7 @@ protected:
         world->Awaken(*owner);
         catalogue = Make("Catalogue")->AddComponent<game::Item>();
         catalogue->AllItemData = {{"手槍", 30, 10, 50, "", {}, 0},
-                                  {"雙管槍", 40, 20, 50, "兩顆子彈", {}, 800},
+                                  {"雙管槍", 40, 20, 50, "一次擊發兩顆子彈，近距離火力加倍。", {}, 800},
                                   {"衝鋒槍", 35, 30, 55, "", {}, 1200}};
         GameObject* panel = Make("Confirm");
         confirm = panel->AddComponent<game::CheckConfirm>();
@@ -184,7 +184,7 @@ TEST_F(ProjectileShop, TheDetailsOpenOnlyForAWeaponTheRecordHasHeld) {
     record().purchaseRecord.Set("雙管槍", 1);
     details["雙管槍"]->ShowWeaponDataBtn();
     EXPECT_TRUE(details["雙管槍"]->ObjDescribe->activeSelf());
-    EXPECT_EQ(details["雙管槍"]->WeaponDescribeText->text, "兩顆子彈");
+    EXPECT_EQ(details["雙管槍"]->WeaponDescribeText->text, "一次擊發兩顆子彈，\n近距離火力加倍。");
     EXPECT_EQ(ammo->NowProjectileText->text, "40");
     EXPECT_EQ(game::Item::WeaponName.get(), "雙管槍");
 }
