@@ -6,6 +6,7 @@
 //   arena --headless [--seconds S] ...  /  arena --autoplay [--from-menu] [--seconds S] ...
 //   arena --screenshot FILE.png [--at S] [--width W] [--height H] [--pause-menu] ...
 //   arena scenario FILE.json [--quiet]                       (the file gives scene and seed)
+//   arena sim ... / arena sim merge ... / arena sim one ...   (the balancing lab)
 //   --data-dir DIR and --assets DIR go with every mode.
 //
 // A usage error exits with kUsageStatus and one line on the error stream that names the option.
@@ -13,6 +14,7 @@
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/autoplay/AutoplayRun.h"
+#include "app/sim/SimCommandLine.h"
 #include "app/window/WindowedRun.h"
 
 #include <optional>
@@ -28,13 +30,15 @@ inline constexpr double kMaxSimulatedSeconds = 3600;
 inline constexpr std::uint64_t kMaxSeed = 4294967295u;
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Autoplay, Screenshot, Scenario };
+    enum class Mode { Window, Headless, Autoplay, Screenshot, Scenario, Sim };
     Mode mode = Mode::Window;
     HeadlessOptions headless;
     AutoplayOptions autoplay;
     ScreenshotOptions screenshot;
     WindowOptions window;
     std::string scenarioFile;
+    /// The balancing lab (`arena sim ...`, see SimCommandLine.h).
+    SimCommand sim;
     bool quiet = false;
     /// Empty when not given.
     std::string dataDir, assets;

@@ -67,6 +67,8 @@ struct AutoplayOptions {
     double reportEvery = 10;
 };
 
+/// The catalogue name of the weapon in the player's hand, or "" when there is none.
+std::string HeldWeaponName();
 /// One progress line for the world's current state.
 std::string ProgressLine(World& world);
 /// What the main menu shows, one line: name, coins, best run, best kills, kill total.

@@ -5,6 +5,7 @@
 #include "game/run/BossManager.h"
 #include "game/run/CharacterPause.h"
 #include "game/run/CountDown.h"
+#include "game/run/DeathRecap.h"
 #include "game/run/DefaultWeapon.h"
 #include "game/run/DontDestroyOnLoad.h"
 #include "game/run/GUIManager.h"
@@ -14,6 +15,7 @@
 #include "game/run/Pause.h"
 #include "game/run/Revival.h"
 #include "game/run/RunReadout.h"
+#include "game/run/RunTally.h"
 #include "game/run/SceneManager1.h"
 #include "game/run/Settlement.h"
 #include "game/run/TimeController.h"
@@ -68,6 +70,8 @@ void RegisterRunTypes(TypeRegistry& r) {
     r.Register<DontDestroyOnLoad>("DontDestroyOnLoad");
     r.Register<Revival>("Revival");
     r.Register<RunReadout>("RunReadout");
+    r.Register<RunTally>("RunTally", [] { return RunTally::Instance.Get(); });
+    r.Register<DeathRecap>("DeathRecap");
     r.Register<CountDown>("CountDown");
     r.Register<Settlement>("Settlement");
     r.Register<DefaultWeapon>("DefaultWeapon");

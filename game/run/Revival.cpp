@@ -8,6 +8,7 @@
 #include "game/record/ModelPartChange.h"
 #include "game/run/GameManager.h"
 #include "game/run/LevelManager.h"
+#include "game/run/RunTally.h"
 
 #include <cmath>
 
@@ -74,6 +75,7 @@ void Revival::Continue() {
     PointCameraAt(*figure);
     level.playerCharacter = Ref<Character>(figure);
     auto* health = figure->GetComponent<CharacterHealth>();
+    if (health && RunTally::Instance) RunTally::Instance->Follow(*health);
     if (health) health->OnDeath.AddListener(&level, &LevelManager::PLayerRevivalDeath);
     ArmWithWeapon(*figure, ModelPartChange::RealWeapon.Get());
     if (health) {
