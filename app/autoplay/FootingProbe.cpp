@@ -40,7 +40,7 @@ GroundLayers GroundLayers::Of(const game::Character& player) {
 namespace {
 
 /// A tile of a hidden pit's row: the cracked, edged slabs show the row, not which tile gives way,
-/// so the pilot keeps off all of them as it keeps off poison.
+/// so the pilot keeps off all of them as it keeps off the edge of the ground.
 bool IsPitTile(const Collider& ground) {
     const Transform* row = ground.transform().parent();
     return row && row->gameObject().GetComponent<game::RandomTrap>();
@@ -58,7 +58,8 @@ Footing GroundAt(const GroundLayers& layers, Vector3 place) {
         Physics::Raycast(place + math::kUp * kProbeHeight, -math::kUp, 2 * kProbeHeight, any);
     if (!hit || !hit->collider) return Footing::Edge;
     const int layer = hit->collider->gameObject().layer;
-    if (layers.hazard.Contains(layer) || NearPit(layers, place)) return Footing::Hazard;
+    if (NearPit(layers, place)) return Footing::Edge;  // a fall, like the edge of the ground
+    if (layers.hazard.Contains(layer)) return Footing::Hazard;
     return layers.slow.Contains(layer) ? Footing::Slow : Footing::Solid;
 }
 

@@ -53,7 +53,8 @@ glm::mat4 ProceduralPose::OfAnimator(const Animator& a) {
     if (s.IsName("Attack") || s.IsName("CloseFist"))
         return glm::translate(glm::mat4(1), root.forward() * (kPunchReach * OutAndBack(t)));
     if (s.IsName("Smash")) return About(root, kSmashDegrees * OutAndBack(t), 0);
-    if (s.IsName("Spike")) return glm::translate(glm::mat4(1), math::kUp * (kSpikeRise * Thrust(t)));
+    if (s.IsName("Spike"))
+        return glm::translate(glm::mat4(1), math::kUp * (kSpikeRise * Thrust(t)));
     return glm::mat4(1);
 }
 

@@ -5,8 +5,8 @@
 // walking bobs and sways, dashing leans into the run, dying topples over backwards and sinks,
 // idling breathes; a weapon's punch, or an enemy's shot or bite, thrusts it forward and back,
 // a smash swings it over and down; sprung spikes shoot up out of their plate, hold, and sink back
-// (at rest they lie sunk, only their tips showing). Applied at draw time only: the scene's transforms (and so
-// physics and game logic) never see it.
+// (at rest they lie sunk, only their tips showing). Applied at draw time only: the scene's
+// transforms (and so physics and game logic) never see it.
 
 #include <glm/mat4x4.hpp>
 

@@ -165,24 +165,13 @@ void LotteryAnimation::Finish() {
     if (LotteryAnimationObj) LotteryAnimationObj->SetActive(false);
 }
 
-namespace {
-
-std::string Joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& n : names) out += (out.empty() ? "" : "、") + n;
-    return out;
-}
-
-}  // namespace
-
 void LotteryAnimation::RewardLottery() {
     if (LotteryReward) LotteryReward->SetActive(true);
     const ItemData weapon = Item::GetData(WeaponName);  // the empty entry for an unknown name
     if (LotteryRewardWeaponImage) LotteryRewardWeaponImage->sprite = weapon.LotteryWeaponImage;
     if (LotteryRewardWeaponNameImage) LotteryRewardWeaponNameImage->sprite = weapon.WeaponNameImage;
     if (LotteryRewardWeaponNameText) LotteryRewardWeaponNameText->text = weapon.Name;
-    if (LotteryRewardList)
-        LotteryRewardList->text = prizes_.size() > 1 ? "本次獲得：" + Joined(prizes_) : "";
+    if (LotteryRewardList) LotteryRewardList->text = weapon.Name.empty() ? "" : prizeLine_;
 }
 
 }  // namespace arena::game

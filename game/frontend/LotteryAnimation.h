@@ -55,7 +55,8 @@ public:
     Ref<Image> LotteryRewardWeaponNameImage;
     /// The drawn weapon's name on the reward panel.
     Ref<Text> LotteryRewardWeaponNameText;
-    /// Every prize of the press on the reward panel (a multiple draw gives several).
+    /// What the press gave besides the weapon: every prize of a multiple draw, the
+    /// projectiles of a single one or the coins paid instead.
     Ref<Text> LotteryRewardList;
 
     template <class V>
@@ -104,8 +105,8 @@ public:
     float PictureX(int i) const;
     /// A presentation is running (its reward still to come).
     bool IsPresenting() const { return rewardDue_; }
-    /// The prizes of the press being presented, shown on the reward panel.
-    void SetPrizes(std::vector<std::string> prizes) { prizes_ = std::move(prizes); }
+    /// What the press being presented gave besides the weapon shown, for the reward panel.
+    void SetPrizeLine(std::string line) { prizeLine_ = std::move(line); }
 
 private:
     Routine Present(float time);
@@ -122,7 +123,7 @@ private:
 
     RoutineHandle present_, ramp_;
     bool rewardDue_ = false;
-    std::vector<std::string> prizes_;
+    std::string prizeLine_;
 };
 
 }  // namespace arena::game

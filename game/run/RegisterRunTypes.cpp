@@ -2,6 +2,7 @@
 
 #include "game/characters/RunLink.h"
 
+#include "game/run/AdsInitializer.h"
 #include "game/run/BossManager.h"
 #include "game/run/CharacterPause.h"
 #include "game/run/CountDown.h"
@@ -10,10 +11,12 @@
 #include "game/run/DontDestroyOnLoad.h"
 #include "game/run/GUIManager.h"
 #include "game/run/GameManager.h"
+#include "game/run/InterstitialAdsButton.h"
 #include "game/run/LevelManager.h"
 #include "game/run/NewLevelManager.h"
 #include "game/run/Pause.h"
 #include "game/run/Revival.h"
+#include "game/run/RewardedAdsButton.h"
 #include "game/run/RunReadout.h"
 #include "game/run/RunTally.h"
 #include "game/run/SceneManager1.h"
@@ -69,6 +72,9 @@ void RegisterRunTypes(TypeRegistry& r) {
     r.Register<TimeController>("TimeController");
     r.Register<DontDestroyOnLoad>("DontDestroyOnLoad");
     r.Register<Revival>("Revival");
+    r.Register<AdsInitializer>("AdsInitializer");
+    r.Register<RewardedAdsButton>("RewardedAdsButton");
+    r.Register<InterstitialAdsButton>("InterstitialAdsButton");
     r.Register<RunReadout>("RunReadout");
     r.Register<RunTally>("RunTally", [] { return RunTally::Instance.Get(); });
     r.Register<DeathRecap>("DeathRecap");

@@ -1,5 +1,6 @@
 #include "game/run/Revival.h"
 
+#include "engine/ads/Advertisement.h"
 #include "game/ai/FollowTarget.h"
 #include "game/characters/Character.h"
 #include "game/health/CharacterHealth.h"
@@ -39,13 +40,16 @@ void Revival::Start() {
 
 Routine Revival::Countdown() {
     Time::SetTimeScale(0);
-    const double end = Time::RealTimeExact() + kOfferSeconds;
-    while (Time::RealTimeExact() < end) {
+    // The count holds while an advertisement shows: a revival behind a rewarded advertisement
+    // is not lost to the time spent watching it.
+    double left = kOfferSeconds, last = Time::RealTimeExact();
+    while (left > 0) {
         co_await NextFrame();
+        const double now = Time::RealTimeExact();
+        if (!Advertisement::isShowing()) left -= now - last;
+        last = now;
         --CountDown;
-        if (Number)
-            Number->text =
-                fmt::format("{:.0f}", std::max(0.0, std::round(end - Time::RealTimeExact())));
+        if (Number) Number->text = fmt::format("{:.0f}", std::max(0.0, std::round(left)));
     }
     EndRun();
 }

@@ -125,4 +125,3 @@ TEST_F(LevelTraps, SpikesSpringUnderAnEnemyAndWearItDownButLeaveThePlayer) {
 
 }  // namespace
 }  // namespace arena::test
-

@@ -63,6 +63,7 @@ protected:
         reward->SetActive(false);
         strip->LotteryReward = reward;
         strip->LotteryRewardWeaponNameText = Make("Name", &reward->transform())->AddComponent<Text>();
+        strip->LotteryRewardList = Make("List", &reward->transform())->AddComponent<Text>();
         strip->LotteryAnimationObj = presentation;
         strip->lottery = lottery;
         coinNotice = Make("CoinNotice", &screen->transform());
@@ -113,6 +114,7 @@ TEST_F(LotteryScreen, TheStripStopsWithThePrizeAtTheCentreForEveryEntry) {
         EXPECT_FALSE(presentation->activeSelf()) << "the strip is hidden with the reward";
         EXPECT_EQ(strip->LotteryRewardWeaponNameText->text,
                   catalogue->AllItemData[std::size_t(k)].Name);
+        EXPECT_EQ(strip->LotteryRewardList->text, "附 3 發彈藥");
     }
 }
 
@@ -220,6 +222,12 @@ TEST_F(LotteryScreen, SlotsLieEvenlyAndPicturesRoundTheLoop) {
         EXPECT_FLOAT_EQ(strip->MovePosition(0).x, c.x) << c.progress;
         EXPECT_FLOAT_EQ(strip->progress[0], c.after);
     }
+}
+
+TEST(LotteryRewardLine, SaysWhatThePressGaveBesidesTheWeaponShown) {
+    EXPECT_EQ(Lottery::PrizeLine({"摺扇"}, 0), "附 3 發彈藥");
+    EXPECT_EQ(Lottery::PrizeLine({"摺扇"}, 300), "彈藥已達上限，改為獲得 300 金幣");
+    EXPECT_EQ(Lottery::PrizeLine({"炸彈", "炸彈", "雷射槍"}, 0), "本次獲得：炸彈、炸彈、雷射槍");
 }
 
 TEST(LotteryOddsPage, PercentsToOneDecimalPlace) {
