@@ -206,6 +206,20 @@ TEST_F(LotteryScreen, TooFewCoinsShowTheNoticeForASecondAndDrawNothing) {
     EXPECT_EQ(record(), before);
 }
 
+TEST_F(LotteryScreen, TheSlideSlowsFromTenSlotsASecondToFivePointTwo) {
+    OnlyDraw(2);
+    lottery->LotteryBtn();
+    // 0.8 less every half second from 10 while that leaves more than 5.
+    const std::pair<double, float> speeds[] = {
+        {0, 9.2f}, {0.25, 9.2f}, {0.75, 8.4f}, {1.75, 6.8f}, {2.25, 6.0f}, {3.9, 5.2f}};
+    double at = 0;
+    for (const auto& [time, speed] : speeds) {
+        RunFor(time - at);
+        at = time;
+        EXPECT_NEAR(strip->AniMoveSpeed, speed, 1e-4) << "at " << time << " s";
+    }
+}
+
 TEST_F(LotteryScreen, SlotsLieEvenlyAndPicturesRoundTheLoop) {
     // With 5 pictures the slots lie 350 apart around the centre slot 2.
     const float slots[] = {-700, -350, 0, 350, 700};
