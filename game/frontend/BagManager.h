@@ -91,7 +91,7 @@ void BagManager::Reflect(V& v) {
     v.Field("m_CloneUnit", m_CloneUnit);
     v.Field("m_BagNode", m_BagNode);
     v.Field("m_ClothNode", m_ClothNode);
-    v.Field("m_FirstClothKind", m_FirstClothKind);
+    v.Field("m_FirstClothKind", m_FirstClothKind).Range(0, 1024);
     v.Field("m_TotalItemSprite", m_TotalItemSprite);
     v.Field("ItemTexts", ItemTexts);
     v.State("m_TotalItemBagUnit", m_TotalItemBagUnit);
