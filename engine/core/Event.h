@@ -52,6 +52,12 @@ public:
         for (auto& l : listeners_) MarkRemoved(l);
         Compact();
     }
+    /// Drops the listeners bound in data files, keeping those added at run time.
+    void RemovePersistentListeners() {
+        for (auto& l : listeners_)
+            if (l.persistent) MarkRemoved(l);
+        Compact();
+    }
     /// Listeners not removed, persistent ones included.
     std::size_t ListenerCount() const {
         std::size_t n = 0;
@@ -215,6 +221,9 @@ void FieldTraits<Event<Args...>>::Copy(E& dst, const E& src, const CloneMap& map
 template <class... Args>
 void FieldTraits<Event<Args...>>::Read(E& v, const Json& j, ReadContext& ctx) {
     if (!j.is_array()) field_detail::Mismatch("a list of listeners", j);
+    // A list read over a copied template's event (a scene's overrides) replaces its listeners,
+    // as every other field's value is replaced; it does not add to them.
+    v.RemovePersistentListeners();
     for (const Json& l : j) {
         if (!l.is_object() || !l.contains("target") || !l.contains("op") || !l["op"].is_string())
             throw FieldError("a listener needs \"target\" and \"op\"");

@@ -99,9 +99,9 @@ TEST_F(DrawListing, OnlyTheSolidPartsOfAnimatedFiguresAreOutlined) {
     int outlined = 0;
     for (const auto* batches : {&list.opaque, &list.transparent})
         for (const Batch& b : *batches) {
-            const bool want = b.kind == ShadeKind::Toon && b.outlined;
-            outlined += want;
-            if (b.outlined) EXPECT_EQ(b.kind, ShadeKind::Toon);
+            if (!b.outlined) continue;
+            EXPECT_EQ(b.kind, ShadeKind::Toon);
+            ++outlined;
         }
     EXPECT_EQ(outlined, 1) << "the figure's toon part, not the prop's of the same mesh and shade";
 }

@@ -132,6 +132,29 @@ TEST_F(SceneLoading, TemplateCopiesReferToTheirOwnChildren) {
     EXPECT_EQ(shot->GetComponent<Probe>()->target.Get(), &shot->transform().GetChild(0)->gameObject());
 }
 
+TEST_F(SceneLoading, AnEventInAnInstancesOverridesReplacesTheTemplatesListeners) {
+    assets.Prefab("Button", R"({ "name": "Button", "components": [ { "type": "Probe", "fields": {
+        "onPoke": [ { "target": "./:Probe", "op": "Poke" } ] } } ] })");
+    assets.Scene("Level", R"({ "objects": [
+        { "prefab": "Button", "name": "Plain" },
+        { "prefab": "Button", "name": "Talker", "overrides": { "Probe": {
+            "onPoke": [ { "target": "./:Probe", "op": "Say", "args": ["嗨"] } ] } } },
+        { "prefab": "Button", "name": "Mute", "overrides": { "Probe": { "onPoke": [] } } } ] })");
+    ASSERT_EQ(SceneLoadError("Level"), "");
+    struct Case {
+        const char* name;
+        int poked;
+        const char* said;
+    };
+    for (const Case& c : {Case{"Plain", 1, ""}, Case{"Talker", 0, "嗨"}, Case{"Mute", 0, ""}}) {
+        auto* p = GameObject::Find(c.name)->GetComponent<Probe>();
+        p->onPoke.Invoke();
+        EXPECT_EQ(p->poked, c.poked) << c.name;
+        EXPECT_EQ(p->lastWord, c.said) << c.name;
+        EXPECT_EQ(p->onPoke.ListenerCount(), c.poked + (*c.said != 0)) << c.name;
+    }
+}
+
 struct BadData {
     const char* what;
     std::string objects;
