@@ -1,7 +1,8 @@
 #include "app/window/FrameLoop.h"
 
 #include "app/settings/AppSettings.h"
-#include "app/ui/PauseMenu.h"
+#include "engine/input/Input.h"
+#include "engine/replay/ReplayRecorder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Application.h"
@@ -13,8 +14,9 @@
 
 namespace arena::app {
 
-FrameLoop::FrameLoop(World& world, GameWindow& window, SdlInputSource& input)
-    : world_(world), window_(window), input_(input) {
+FrameLoop::FrameLoop(World& world, GameWindow& window, SdlInputSource& input,
+                     ReplayRecorder* replay)
+    : world_(world), window_(window), input_(input), replay_(replay) {
     SceneManager::Current().AddPreparer(
         [this](const nlohmann::json& scene, std::vector<SceneLoadStep>& steps) {
             scene_.AddLoadSteps(scene, steps);
@@ -53,8 +55,7 @@ bool FrameLoop::PollEvents() {
 
 void FrameLoop::OnWindowEvent(const SDL_WindowEvent& e) {
     if (e.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
-    input_.ReleaseAll();
-    for (PauseMenu* menu : world_.FindComponents<PauseMenu>(true)) menu->Open();
+    input_.LoseFocus();
 }
 
 void FrameLoop::Frame(double dt) {
@@ -62,8 +63,9 @@ void FrameLoop::Frame(double dt) {
     int width = 0, height = 0;
     window_.DrawableSize(width, height);
     Screen::SetSize(width, height);
-    attackMode_.Apply(input_.pointsWithMouse());
+    attackMode_.Apply(!Input::Of(world_).pending().fingerPointer);
     world_.Frame(dt);
+    if (replay_) replay_->AfterFrame();
     AudioEngine::Get().Mix();
     auto simulated = std::chrono::steady_clock::now();
     if (width > 0 && height > 0) Draw(width, height);  // a minimised window has no pixels

@@ -18,14 +18,17 @@
 #include <memory>
 
 namespace arena {
+class ReplayRecorder;
 class World;
-}
+}  // namespace arena
 
 namespace arena::app {
 
 class FrameLoop {
 public:
-    FrameLoop(World& world, GameWindow& window, SdlInputSource& input);
+    /// `replay`, when given, records the run and is saved as it goes.
+    FrameLoop(World& world, GameWindow& window, SdlInputSource& input,
+              ReplayRecorder* replay = nullptr);
     /// Runs frames until the window closes.
     void Run();
 
@@ -39,6 +42,7 @@ private:
     World& world_;
     GameWindow& window_;
     SdlInputSource& input_;
+    ReplayRecorder* replay_;
     PointerAttackMode attackMode_;
     SteadyClock clock_;
     FramePacer pacer_{clock_};
