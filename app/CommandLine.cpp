@@ -56,6 +56,7 @@ struct Parser {
     CLI::Option *noUpgradesFlag, *secondsOption, *sceneOption, *weaponOption, *seedOption,
         *screenshot, *replay;
     CLI::App* scenario;
+    SimCommandParser sim{cli};
 
     Parser() {
         auto* headlessFlag =
@@ -118,12 +119,16 @@ struct Parser {
 
     // What the options say together that no single option can; empty when all is well.
     std::string Problem() const {
+        if (sim.Parsed()) {
+            if (const CLI::Option* o = OtherThanFolders())
+                return "sim: " + o->get_name() +
+                       " does not go with sim (its own options come after the word sim)";
+            return sim.Problem();
+        }
         if (scenario->parsed()) {
-            for (const CLI::Option* o : cli.get_options())
-                if (o->count() && o->get_name() != "--data-dir" && o->get_name() != "--assets" &&
-                    o->get_name() != "--help")
-                    return "scenario: " + o->get_name() +
-                           " does not go with a scenario (its file gives scene, seed and frames)";
+            if (const CLI::Option* o = OtherThanFolders())
+                return "scenario: " + o->get_name() +
+                       " does not go with a scenario (its file gives scene, seed and frames)";
             return "";
         }
         if (replay->count())
@@ -140,7 +145,21 @@ struct Parser {
         return "";
     }
 
+    /// A top-level option given beside a subcommand other than the two folders, or null.
+    const CLI::Option* OtherThanFolders() const {
+        for (const CLI::Option* o : cli.get_options())
+            if (o->count() && o->get_name() != "--data-dir" && o->get_name() != "--assets" &&
+                o->get_name() != "--help")
+                return o;
+        return nullptr;
+    }
+
     void Fill() {
+        if (sim.Parsed()) {
+            line.sim = sim.Command();
+            line.mode = CommandLine::Mode::Sim;
+            return;
+        }
         const std::uint64_t n = std::stoull(seed);
         HeadlessOptions& h = line.headless;
         h.seed = n;

@@ -7,6 +7,7 @@
 //   arena --screenshot FILE.png [--at S] [--width W] [--height H] [--pause-menu] ...
 //   arena scenario FILE.json [--quiet]                       (the file gives scene and seed)
 //   arena --replay FILE [--headless]               (the file gives scene, seed and settings)
+//   arena sim ... / arena sim merge ... / arena sim one ...   (the balancing lab)
 //   --data-dir DIR and --assets DIR go with every mode.
 //
 // A usage error exits with kUsageStatus and one line on the error stream that names the option.
@@ -15,6 +16,7 @@
 #include "app/ReplayRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/autoplay/AutoplayRun.h"
+#include "app/sim/SimCommandLine.h"
 #include "app/window/WindowedRun.h"
 
 #include <optional>
@@ -30,7 +32,7 @@ inline constexpr double kMaxSimulatedSeconds = 3600;
 inline constexpr std::uint64_t kMaxSeed = 4294967295u;
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Autoplay, Screenshot, Scenario, Replay };
+    enum class Mode { Window, Headless, Autoplay, Screenshot, Scenario, Replay, Sim };
     Mode mode = Mode::Window;
     HeadlessOptions headless;
     AutoplayOptions autoplay;
@@ -38,6 +40,8 @@ struct CommandLine {
     WindowOptions window;
     ReplayOptions replay;
     std::string scenarioFile;
+    /// The balancing lab (`arena sim ...`, see SimCommandLine.h).
+    SimCommand sim;
     bool quiet = false;
     /// Empty when not given.
     std::string dataDir, assets;

@@ -71,6 +71,7 @@ int RunScenario(const CommandLine& line) {
 int Run(const CommandLine& line) {
     using Mode = CommandLine::Mode;
     if (line.mode == Mode::Scenario) return RunScenario(line);
+    if (line.mode == Mode::Sim) return arena::app::RunSimCommand(line.sim, std::cout, std::cerr);
     const std::string& weapon = line.headless.weapon;
     if (!weapon.empty())
         if (auto problem = arena::app::WeaponChoiceProblem(weapon)) {

@@ -1,5 +1,6 @@
 #include "engine/EngineSetup.h"
 
+#include "engine/ads/Advertisement.h"
 #include "engine/ads/RegisterAdsTypes.h"
 #include "engine/anim/RegisterAnimTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
@@ -22,6 +23,31 @@
 #include "engine/ui/UiSystem.h"
 
 namespace arena {
+namespace {
+
+/// The scenario step "ad": how the next advertisement shown (of `placement`, any when not
+/// given) ends: "completed" (watched to the end), "skipped" (closed as soon as the player
+/// may) or "failed" (it cannot be shown; `error` names the service's error).
+std::string ScriptAd(World&, const nlohmann::json& step) {
+    static const std::map<std::string, AdShowOutcome> outcomes{
+        {"completed", AdShowOutcome::Watch},
+        {"skipped", AdShowOutcome::Skip},
+        {"failed", AdShowOutcome::Fail}};
+    const auto outcome = outcomes.find(step.value("outcome", ""));
+    if (outcome == outcomes.end())
+        return "\"outcome\" must be \"completed\", \"skipped\" or \"failed\"";
+    nlohmann::json show = {{"placement", step.value("placement", "*")},
+                           {"outcome", EnumNames<AdShowOutcome>::names[std::size_t(outcome->second)]}};
+    if (step.contains("error")) show["error"] = step["error"];
+    try {
+        Advertisement::Script(nlohmann::json{{"shows", {show}}});
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+}  // namespace
 
 void RegisterEngineTypes(TypeRegistry& r) {
     r.Register<Transform>("Transform");
@@ -42,6 +68,7 @@ void RegisterEngineTypes(TypeRegistry& r) {
         ClickByPath(world, step["path"].get<std::string>(), &error);
         return error;
     });
+    ScenarioRunner::RegisterStep("ad", {"outcome", "placement", "error"}, ScriptAd);
 }
 
 void InstallEngineSystems(World& world) {

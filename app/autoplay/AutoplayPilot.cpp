@@ -18,6 +18,7 @@
 #include "game/weapons/CharacterWeapon.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace arena::app {
 namespace {
@@ -137,6 +138,7 @@ void AutoplayPilot::Feed(InputState& state) {
     if (view.resultsShown || (!view.player && !view.revivalContinue)) return LetGo(state);
     if (view.revivalContinue) return ClickButton(state, *view.revivalContinue);
     if (view.buffPanelClick) return ClickButton(state, *view.buffPanelClick);
+    if (view.swapScreenClick) return ClickButton(state, *view.swapScreenClick);
     if (view.upgradeScreen) return Shop(state, *view.upgradeScreen);
     Play(state, view);
 }
@@ -194,9 +196,14 @@ void AutoplayPilot::Dash(InputState& state, const PilotView& view, Vector2 direc
     if (dashHeld_ || direction == Vector2{0}) return PressDash(state, false);
     const auto* dash = view.player->GetComponent<game::CharacterDash>();
     if (!dash || !dash->ready() || !Steering::AboutToBeHit(view, view.playerPosition)) return;
-    const Vector3 from = view.playerPosition;
-    const Vector3 to = from + Vector3{direction.x, 0, direction.y} * dash->dashDistance;
-    if (probe(from, to) != Footing::Solid) return;
+    // The whole way is looked at a stretch at a time: a dash can cut the corner of a pool or a pit
+    // row that neither its end nor its middle lies over.
+    const Vector3 step = Vector3{direction.x, 0, direction.y} * kDashProbeStep;
+    const int stretches = std::max(1, int(std::ceil(dash->dashDistance / kDashProbeStep)));
+    for (int i = 0; i < stretches; ++i) {
+        const Vector3 from = view.playerPosition + step * float(i);
+        if (probe(from, from + step) != Footing::Solid) return;
+    }
     PressDash(state, true);
 }
 

@@ -20,6 +20,8 @@
 //   its key, and on the screen click the level to buy and submit;
 // - the revival offer: let go of everything, point at the continue button and click it;
 // - the buff panel: click the card of the buff wanted (PilotView), then the confirm button;
+// - the weapon-swap screen (opened by walking into a weapon rack): click the offer it judges better
+//   than the weapon in hand by the catalogue's ratings (PilotView), or keep the weapon;
 // - through the menus (when asked to start there): the button the MenuPilot picks, clicked
 //   the same way.
 //
@@ -45,6 +47,8 @@ public:
     /// pilot taps the pad again, pixels; and the real seconds between two taps.
     static constexpr float kPadSlack = 40;
     static constexpr double kPadTapEvery = 0.25;
+    /// A dash's way is looked at in stretches this long, world units.
+    static constexpr float kDashProbeStep = 1;
 
     /// What the pilot did at its last decision.
     struct Intent {

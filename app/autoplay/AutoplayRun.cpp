@@ -42,15 +42,6 @@ std::string ResultsLine(const game::Settlement& s) {
                        TextOf(s.textEnemy), TextOf(s.textMoney));
 }
 
-/// The catalogue name of the weapon in the player's hand, or "" when there is none.
-std::string HeldWeaponName() {
-    game::LevelManager* level = game::LevelManager::Instance.Get();
-    game::Character* player = level ? level->playerCharacter.Get() : nullptr;
-    GameObject* held = player ? player->HeldWeapon() : nullptr;
-    auto* weapon = held ? held->GetComponent<game::CharacterWeapon>() : nullptr;
-    return weapon ? weapon->WeaponName : "";
-}
-
 /// Says once when the chosen weapon has left the player's hand (its stock spent), so a
 /// weapon's share of the run shows.
 class WeaponWatch {
@@ -138,6 +129,14 @@ std::string Play(AutoplaySession& session, const AutoplayOptions& o, std::ostrea
 }
 
 }  // namespace
+
+std::string HeldWeaponName() {
+    game::LevelManager* level = game::LevelManager::Instance.Get();
+    game::Character* player = level ? level->playerCharacter.Get() : nullptr;
+    GameObject* held = player ? player->HeldWeapon() : nullptr;
+    auto* weapon = held ? held->GetComponent<game::CharacterWeapon>() : nullptr;
+    return weapon ? weapon->WeaponName : "";
+}
 
 std::string ProgressLine(World& world) {
     game::GameManager* run = game::GameManager::Instance.Get();

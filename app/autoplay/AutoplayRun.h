@@ -91,6 +91,8 @@ struct AutoplayOptions {
 nlohmann::json ToJson(const AutoplayOptions& options);
 AutoplayOptions AutoplayOptionsFrom(const nlohmann::json& run);
 
+/// The catalogue name of the weapon in the player's hand, or "" when there is none.
+std::string HeldWeaponName();
 /// One progress line for the world's current state.
 std::string ProgressLine(World& world);
 /// What the main menu shows, one line: name, coins, best run, best kills, kill total.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "game/characters/newCharacterMovement.h"
+#include "game/pickups/RandomTrap.h"
 
 #include <algorithm>
 
@@ -17,6 +18,9 @@ constexpr float kMuzzleHeight = 1.1f;
 constexpr float kShotClearance = 0.6f;
 /// Walls are looked for at this height above the feet, world units: low enough for a crate.
 constexpr float kKneeHeight = 0.5f;
+/// How far from a pit tile a place still counts as over it, world units: the figure's own
+/// girth and a little more, since the tile gives way to a foot at its rim.
+constexpr float kPitMargin = 0.9f;
 
 }  // namespace
 
@@ -35,12 +39,26 @@ GroundLayers GroundLayers::Of(const game::Character& player) {
 
 namespace {
 
+/// A tile of a hidden pit's row: the cracked, edged slabs show the row, not which tile gives way,
+/// so the pilot keeps off all of them as it keeps off the edge of the ground.
+bool IsPitTile(const Collider& ground) {
+    const Transform* row = ground.transform().parent();
+    return row && row->gameObject().GetComponent<game::RandomTrap>();
+}
+
+bool NearPit(const GroundLayers& layers, Vector3 place) {
+    for (Collider* c : Physics::OverlapSphere(place, kPitMargin, layers.solid))
+        if (IsPitTile(*c)) return true;
+    return false;
+}
+
 Footing GroundAt(const GroundLayers& layers, Vector3 place) {
     const LayerMask any(layers.solid | layers.hazard);
     auto hit =
         Physics::Raycast(place + math::kUp * kProbeHeight, -math::kUp, 2 * kProbeHeight, any);
     if (!hit || !hit->collider) return Footing::Edge;
     const int layer = hit->collider->gameObject().layer;
+    if (NearPit(layers, place)) return Footing::Edge;  // a fall, like the edge of the ground
     if (layers.hazard.Contains(layer)) return Footing::Hazard;
     return layers.slow.Contains(layer) ? Footing::Slow : Footing::Solid;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The autoplay pilot's eye for the ground: ray casts that tell whether the way to a place a
 // step ahead runs into a wall, and whether that place is firm ground, beach, water or poison,
-// or nothing at all (the edge of the level). The layers come from the player figure's own mover,
-// so the pilot sees the ground the way the figure's feet will. Also its eye for cover: whether a
-// wall stands between the player and an enemy.
+// or nothing at all (the edge of the level). The tiles of a hidden pit's row count as the edge:
+// the row is plain to see, the tile that gives way is not, and under it is a fall. The layers come
+// from the player figure's own mover, so the pilot sees the ground the way the figure's feet will.
+// Also its eye for cover: whether a wall stands between the player and an enemy.
 
 #include "app/autoplay/Steering.h"
 #include "engine/physics/LayerMask.h"

@@ -7,7 +7,11 @@
 #include "game/hud/UIManager.h"
 #include "game/pickups/BuffTake.h"
 #include "game/pickups/Buff_Function.h"
+#include "game/pickups/DropWeaponChange.h"
+#include "game/pickups/WeaponSwapPickup.h"
 #include "game/projectiles/Projectile.h"
+#include "game/record/Item.h"
+#include "game/record/PlayerStats.h"
 #include "game/run/GUIManager.h"
 #include "game/run/LevelManager.h"
 #include "game/upgrades/CharacterAttackAbilities.h"
@@ -17,6 +21,22 @@
 
 namespace arena::app {
 namespace {
+
+std::string HeldWeaponName(const game::Character& player) {
+    GameObject* held = player.HeldWeapon();
+    auto* weapon = held ? held->GetComponentInChildren<game::CharacterWeapon>() : nullptr;
+    return weapon ? weapon->WeaponName : std::string();
+}
+
+/// Whether the record owns a copy of a weapon the pilot rates above `held`.
+bool OwnsBetter(const std::string& held) {
+    if (!game::PlayerStats::Instance) return false;
+    const int worth = WeaponWorth(held);
+    for (const auto& [name, count] :
+         game::PlayerStats::Instance->GetPlayerData().GetPurchaseRecord().Pairs())
+        if (count >= 1 && WeaponWorth(name) > worth) return true;
+    return false;
+}
 
 bool Shown(const Ref<GameObject>& panel) {
     return panel && panel->activeInHierarchy();
@@ -97,8 +117,25 @@ void LookAtBuffPanel(PilotView& view) {
                                                   : FindButtonCalling(panel, wanted);
 }
 
+/// The swap screen's next click: the slot wanted, or the button that keeps the weapon in hand.
+void LookAtSwapScreen(PilotView& view) {
+    const game::UIManager* hud = game::UIManager::uIManager.Get();
+    if (!hud || !Shown(hud->WeaponBuffInterface) || !view.player) return;
+    GameObject& panel = *hud->WeaponBuffInterface;
+    auto* screen = panel.GetComponent<game::DropWeaponChange>();
+    if (!screen) return;
+    auto shown = [](const Ref<Text>& t) { return t ? t->text : std::string(); };
+    const std::array<std::string, 3> offers{shown(screen->WeaponName), shown(screen->WeaponName2),
+                                            shown(screen->WeaponName3)};
+    static constexpr std::array<const char*, 3> kSlots{"ChangeWeaponBtn1", "ChangeWeaponBtn2",
+                                                       "ChangeWeaponBtn3"};
+    const int slot = WantedOffer(HeldWeaponName(*view.player), offers);
+    view.swapScreenClick = FindButtonCalling(panel, slot < 0 ? "Close" : kSlots[std::size_t(slot)]);
+}
+
 void LookAtScreens(PilotView& view) {
     LookAtBuffPanel(view);
+    LookAtSwapScreen(view);
     game::GUIManager* gui = game::GUIManager::Instance.Get();
     if (!gui) return;
     view.resultsShown = Shown(gui->SettlementScreen);
@@ -106,6 +143,16 @@ void LookAtScreens(PilotView& view) {
         view.upgradeScreen = gui->UpgradeScreen->GetComponent<game::UpgradeSelector>();
     if (!view.resultsShown && Shown(gui->RevivalScreen))
         view.revivalContinue = FindContinueButton(*gui->RevivalScreen);
+}
+
+/// A weapon rack, worth the walk only while the bag holds a weapon better than the one in hand:
+/// its screen offers owned weapons, and the pilot judges there.
+void LookAtRacks(PilotView& view, World& world) {
+    if (!view.player || !OwnsBetter(HeldWeaponName(*view.player))) return;
+    for (game::WeaponSwapPickup* rack : world.FindComponents<game::WeaponSwapPickup>()) {
+        GameObject& pickup = rack->transform().root()->gameObject();
+        view.items.push_back({Ref<GameObject>(pickup), pickup.transform().position()});
+    }
 }
 
 void LookAtItems(PilotView& view, World& world) {
@@ -153,6 +200,19 @@ const char* WantedBuff(int health, std::size_t enemies) {
     return "AttackIsClick";
 }
 
+int WeaponWorth(const std::string& name) {
+    const game::ItemData entry = game::Item::GetData(name);
+    return entry.Attack + entry.AttackDistance;
+}
+
+int WantedOffer(const std::string& held, const std::array<std::string, 3>& offers) {
+    int best = -1, bestWorth = WeaponWorth(held);
+    for (std::size_t i = 0; i < offers.size(); ++i)
+        if (!offers[i].empty() && WeaponWorth(offers[i]) > bestWorth)
+            best = int(i), bestWorth = WeaponWorth(offers[i]);
+    return best;
+}
+
 PilotView LookAt(World& world) {
     PilotView view;
     game::LevelManager* level = game::LevelManager::Instance.Get();
@@ -164,6 +224,7 @@ PilotView LookAt(World& world) {
         if (IsEnemy(*c, shotLayers)) view.enemies.push_back(c->transform().position());
     LookAtShots(view, world);
     LookAtItems(view, world);
+    LookAtRacks(view, world);
     LookAtUpgrades(view, world);
     LookAtScreens(view);
     return view;

@@ -6,6 +6,11 @@
 //
 // In the buff panel the pilot reads the screen as a player would too: a low health calls for the
 // heal, a crowd for the shield, and otherwise the attack; it marks that card, then confirms.
+//
+// On the weapon-swap screen its rule is the catalogue's own ratings: a weapon is worth its attack
+// rating plus its range rating (the numbers the weapon details show on their sliders). It takes
+// the offer worth the most if that is worth more than the weapon in hand (the first of equal
+// offers), and otherwise keeps what it holds.
 
 #include "engine/core/Core.h"
 #include "game/characters/Character.h"
@@ -16,6 +21,8 @@ class UpgradeSelector;
 class UpgradeZone;
 }  // namespace arena::game
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include <vector>
@@ -72,6 +79,8 @@ struct PilotView {
     /// While the buff panel is up: the button to click next (the card of the buff wanted, then,
     /// once it is marked, the confirm button).
     GameObject* buffPanelClick = nullptr;
+    /// While the weapon-swap screen is up: the slot of the offer wanted, or the keep button.
+    GameObject* swapScreenClick = nullptr;
     /// The results screen is shown: the run is over.
     bool resultsShown = false;
 
@@ -92,5 +101,13 @@ GameObject* FindButtonCalling(GameObject& panel, std::string_view op);
 /// The buff choice operation the pilot wants for a player at `health` points with `enemies`
 /// enemies alive: "HellIsClick", "DefenseIsClick" or "AttackIsClick".
 const char* WantedBuff(int health, std::size_t enemies);
+
+/// What the pilot thinks a catalogue weapon is worth: its attack and range ratings added (0 for
+/// a name the catalogue does not know).
+int WeaponWorth(const std::string& name);
+
+/// The slot (0 to 2) of the weapon-swap screen's offers `offers` the pilot takes over the weapon
+/// `held`, or -1 to keep the weapon in hand.
+int WantedOffer(const std::string& held, const std::array<std::string, 3>& offers);
 
 }  // namespace arena::app

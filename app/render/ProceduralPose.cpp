@@ -26,6 +26,16 @@ float OutAndBack(float t) {
     return std::sin(0.5f * kTau * std::clamp(t, 0.0f, 1.0f));
 }
 
+/// The spikes' thrust over one play-through: up in the first eighth, held, then drawn back down
+/// over the last half, with an ease so they slide home rather than stop dead.
+float Thrust(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (t < 0.125f) return t / 0.125f;
+    if (t < 0.5f) return 1;
+    const float back = (t - 0.5f) / 0.5f;
+    return 1 - back * back * (3 - 2 * back);
+}
+
 }  // namespace
 
 glm::mat4 ProceduralPose::OfAnimator(const Animator& a) {
@@ -43,6 +53,8 @@ glm::mat4 ProceduralPose::OfAnimator(const Animator& a) {
     if (s.IsName("Attack") || s.IsName("CloseFist"))
         return glm::translate(glm::mat4(1), root.forward() * (kPunchReach * OutAndBack(t)));
     if (s.IsName("Smash")) return About(root, kSmashDegrees * OutAndBack(t), 0);
+    if (s.IsName("Spike"))
+        return glm::translate(glm::mat4(1), math::kUp * (kSpikeRise * Thrust(t)));
     return glm::mat4(1);
 }
 

@@ -13,7 +13,17 @@ namespace arena::app {
 namespace {
 
 /// The icons the game draws, with the code points of the package's scss variables.
-constexpr std::array<std::pair<std::string_view, unsigned>, 63> kIcons{{
+constexpr std::array<std::pair<std::string_view, unsigned>, 79> kIcons{{
+    {"lock", 0xe897},
+    {"add", 0xe145},
+    {"remove", 0xe15b},
+    {"shopping_cart", 0xe8cc},
+    {"checkroom", 0xf19e},
+    {"dry_cleaning", 0xea58},
+    {"wb_sunny", 0xe430},
+    {"visibility", 0xe8f4},
+    {"sailing", 0xe502},
+    {"scuba_diving", 0xebce},
     {"favorite", 0xe87d},
     {"favorite_border", 0xe87e},
     {"heart_broken", 0xeac2},
@@ -77,11 +87,23 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 63> kIcons{{
     {"sports_mma", 0xea2c},
     {"gavel", 0xe90e},
     {"auto_fix_high", 0xe663},
+    {"fast_forward", 0xe01f},
+    {"percent", 0xeb58},
+    {"card_giftcard", 0xe8f6},
+    {"celebration", 0xea65},
+    {"ondemand_video", 0xe63a},
+    {"info", 0xe88e},
 }};
 
-/// The icon each weapon picture draws as. The two handguns are left out: they keep the pistol
+/// The icon each weapon and clothing picture draws as. The two handguns are left out: they keep the pistol
 /// silhouette of the shape painter.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kWeaponPictures{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kWeaponPictures{{
+    {"Cloth_BeachShorts", "dry_cleaning"},
+    {"Cloth_StrawHat", "wb_sunny"},
+    {"Cloth_Sunglasses", "visibility"},
+    {"Cloth_AlohaShirt", "checkroom"},
+    {"Cloth_PirateHat", "sailing"},
+    {"Cloth_DivingMask", "scuba_diving"},
     {"Weapon_DoubleBullet", "scatter_plot"},
     {"Weapon_MashionGun", "grain"},
     {"Weapon_FoldingFan", "air"},
@@ -133,8 +155,15 @@ unsigned MaterialIcons::CodePoint(std::string_view name) {
 }
 
 unsigned MaterialIcons::Of(const AssetRef& sprite) {
+    // A weapon's lottery picture (Lottery_X) draws as its picture without background (Weapon_X).
+    constexpr std::string_view kLottery = "Lottery_";
+    const std::string_view name = sprite.name;
+    const std::string_view weapon = name.substr(0, kLottery.size()) == kLottery
+                                        ? name.substr(kLottery.size())
+                                        : std::string_view();
     for (const auto& [picture, icon] : kWeaponPictures)
-        if (sprite.name == picture) return CodePoint(icon);
+        if (name == picture || (!weapon.empty() && picture.substr(7) == weapon))
+            return CodePoint(icon);
     if (sprite.name.compare(0, kPrefix.size(), kPrefix) != 0) return 0;
     return CodePoint(std::string_view(sprite.name).substr(kPrefix.size()));
 }

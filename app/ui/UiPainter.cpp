@@ -3,6 +3,7 @@
 #include "app/settings/AppSettings.h"
 #include "engine/render/CameraShake.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace arena::app {
@@ -83,14 +84,19 @@ void UiPainter::Submit(int width, int height) {
                  list.VtxBuffer.Data, GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.IdxBuffer.Size * int(sizeof(ImDrawIdx))),
                  list.IdxBuffer.Data, GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);  // a masked part of the widgets (RectMask2D) draws clipped
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
         if (cmd.ElemCount == 0) continue;
+        const ImVec4& c = cmd.ClipRect;  // top-left origin; GL counts rows from the bottom
+        glScissor(GLint(c.x), GLint(float(height) - c.w), GLsizei(std::max(0.f, c.z - c.x)),
+                  GLsizei(std::max(0.f, c.w - c.y)));
         GLenum type = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
         glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(cmd.ElemCount), type,
                                  reinterpret_cast<const void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
                                  GLint(cmd.VtxOffset));
         ++drawCalls_;
     }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
 }

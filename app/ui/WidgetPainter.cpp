@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -59,6 +60,7 @@ void WidgetPainter::PaintHurtFlash(float width, float height) {
 
 void WidgetPainter::PaintTree(GameObject& object, float scale) {
     if (!object.activeInHierarchy()) return;
+    const bool clips = PushMask(object);
     for (Graphic* g : object.GetComponents<Graphic>()) {
         if (!g->enabled()) continue;
         if (auto* image = dynamic_cast<Image*>(g)) PaintImage(*image, scale);
@@ -66,6 +68,20 @@ void WidgetPainter::PaintTree(GameObject& object, float scale) {
     }
     Transform& t = object.transform();
     for (int i = 0; i < t.childCount(); ++i) PaintTree(t.GetChild(i)->gameObject(), scale);
+    if (clips) list_.PopClipRect();
+}
+
+bool WidgetPainter::PushMask(GameObject& object) {
+    auto* mask = object.GetComponent<RectMask2D>();
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!mask || !mask->enabled() || !rect) return false;
+    ImVec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+    for (const Vector3& corner : rect->GetWorldCorners()) {
+        const ImVec2 q = ToScreen(corner);
+        lo = ImMin(lo, q), hi = ImMax(hi, q);
+    }
+    list_.PushClipRect(lo, hi, true);  // within the clip already in force
+    return true;
 }
 
 void WidgetPainter::PaintImage(Image& image, float scale) {

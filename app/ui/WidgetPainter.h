@@ -38,6 +38,9 @@ public:
 
 private:
     void PaintTree(GameObject& object, float scale);
+    /// Clips what the object and its children draw to its rectangle when it holds an enabled
+    /// RectMask2D; whether a clip was pushed (to be popped after the children).
+    bool PushMask(GameObject& object);
     void PaintHurtFlash(float width, float height);
     void PaintImage(Image& image, float scale);
     /// Draws an icon sprite from the icon font; false when the font lacks it.

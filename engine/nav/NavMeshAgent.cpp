@@ -1,5 +1,6 @@
 #include "engine/nav/NavMeshAgent.h"
 
+#include "engine/nav/NavRecorder.h"
 #include "engine/nav/Navigation.h"
 
 #include <DetourCommon.h>
@@ -42,6 +43,8 @@ void NavMeshAgent::Join(Navigation& nav) {
     p.separationWeight = 2;
     Vector3 at = transform().position();
     index_ = nav.crowd()->addAgent(&at.x, &p);
+    if (index_ >= 0 && nav.recording())
+        nav.Record({.kind = NavRequest::Kind::AddAgent, .agent = index_, .at = at, .params = p});
     if (index_ < 0) {
         Log::Warning("{}: no navigation mesh under the agent", gameObject().Path());
         return;
@@ -51,7 +54,11 @@ void NavMeshAgent::Join(Navigation& nav) {
 }
 
 void NavMeshAgent::Leave() {
-    if (nav_ && index_ >= 0 && nav_->crowd()) nav_->crowd()->removeAgent(index_);
+    if (nav_ && index_ >= 0 && nav_->crowd()) {
+        if (nav_->recording())
+            nav_->Record({.kind = NavRequest::Kind::RemoveAgent, .agent = index_});
+        nav_->crowd()->removeAgent(index_);
+    }
     index_ = -1;
     nav_ = nullptr;
 }
@@ -69,7 +76,9 @@ void NavMeshAgent::ResetPath() {
     hasDestination_ = false;
     requestDue_ = false;
     remaining_ = 0;
-    if (index_ >= 0) nav_->crowd()->resetMoveTarget(index_);
+    if (index_ < 0) return;
+    if (nav_->recording()) nav_->Record({.kind = NavRequest::Kind::ResetTarget, .agent = index_});
+    nav_->crowd()->resetMoveTarget(index_);
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
@@ -102,6 +111,8 @@ void NavMeshAgent::Prepare() {
     ag->params.maxAcceleration = acceleration;
     ag->params.radius = radius;
     ag->params.height = height;
+    if (nav_->recording())
+        nav_->Record({.kind = NavRequest::Kind::Settings, .agent = index_, .params = ag->params});
     FollowExternalMove();
     if (requestDue_) Request();
     // The agent brakes so as to come to rest at the stopping distance, and walks again when the
@@ -113,6 +124,7 @@ void NavMeshAgent::Prepare() {
     bool stop = isStopped || !hasDestination_ || arrived;
     if (stop && !braking_) {
         const float zero[3] = {0, 0, 0};
+        if (nav_->recording()) nav_->Record({.kind = NavRequest::Kind::Stop, .agent = index_});
         nav_->crowd()->requestMoveVelocity(index_, zero);
         braking_ = true;
     } else if (!stop && braking_) {
@@ -127,13 +139,20 @@ void NavMeshAgent::Request() {
     dtCrowdAgent* ag = nav_->crowd()->getEditableAgent(index_);
     bool walking = ag->targetState == DT_CROWDAGENT_TARGET_VALID && !braking_;
     if (walking && glm::length(destination_ - requested_) < kRetargetSlide) {
+        if (nav_->recording())
+            nav_->Record({.kind = NavRequest::Kind::Slide, .agent = index_, .at = destination_});
         ag->corridor.moveTargetPosition(&destination_.x, nav_->query(), nav_->filter());
         dtVcopy(ag->targetPos, ag->corridor.getTarget());
     } else {
-        const float extents[3] = {radius * 4 + 2, height * 2, radius * 4 + 2};
+        const Vector3 extents = TargetExtents();
+        if (nav_->recording())
+            nav_->Record({.kind = NavRequest::Kind::Target,
+                          .agent = index_,
+                          .at = destination_,
+                          .extents = extents});
         dtPolyRef ref = 0;
         float nearest[3];
-        nav_->query()->findNearestPoly(&destination_.x, extents, nav_->filter(), &ref, nearest);
+        nav_->query()->findNearestPoly(&destination_.x, &extents.x, nav_->filter(), &ref, nearest);
         if (ref) nav_->crowd()->requestMoveTarget(index_, ref, nearest);
     }
     requested_ = destination_;
@@ -146,10 +165,32 @@ void NavMeshAgent::FollowExternalMove() {
     if (glm::length(now - lastPosition_) < 1e-5f) return;
     // Something else moved the object (a character controller, a push): slide the agent there
     // along the mesh, keeping its path.
+    if (nav_->recording())
+        nav_->Record({.kind = NavRequest::Kind::Follow, .agent = index_, .at = now});
     dtCrowdAgent* ag = nav_->crowd()->getEditableAgent(index_);
     if (ag->corridor.movePosition(&now.x, nav_->query(), nav_->filter()))
         dtVcopy(ag->npos, ag->corridor.getPos());
     lastPosition_ = now;
+}
+
+Vector3 NavMeshAgent::TargetExtents() const {
+    return {radius * 4 + 2, height * 2, radius * 4 + 2};
+}
+
+void NavMeshAgent::RecordState(NavRecorder& recorder) const {
+    if (index_ < 0) return;
+    const dtCrowdAgent* ag = nav_->crowd()->getAgent(index_);
+    recorder.Record({.kind = NavRequest::Kind::AddAgent,
+                     .agent = index_,
+                     .at = V(ag->npos),
+                     .params = ag->params});
+    if (ag->targetState != DT_CROWDAGENT_TARGET_NONE &&
+        ag->targetState != DT_CROWDAGENT_TARGET_VELOCITY)
+        recorder.Record({.kind = NavRequest::Kind::Target,
+                         .agent = index_,
+                         .at = V(ag->targetPos),
+                         .extents = TargetExtents()});
+    if (braking_) recorder.Record({.kind = NavRequest::Kind::Stop, .agent = index_});
 }
 
 void NavMeshAgent::Apply(float dt) {

@@ -9,6 +9,7 @@
 namespace arena {
 
 class Navigation;
+class NavRecorder;
 
 class NavMeshAgent final : public Component {
 public:
@@ -76,11 +77,15 @@ public:
     void Prepare();
     /// After the crowd update: read the result, move and turn the object.
     void Apply(float dt);
+    /// Records the agent as the crowd holds it: joining, its target, its braking.
+    void RecordState(NavRecorder& recorder) const;
 
 private:
     void Request();
     void FollowExternalMove();
     float MeasureRemaining() const;
+    /// How far round a destination the mesh is searched for the target's polygon.
+    Vector3 TargetExtents() const;
 
     Navigation* nav_ = nullptr;
     int index_ = -1;

@@ -8,6 +8,8 @@ namespace arena {
 
 class Navigation;
 class NavMeshData;
+class NavRecorder;
+struct NavRequest;
 
 enum class NavMeshObstacleShape { Capsule = 0, Box = 1 };
 
@@ -50,12 +52,16 @@ public:
 
     // ---- used by Navigation ----------------------------------------------------------------
     /// Adds, moves or removes the carved shape as needed; true when the mesh must be rebuilt.
-    bool Refresh(NavMeshData& data);
+    bool Refresh(NavMeshData& data, NavRecorder* recorder);
     void Forget() { carved_ = false; }
-    void Uncarve(NavMeshData& data);
+    void Uncarve(NavMeshData& data, NavRecorder* recorder);
+    /// Records its carved shape, if it is carved.
+    void RecordCarving(NavRecorder& recorder) const;
 
 private:
-    bool Carve(NavMeshData& data);
+    bool Carve(NavMeshData& data, NavRecorder* recorder);
+    /// The tile cache request that carves its shape where it stands.
+    NavRequest Shape() const;
 
     unsigned int ref_ = 0;
     bool carved_ = false;

@@ -6,6 +6,7 @@
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavRecorder.h"
 
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
@@ -79,7 +80,7 @@ void Navigation::Adopt(std::unique_ptr<NavMeshData> data) {
     crowd_->init(kMaxAgents, ProjectSettings::Current().navigation.agentRadius * 4, &data_->mesh());
     query_ = dtAllocNavMeshQuery();
     query_->init(&data_->mesh(), 2048);
-    for (NavMeshObstacle* o : obstacles_) o->Refresh(*data_);
+    for (NavMeshObstacle* o : obstacles_) o->Refresh(*data_, recorder_);
     data_->Update();
     for (NavMeshAgent* a : agents_) a->Join(*this);
 }
@@ -123,28 +124,56 @@ const dtQueryFilter* Navigation::filter() const {
 
 std::optional<Vector3> Navigation::SamplePosition(const Vector3& p, float range) const {
     if (!crowd_) return std::nullopt;
-    const float extents[3] = {range, range * 2, range};
+    const Vector3 extents{range, range * 2, range};
+    if (recorder_)
+        recorder_->Record({.kind = NavRequest::Kind::Sample, .at = p, .extents = extents});
     dtPolyRef ref = 0;
     float nearest[3];
-    query()->findNearestPoly(&p.x, extents, filter(), &ref, nearest);
+    query()->findNearestPoly(&p.x, &extents.x, filter(), &ref, nearest);
     if (!ref) return std::nullopt;
     return Vector3(nearest[0], nearest[1], nearest[2]);
 }
 
 void Navigation::BeginFrame() {
     if (!data_) return;
+    const auto began = std::chrono::steady_clock::now();
+    if (recorder_) recorder_->NextFrame();
     RefreshCarving();
     float dt = Time::DeltaTime();
     for (NavMeshAgent* a : agents_) a->Prepare();
-    if (dt > 0) crowd_->update(dt, nullptr);
-    for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_)) a->Apply(dt);
+    if (dt > 0) {
+        if (recorder_) recorder_->Record({.kind = NavRequest::Kind::Update, .dt = dt});
+        crowd_->update(dt, nullptr);
+    }
+    // A copy kept from frame to frame: an object moved by its agent may switch agents off.
+    applying_.assign(agents_.begin(), agents_.end());
+    for (NavMeshAgent* a : applying_) a->Apply(dt);
+    applying_.clear();
+    seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
 void Navigation::RefreshCarving() {
     if (!data_) return;
     bool changed = false;
-    for (NavMeshObstacle* o : obstacles_) changed |= o->Refresh(*data_);
-    if (changed) data_->Update();
+    for (NavMeshObstacle* o : obstacles_) changed |= o->Refresh(*data_, recorder_);
+    if (changed) Rebuild();
+}
+
+void Navigation::Rebuild() {
+    if (recorder_) recorder_->Record({.kind = NavRequest::Kind::Rebuild});
+    data_->Update();
+}
+
+void Navigation::SetRecorder(NavRecorder* recorder) {
+    recorder_ = recorder;
+    if (!recorder_ || !data_) return;
+    for (NavMeshObstacle* o : obstacles_) o->RecordCarving(*recorder_);
+    recorder_->Record({.kind = NavRequest::Kind::Rebuild});
+    for (NavMeshAgent* a : agents_) a->RecordState(*recorder_);
+}
+
+void Navigation::Record(const NavRequest& r) {
+    recorder_->Record(r);
 }
 
 void Navigation::CheckMembers() const {
@@ -170,8 +199,8 @@ void Navigation::Add(NavMeshObstacle& o) {
 
 void Navigation::Remove(NavMeshObstacle& o) {
     if (data_) {
-        o.Uncarve(*data_);
-        data_->Update();
+        o.Uncarve(*data_, recorder_);
+        Rebuild();
     }
     std::erase(obstacles_, &o);
 }

@@ -31,7 +31,9 @@ class NavMeshAgent;
 class NavMeshData;
 class NavMeshObstacle;
 class NavMeshSurface;
+class NavRecorder;
 struct NavGeometry;
+struct NavRequest;
 
 class Navigation final : public WorldSystem {
 public:
@@ -69,8 +71,21 @@ public:
     /// Rebuilds the tiles carved by obstacles that changed.
     void RefreshCarving();
 
+    // ---- recording ----------------------------------------------------------------------
+    /// Attaches a recorder of every request made of Detour (null detaches); it first takes the
+    /// crowd and the carving as they stand.
+    void SetRecorder(NavRecorder* recorder);
+    bool recording() const { return recorder_ != nullptr; }
+    /// Hands `r` to the attached recorder; call only while recording().
+    void Record(const NavRequest& r);
+    NavRecorder* recorder() const { return recorder_; }
+    /// Seconds spent in the navigation's frames so far (carving, agents, crowd updates).
+    double seconds() const { return seconds_; }
+
 private:
     void Reset();
+    /// Rebuilds the carved tiles, as a recorded request.
+    void Rebuild();
     /// Makes `data` the mesh, with a crowd and a query on it, and lets agents and obstacles in.
     void Adopt(std::unique_ptr<NavMeshData> data);
     void Prepare(const std::vector<GameObject*>& roots);
@@ -89,6 +104,9 @@ private:
     // in their disable hooks through Add and Remove; every frame walks them all.
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
+    std::vector<NavMeshAgent*> applying_;
+    NavRecorder* recorder_ = nullptr;
+    double seconds_ = 0;
 };
 
 }  // namespace arena

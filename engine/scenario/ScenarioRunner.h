@@ -11,7 +11,8 @@
 // frame. Kinds: key_down, key_up (key), axis (name, value; null releases), mouse (x, y, button,
 // state down/up/move), click (path), call (path to Type.Op, args), set (path, value), expect
 // (path or count {name|tag}; equals, near with tolerance, less, greater), snapshot (paths),
-// advance (seconds or frames: run them now). "screen": [width, height] sets the window size in
+// advance (seconds or frames: run them now), ad (outcome completed/skipped/failed of the next
+// advertisement shown, placement, error; see EngineSetup.cpp). "screen": [width, height] sets the window size in
 // pixels the widgets lay out for (1280 x 720 unless given). Exit status: 0 all expectations
 // held, 1 an expectation failed or never ran before `until`, 2 the file, a step or a path is
 // wrong (ScenarioFile checks the file and the bounds on a scenario's length before it runs).

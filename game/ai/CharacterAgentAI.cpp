@@ -88,7 +88,7 @@ bool CharacterAgentAI::CanSeekTarget() {
     const Vector3 lift{0, _characterController ? _characterController->center.y : 0.0f, 0};
     const Vector3 from = transform().position() + lift;
     const Vector3 dir = math::Normalized(_detecteTarget->transform().position() + lift - from);
-    auto hit = Physics::Raycast(from, dir, minimumDistance, detecteLayerMask);
+    auto hit = Physics::Raycast(from, dir, minimumDistance, detecteLayerMask | sightBlockingLayers);
     if (!hit || !hit->collider) return false;
     Character* seen = hit->collider->GetComponent<Character>();
     if (!seen || seen->characterType != CharacterTypes::Player) return false;

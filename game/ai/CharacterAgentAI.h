@@ -4,6 +4,8 @@
 // velocity; while it stands (idle or attacking) the agent is off and a navigation obstacle
 // carves the mesh where it stands, so that other enemies path around it. It attacks only once the
 // player is in clear sight within minimumDistance; until then it walks up to stopingDistance.
+// Walls hide the player from that sight line through their own layers (sightBlockingLayers):
+// on the detection layers they would come first in the sphere search and blind the enemy.
 //
 // Without its agent or its obstacle it says so once and behaves as the straight-walking brain.
 
@@ -28,6 +30,9 @@ public:
     float waitObstacleDisableTime = 0.2f;
     /// Time waited so far for that switch, seconds (run time).
     float currentTime = 0;
+    /// Layers that hide the player from the clear-sight ray besides the detection layers
+    /// (walls, rocks, crates); the detection sphere does not search them.
+    LayerMask sightBlockingLayers;
 
     template <class V>
     void Reflect(V& v) {
@@ -38,6 +43,7 @@ public:
         v.State("obstacle", obstacle);
         v.Field("waitObstacleDisableTime", waitObstacleDisableTime).Range(0, 60);
         v.State("currentTime", currentTime);
+        v.Field("sightBlockingLayers", sightBlockingLayers);
     }
 
     void Initialization() override;

@@ -42,6 +42,8 @@ GameObject* EnemyWeapon::SpawnBullet(GameObject* bulletTemplate, Vector3 positio
     shot->transform().SetPosition(position);
     if (auto* p = shot->GetComponent<Projectile>()) {
         p->SetDamage(damage);
+        if (const Character* figure = _character.Get())
+            p->source = DamageSource::Attack(figure->gameObject(), bulletTemplate->name);
         if (firePosition) p->SetDirection(firePosition->forward());
         if (bulletAbility) bulletAbility->SetupBulletAbility(_character.Get(), p);
     }

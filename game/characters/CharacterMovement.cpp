@@ -107,7 +107,7 @@ void CharacterMovement::HandleInput() {
 void CharacterMovement::CheckIsFallOffTheMap() {
     if (_isFallOffTheMap || transform().position().y >= kFallOffHeight) return;
     _isFallOffTheMap = true;
-    if (_characterHealth) _characterHealth->Kill();
+    if (_characterHealth) _characterHealth->KillFrom(DamageSource::Of(DamageSource::Kind::Fall));
 }
 
 bool CharacterMovement::CheckIsGrounded() const {

@@ -63,7 +63,9 @@ Routine newCharacterMovement::DeepWater() {
         co_return;
     }
     UpdateOceanDamage();
-    _characterHealth->OnDamage(OceanDamage);
+    const bool poison = GroundBelow(PoisonLayer);
+    _characterHealth->OnDamageFrom(
+        OceanDamage, DamageSource::Of(poison ? DamageSource::Kind::Poison : DamageSource::Kind::Ocean));
     co_await WaitForSeconds(1);
     DeepWaterRoutine = {};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/record/PlayerStats.h"
+#include "game/run/RewardedAdsButton.h"
 
 namespace arena::game {
 
@@ -14,8 +15,10 @@ void AddMoney::AddM() {
     --LookTime;
     ShowLookTime();
     if (LookTime > 0) return;
-    // The rewarded-advertisement button on this object (still to come) stops loading then too.
+    // The rewarded-advertisement button on this object stops loading then too, so its button
+    // stays off after the last advertisement.
     if (auto* button = GetComponent<Button>()) button->interactable = false;
+    if (auto* ad = GetComponent<RewardedAdsButton>()) ad->loadAnotherAd = false;
 }
 
 }  // namespace arena::game

@@ -50,11 +50,24 @@ void CharacterHealth::OnDamage(int damage) {
     TakeDamage(damage);
 }
 
+void CharacterHealth::OnDamageFrom(int damage, const DamageSource& source) {
+    incoming_ = source;
+    OnDamage(damage);  // a figure's own health may change the hit first
+    incoming_ = {};
+}
+
+void CharacterHealth::KillFrom(const DamageSource& source) {
+    if (isDead_) return;
+    lastHit_ = {source, std::max(0, currentHealth)};
+    Kill();
+}
+
 void CharacterHealth::TakeDamage(int damage) {
     if (isDead_) return;
     const int amount = invulnerable ? 0 : std::max(0, damage);
     currentHealth -= amount;
     UpdateHealthBar();
+    lastHit_ = {incoming_, amount};
     OnHit.Invoke(amount);
     if (currentHealth <= 0) {
         _Collisionweapon = ComponentWith<IContactWeapon>(gameObject());

@@ -58,6 +58,12 @@ public:
     /// Raised by every hit that reaches a living figure, with the points it took (0 when the
     /// shield absorbed it); what shows and sounds a hit listens here.
     Event<int> OnHit;
+    /// The hit OnHit is raising, or the last one raised: its points and where it came from.
+    /// A KillFrom leaves its source here with the points the figure had left, and raises no OnHit.
+    struct Hit {
+        DamageSource source;
+        int amount = 0;
+    };
     /// Current points; may dip below 0 between a hit and the death step.
     int currentHealth = 8;
     /// HUD icon sprites for high (5+), half (3–4) and low (2 or less) health.
@@ -75,8 +81,12 @@ public:
     virtual void UpdateAnimator();
     virtual void OnResurrection();
     void OnDamage(int damage) override;
+    void OnDamageFrom(int damage, const DamageSource& source) final;
     virtual void Hell();
     void Kill() override;
+    void KillFrom(const DamageSource& source) final;
+    /// The hit being raised or the last one (see Hit); a source of kind Unknown before any.
+    const Hit& lastHit() const { return lastHit_; }
     PassCharacterEvent& DeathEvent() final { return OnDeath; }
     /// Dead in this life: killed and not yet resurrected.
     bool IsDead() const { return isDead_; }
@@ -115,6 +125,9 @@ private:
     RoutineHandle Aa;
     RoutineHandle AwAa;
     bool isDead_ = false;
+    /// Set by OnDamageFrom for the one OnDamage it forwards to; Unknown otherwise.
+    DamageSource incoming_;
+    Hit lastHit_;
 };
 
 template <class V>

@@ -24,6 +24,8 @@ public:
     Ref<GameObject> BuffInterface;
     /// The weapon swap panel.
     Ref<GameObject> WeaponBuffInterface;
+    /// The equipment panel (it holds the pause while it is up).
+    Ref<GameObject> EquipmentInterface;
     /// The on-screen movement joystick.
     Ref<VariableJoystick> JoyStick;
     /// The joystick's handle.
@@ -57,6 +59,7 @@ public:
         v.Field("HUD", HUD);
         v.Field("BuffInterface", BuffInterface);
         v.Field("WeaponBuffInterface", WeaponBuffInterface);
+        v.Field("EquipmentInterface", EquipmentInterface);
         v.Field("JoyStick", JoyStick);
         v.Field("Handle", Handle);
         v.Field("Atkbtn", Atkbtn);

@@ -1,5 +1,7 @@
 #include "game/pickups/DropWeaponChange.h"
 
+#include "game/characters/Character.h"
+#include "game/characters/RunLink.h"
 #include "game/hud/UIManager.h"
 #include "game/pickups/WeaponDraw.h"
 #include "game/record/Item.h"
@@ -18,11 +20,18 @@ void DropWeaponChange::Start() {
     InitializationUI();
 }
 
+GameObject* DropWeaponChange::Panel() const {
+    UIManager* hud = UIManager::uIManager.Get();
+    return hud ? hud->WeaponBuffInterface.Get() : nullptr;
+}
+
 void DropWeaponChange::Open() {
-    timeScaleAtOpen_ = Time::TimeScale();
-    Time::SetTimeScale(0);
-    if (UIManager* hud = UIManager::uIManager.Get(); hud && hud->WeaponBuffInterface)
-        hud->WeaponBuffInterface->SetActive(true);
+    GameObject* panel = Panel();
+    if (panel && panel->activeSelf()) return;
+    if (panel) panel->SetActive(true);
+    const Character* player = RunLink::Current().Player();
+    pausedOnOpen_ = player && player->characterState != CharacterConditions::Paused;
+    if (pausedOnOpen_) RunLink::Current().Pause();
 }
 
 void DropWeaponChange::InitializationUI() {
@@ -101,9 +110,9 @@ void DropWeaponChange::ChooseOwned(const Ref<Text>& slot) {
 }
 
 void DropWeaponChange::Close() {
-    if (UIManager* hud = UIManager::uIManager.Get(); hud && hud->WeaponBuffInterface)
-        hud->WeaponBuffInterface->SetActive(false);
-    Time::SetTimeScale(timeScaleAtOpen_);
+    if (GameObject* panel = Panel()) panel->SetActive(false);
+    if (pausedOnOpen_) RunLink::Current().Pause();
+    pausedOnOpen_ = false;
 }
 
 }  // namespace arena::game

@@ -2,8 +2,10 @@
 // DropWeaponChange: the weapon-swap screen. Three slots: the starting weapon and two owned weapons
 // drawn at random (slot 3 differs from slot 2 while two or more are owned). Choosing slot 2 or 3
 // puts that weapon in the player's hand and uses up one owned copy; the starting weapon is free.
-// Opening it stops the game; each choice refills the slots and closes the screen, giving back the
-// time scale it found when it opened.
+// Opening it pauses the run with the run's own pause toggle (as the buff panel does); each choice
+// refills the slots and closes the screen, and so does keeping the weapon in hand. Closing gives
+// back what opening set: it toggles the pause again only when opening did, so a screen opened
+// over a game already paused leaves it paused.
 
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"
@@ -40,12 +42,16 @@ public:
         v.Op("ChangeWeaponBtn1", &DropWeaponChange::ChangeWeaponBtn1);
         v.Op("ChangeWeaponBtn2", &DropWeaponChange::ChangeWeaponBtn2);
         v.Op("ChangeWeaponBtn3", &DropWeaponChange::ChangeWeaponBtn3);
+        v.Op("Close", &DropWeaponChange::Close);
     }
 
     void Start() override;
 
-    /// Shows the run's weapon-swap screen and stops the game until a choice closes it.
+    /// Shows the run's weapon-swap screen and stops the game until a choice closes it; nothing
+    /// while it is already shown.
     void Open();
+    /// Hides the screen without a swap (the weapon in hand is kept) and lets the game go on.
+    void Close();
     /// Fills the three slots: the starting weapon, then two draws.
     void InitializationUI();
     /// One draw among the owned weapons (never the starting one, and not slot 2's while another
@@ -60,8 +66,9 @@ public:
 private:
     void ChooseOwned(const Ref<Text>& slot);
     void Fill(const Ref<Image>& image, const Ref<Text>& name, const std::string& weapon);
-    void Close();
-    float timeScaleAtOpen_ = 1;
+    GameObject* Panel() const;
+    /// Opening paused the run, so closing must give the pause back.
+    bool pausedOnOpen_ = false;
 };
 
 }  // namespace arena::game

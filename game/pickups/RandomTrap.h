@@ -3,7 +3,10 @@
 // pit is placed beside it (5 units to the negative x side, 2 lower) and the tile becomes a `trap`
 // that vanishes under the player. The other tiles stay firm.
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Core.h"
+
+#include <memory>
 
 namespace arena::game {
 
@@ -17,11 +20,14 @@ public:
     Ref<GameObject> ThisTurnTrap;
     /// The pit template.
     Ref<GameObject> Hole;
+    /// Played where the tile gives way; optional.
+    std::shared_ptr<AudioClip> crumbleSound;
 
     template <class V>
     void Reflect(V& v) {
         v.State("ThisTurnTrap", ThisTurnTrap);
         v.Field("Hole", Hole);
+        v.Field("crumbleSound", crumbleSound);
     }
 
     void Start() override;

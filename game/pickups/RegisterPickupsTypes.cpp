@@ -11,6 +11,7 @@
 #include "game/pickups/RandomTrap.h"
 #include "game/pickups/RecallOriginalWeapon.h"
 #include "game/pickups/TrapActivation.h"
+#include "game/pickups/WeaponSwapPickup.h"
 #include "game/pickups/trap.h"
 
 namespace arena::game {
@@ -28,6 +29,7 @@ void RegisterPickupsTypes(TypeRegistry& r) {
     r.Register<RecallOriginalWeapon>("RecallOriginalWeapon");
     r.Register<trap>("trap");
     r.Register<TrapActivation>("TrapActivation");
+    r.Register<WeaponSwapPickup>("WeaponSwapPickup");
 }
 
 }  // namespace arena::game

@@ -1,6 +1,7 @@
 #include "game/pickups/TrapActivation.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "game/ai/CharacterAI.h"
 
 namespace arena::game {
@@ -22,6 +23,7 @@ void TrapActivation::Spring() {
     const AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
     if (state.IsName("Spike") && state.normalizedTime < 1) return;  // still springing
     animator->Play("Spike");
+    AudioSource::PlayClipAtPoint(springSound, transform().position());
 }
 
 }  // namespace arena::game

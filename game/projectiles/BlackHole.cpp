@@ -20,7 +20,7 @@ Routine BlackHole::Pulses() {
 
 void BlackHole::Pulse() {
     for (Collider* c : Physics::OverlapSphere(transform().position(), attackRange, attackLayer))
-        if (auto* health = c->gameObject().GetComponent<CharacterHealth>()) health->OnDamage(damage);
+        if (auto* health = c->gameObject().GetComponent<CharacterHealth>()) health->OnDamageFrom(damage, source);
 }
 
 void BlackHole::FixedUpdate() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/LayerMask.h"
+#include "game/characters/DamageSource.h"
 
 namespace arena::game {
 
@@ -26,6 +27,8 @@ public:
     /// Pull per unit of distance from the centre along the ground, per physics step, 0 and up
     /// (0: no pull).
     float pullForce = 0.4f;
+    /// Who left it, handed on by the shadow ball that burst.
+    DamageSource source;
 
     template <class V>
     void Reflect(V& v) {

@@ -6,7 +6,7 @@ namespace arena::game {
 
 void BombExplosion::OnTriggerEnter(Collider& other) {
     if (spent() || !targetLayerMask.Contains(other.gameObject().layer)) return;
-    SpawnExplosion(Explosion.Get(), transform().position(), LyingFlat(), _damage);
+    SpawnExplosion(Explosion.Get(), transform().position(), LyingFlat(), _damage, source);
     Remove();
 }
 

@@ -26,7 +26,7 @@ Routine ExplosionEffect::CloseDamageWindow() {
 void ExplosionEffect::OnTriggerEnter(Collider& other) {
     GameObject& hit = other.gameObject();
     if (!targetLayerMask.Contains(hit.layer)) return;
-    if (auto* health = hit.GetComponent<CharacterHealth>()) health->OnDamage(_damage);
+    if (auto* health = hit.GetComponent<CharacterHealth>()) health->OnDamageFrom(_damage, source);
     // Away from the blast's centre: the body's own centre would give it no direction at all.
     if (auto* body = hit.GetComponent<Rigidbody>())
         body->AddExplosionForce(kForce, transform().position(), kRadius);

@@ -9,7 +9,7 @@ namespace arena::game {
 void FrozenProjectile::OnTriggerEnter(Collider& other) {
     if (spent() || !targetLayerMask.Contains(other.gameObject().layer)) return;
     GameObject& hit = other.gameObject();
-    if (auto* health = hit.GetComponent<CharacterHealth>()) health->OnDamage(_damage);
+    if (auto* health = hit.GetComponent<CharacterHealth>()) health->OnDamageFrom(_damage, source);
     auto* figure = hit.GetComponent<Character>();
     if (figure && CanFreeze(*figure))
         figure->StartRoutine(

@@ -14,20 +14,21 @@ void IceSpearProjectile2::OnEnter(Collider& other) {
             figure->StartRoutine(Freeze(
                 Ref<Character>(figure), Ref<CharacterHealth>(hit.GetComponent<CharacterHealth>()),
                 Ref<ModelMaterialHandler>(hit.GetComponent<ModelMaterialHandler>()), color,
-                float(_frozenTime)));
+                float(_frozenTime), source));
     }
     if (!spent()) Colliding(hit);
 }
 
 Routine IceSpearProjectile2::Freeze(Ref<Character> figure, Ref<CharacterHealth> health,
-                                    Ref<ModelMaterialHandler> model, Color glow, float seconds) {
+                                    Ref<ModelMaterialHandler> model, Color glow, float seconds,
+                                    DamageSource source) {
     if (figure->characterState == CharacterConditions::Frozen) co_return;  // no second freeze
     const CharacterConditions before = figure->characterState;
     figure->characterState = CharacterConditions::Frozen;
     Glow(model.Get(), glow);
     co_await WaitForSeconds(seconds);
     if (health && figure->characterState != CharacterConditions::Dead)
-        health->OnDamage(kThawDamage);
+        health->OnDamageFrom(kThawDamage, source);
     Unglow(model.Get());
     Thaw(*figure, before);
 }

@@ -32,7 +32,8 @@ protected:
 
 private:
     static Routine Freeze(Ref<Character> figure, Ref<CharacterHealth> health,
-                          Ref<ModelMaterialHandler> model, Color glow, float seconds);
+                          Ref<ModelMaterialHandler> model, Color glow, float seconds,
+                          DamageSource source);
 };
 
 }  // namespace arena::game

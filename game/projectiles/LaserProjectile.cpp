@@ -25,7 +25,7 @@ void LaserProjectile::Movement() {
 void LaserProjectile::OnEnter(Collider& other) {
     GameObject& touched = other.gameObject();
     if (targetLayerMask.Contains(touched.layer)) {
-        if (auto* health = touched.GetComponent<CharacterHealth>()) health->OnDamage(_damage);
+        if (auto* health = touched.GetComponent<CharacterHealth>()) health->OnDamageFrom(_damage, source);
         Push(touched.GetComponent<CharacterMovement>());
         if (impactEffect)  // the effects remove themselves; the beam makes one every step
             Instantiate(*impactEffect, transform().position(),

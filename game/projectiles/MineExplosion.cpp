@@ -16,7 +16,7 @@ void MineExplosion::OnTriggerEnter(Collider& other) {
 
 Routine MineExplosion::Fuse() {
     co_await WaitForSeconds(kFuseSeconds);
-    SpawnExplosion(Explosion.Get(), transform().position(), LyingFlat(), _damage);
+    SpawnExplosion(Explosion.Get(), transform().position(), LyingFlat(), _damage, source);
     Remove();
 }
 

@@ -14,7 +14,7 @@ void MineExplosion2::OnEnter(Collider& other) {
 
 void MineExplosion2::Hit(Collider& other) {
     GameObject& touched = other.gameObject();
-    if (auto* health = touched.GetComponent<CharacterHealth>()) health->OnDamage(_damage);
+    if (auto* health = touched.GetComponent<CharacterHealth>()) health->OnDamageFrom(_damage, source);
     Push(touched.GetComponent<CharacterMovement>());
     SpawnImpactEffect();
     if (Mine) {

@@ -41,10 +41,10 @@ void Missile::FixedUpdate() {
 void Missile::OnCollisionEnter(const Collision& collision) {
     SetDamage(damage);
     if (spent() || !collision.gameObject) return;
-    // A hit on a child collider of the enemy counts as a hit on the enemy.
+    // A hit on a child collider of the figure counts as a hit on the figure.
     auto* health = collision.gameObject->GetComponentInParent<CharacterHealth>();
-    GameObject& enemy = health ? health->gameObject() : *collision.gameObject;
-    if (!enemy.CompareTag("Enemy") && !collision.gameObject->CompareTag("Enemy")) return;
+    GameObject& figure = health ? health->gameObject() : *collision.gameObject;
+    if (!figure.CompareTag(targetTag) && !collision.gameObject->CompareTag(targetTag)) return;
     if (Rigidbody* other = collision.rigidbody)
         other->AddForceAtPosition(math::Normalized(direction), other->position());
     if (!health) return;

@@ -1,8 +1,9 @@
 #pragma once
 // Missile: a homing shot flown by its own physics body. Every physics step it turns towards its
 // target and flies on along its nose; at its first solid contact with a character tagged
-// "Enemy" it deals its damage, gives the enemy's body a small shove and is gone. Walls and
-// everything else it touches leave it as it was, and it flies on.
+// `targetTag` ("Enemy" for the player's missiles, "Player" for a boss's) it deals its damage,
+// gives the figure's body a small shove and is gone. Walls and everything else it touches leave
+// it as it was, and it flies on.
 //
 // The arena is flat and a figure's position is its feet, so the missile turns about the
 // vertical only and flies level: steering straight at the feet would fly it into the ground in
@@ -12,7 +13,7 @@
 
 namespace arena::game {
 
-/// A steering shot moved by its body, ending at its first enemy.
+/// A steering shot moved by its body, ending at its first figure with the target tag.
 class Missile : public Projectile {
 public:
     /// Damage dealt to the enemy it strikes, whole points.
@@ -25,6 +26,8 @@ public:
     float missileFlySpeed = 30;
     /// Its own physics body, found on its first frame.
     Ref<Rigidbody> MissileRgb;
+    /// Tag of the figures it strikes and locks onto.
+    std::string targetTag = "Enemy";
 
     template <class V>
     void Reflect(V& v) {
@@ -34,6 +37,7 @@ public:
         v.Field("turnSpeed", turnSpeed).Range(0, 1000);
         v.Field("missileFlySpeed", missileFlySpeed).Range(0, 10000);
         v.State("MissileRgb", MissileRgb);
+        v.Field("targetTag", targetTag);
         v.Op("SetTarget", &Missile::SetTarget);
     }
 

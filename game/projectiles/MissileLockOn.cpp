@@ -30,7 +30,8 @@ void MissileLockOn::LockOn(Missile& missile) {
     float best = range * range;
     for (Collider* c : Physics::OverlapSphere(at, range, targetLayers)) {
         auto* health = c->gameObject().GetComponentInParent<CharacterHealth>();
-        if (!health || health->IsDead() || !health->gameObject().CompareTag("Enemy")) continue;
+        if (!health || health->IsDead() || !health->gameObject().CompareTag(missile.targetTag))
+            continue;
         const Vector3 d = health->transform().position() - at;
         if (float d2 = glm::dot(d, d); d2 < best) best = d2, nearest = health;
     }

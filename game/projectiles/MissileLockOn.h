@@ -2,7 +2,8 @@
 // MissileLockOn: what gives a fired missile its target. A weapon sets up its shots the same way
 // whatever they are (damage, direction, lifetime), so the missile template carries this beside
 // its Missile: on the first frame, and again whenever the target is gone or dead, it locks the
-// missile onto the nearest living enemy (tagged "Enemy") within range. It looks again at most
+// missile onto the nearest living figure within range that carries the missile's target tag
+// (the enemies for the player's missiles, the player for a boss's). It looks again at most
 // every `searchInterval` seconds while nothing is in range, and must come before the Missile on
 // its object, so that the missile starts with a target.
 
@@ -11,12 +12,12 @@
 
 namespace arena::game {
 
-/// Locks the missile on its object onto the nearest living enemy in range.
+/// Locks the missile on its object onto the nearest living figure it strikes, in range.
 class MissileLockOn : public Component {
 public:
-    /// How far it looks for an enemy, world units, above 0.
+    /// How far it looks for a target, world units, above 0.
     float range = 18;
-    /// Layers the enemies are on.
+    /// Layers the targets are on.
     LayerMask targetLayers;
     /// Game seconds between two searches while nothing is in range, 0 and up.
     float searchInterval = 0.1f;

@@ -36,7 +36,7 @@ void ParabolicBombProjectile::TurnSolid() {
 }
 
 void ParabolicBombProjectile::Explode() {
-    SpawnExplosion(Explosion.Get(), transform().position(), ExplosionRotation(), _damage);
+    SpawnExplosion(Explosion.Get(), transform().position(), ExplosionRotation(), _damage, source);
     Remove();
 }
 

@@ -8,7 +8,7 @@ namespace arena::game {
 void PiercingProjectile::OnEnter(Collider& other) {
     GameObject& touched = other.gameObject();
     if (targetLayerMask.Contains(touched.layer)) {
-        if (auto* health = touched.GetComponent<CharacterHealth>()) health->OnDamage(_damage);
+        if (auto* health = touched.GetComponent<CharacterHealth>()) health->OnDamageFrom(_damage, source);
         Push(touched.GetComponent<CharacterMovement>());
         SpawnImpactEffect();
     }

@@ -86,7 +86,7 @@ void Projectile::DestroyMeCountdown() {
 void Projectile::OnTriggerEnter(Collider& other) {
     if (spent_ || !targetLayerMask.Contains(other.gameObject().layer)) return;
     if (auto* health = other.gameObject().GetComponentInParent<CharacterHealth>())
-        health->OnDamage(_damage);
+        health->OnDamageFrom(_damage, source);
     Push(other.gameObject().GetComponentInParent<CharacterMovement>());
     SpawnImpactEffect();
     Remove();

@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/characters/DamageSource.h"
 
 namespace arena::game {
 
@@ -47,6 +48,8 @@ public:
     float _destroyTime = 2.5f;
     /// Displacement of the current frame, world units.
     Vector3 _movement{0};
+    /// Who fired it and with what, given by the weapon with the damage; what it spawns keeps it.
+    DamageSource source;
 
     template <class V>
     void Reflect(V& v) {

@@ -1,5 +1,6 @@
 #include "game/projectiles/ShadowBallProjectile.h"
 
+#include "game/projectiles/BlackHole.h"
 #include "game/projectiles/SpawnExplosion.h"
 
 namespace arena::game {
@@ -30,8 +31,11 @@ void ShadowBallProjectile::Burst() {
     if (_trigger2) return;
     _trigger2 = true;
     const Vector3 at = transform().position();
-    SpawnExplosion(Explosion.Get(), at, math::Identity(), _damage);
-    if (BlackHole) Instantiate(*BlackHole, at + math::kUp * kBlackHoleHeight, math::Identity());
+    SpawnExplosion(Explosion.Get(), at, math::Identity(), _damage, source);
+    GameObject* hole =
+        BlackHole ? Instantiate(*BlackHole, at + math::kUp * kBlackHoleHeight, math::Identity())
+                  : nullptr;
+    if (auto* pull = hole ? hole->GetComponent<game::BlackHole>() : nullptr) pull->source = source;
     Remove();
 }
 

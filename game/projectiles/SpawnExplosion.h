@@ -3,6 +3,7 @@
 // The blast's size and what it does are the template's (most carry an ExplosionEffect).
 
 #include "engine/core/Core.h"
+#include "game/characters/DamageSource.h"
 
 namespace arena::game {
 
@@ -11,9 +12,10 @@ inline Quaternion LyingFlat() {
     return math::Euler(-90, 0, 0);
 }
 
-/// A copy of `explosion` at `position` turned by `rotation`, its Projectile given `damage`;
-/// null when there is no template.
+/// A copy of `explosion` at `position` turned by `rotation`, its Projectile given `damage` and
+/// the bomb's `source`; null when there is no template.
 GameObject* SpawnExplosion(const GameObject* explosion, const Vector3& position,
-                           const Quaternion& rotation, int damage);
+                           const Quaternion& rotation, int damage,
+                           const DamageSource& source = DamageSource::Of(DamageSource::Kind::Explosion));
 
 }  // namespace arena::game

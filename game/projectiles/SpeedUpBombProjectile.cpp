@@ -27,7 +27,7 @@ void SpeedUpBombProjectile::SpeedUp() {
 
 void SpeedUpBombProjectile::OnTriggerEnter(Collider& other) {
     if (spent() || !targetLayerMask.Contains(other.gameObject().layer)) return;
-    SpawnExplosion(Explosion.Get(), transform().position(), math::Identity(), _damage);
+    SpawnExplosion(Explosion.Get(), transform().position(), math::Identity(), _damage, source);
     Remove();
 }
 

@@ -24,7 +24,7 @@ Routine SuctionEffect::CloseField() {
 
 void SuctionEffect::OnTriggerEnter(Collider& other) {
     if (!targetLayerMask.Contains(other.gameObject().layer)) return;
-    if (auto* health = other.gameObject().GetComponent<CharacterHealth>()) health->OnDamage(_damage);
+    if (auto* health = other.gameObject().GetComponent<CharacterHealth>()) health->OnDamageFrom(_damage, source);
 }
 
 void SuctionEffect::OnTriggerStay(Collider& other) {

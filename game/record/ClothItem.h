@@ -26,6 +26,7 @@ protected:
         currentCloth_ = state_;
     }
     bool HasCurrent() const override { return currentCloth_.get() != nullptr; }
+    bool DrawnInLottery() const override { return false; }
 
 private:
     static inline ClassWide<std::shared_ptr<CatalogueState>> currentCloth_;

@@ -18,7 +18,7 @@ void Item::Awake() {
     if (AllItemData.empty() && !catalogue.empty()) LoadCatalogueFile();
 }
 
-std::vector<ItemData> Item::ReadCatalogueFile(const std::string& name) {
+std::vector<ItemData> Item::ReadCatalogueFile(const std::string& name, bool drawn) {
     const std::filesystem::path file = AssetPaths::Data("catalogue", name);
     Json doc = ReadJsonFile(file);
     std::vector<ItemData> items;
@@ -27,6 +27,10 @@ std::vector<ItemData> Item::ReadCatalogueFile(const std::string& name) {
             throw FieldError("expected { \"items\": [...] }");
         ValuesOnlyContext ctx("a catalogue file");
         FieldTraits<std::vector<ItemData>>::Read(items, doc["items"], ctx);
+        // A lottery over weights that add up to 0 could never pick a weapon.
+        if (drawn && items.size() > 1 && !(LotteryWeightTotal(items) > 0))
+            throw FieldError("[1.." + std::to_string(items.size() - 1) +
+                             "]: Probability: the lottery weights add up to 0");
     } catch (const FieldError& e) {
         throw ContentError(file.string() + ": items" + e.what());
     }
@@ -35,7 +39,7 @@ std::vector<ItemData> Item::ReadCatalogueFile(const std::string& name) {
 
 void Item::LoadCatalogueFile() {
     try {
-        AllItemData = ReadCatalogueFile(catalogue);
+        AllItemData = ReadCatalogueFile(catalogue, DrawnInLottery());
     } catch (const ContentError& e) {
         AllItemData.clear();
         Log::Error("{}", e.what());

@@ -75,6 +75,8 @@ public:
     std::map<std::string, bool>& ItemEquip() { return state_->ItemEquip; }
     /// Owned copies shown per item name (screen state).
     RecordDictionary& ItemHaveCount() { return state_->ItemHaveCount; }
+    /// This catalogue's whole screen state (the shop's rules work on it).
+    CatalogueState& State() { return *state_; }
 
     /// The first entry of the current weapon catalogue named `Item_Name`; the empty entry when
     /// none. Answers during a run too, after the menu scene is gone.
@@ -91,8 +93,9 @@ public:
     /// The first entry of this catalogue named `name`, or the empty entry.
     const ItemData& Find(const std::string& name) const;
     /// The entries of the catalogue file assets/data/catalogue/<name>.json, in order; throws
-    /// ContentError naming the file and the entry's field when the file cannot be used.
-    static std::vector<ItemData> ReadCatalogueFile(const std::string& name);
+    /// ContentError naming the file and the entry's field when the file cannot be used, or
+    /// when `drawn` and the lottery weights of entries 1 to n - 1 add up to 0.
+    static std::vector<ItemData> ReadCatalogueFile(const std::string& name, bool drawn = false);
 
 protected:
     /// Makes this the current catalogue of its kind.
@@ -102,6 +105,8 @@ protected:
     }
     /// Whether a catalogue of this kind is already current.
     virtual bool HasCurrent() const { return current_.get() != nullptr; }
+    /// Whether the lottery draws from this kind of catalogue (its weights must not all be 0).
+    virtual bool DrawnInLottery() const { return true; }
     void LoadCatalogueFile();
     void ResetScreenState();
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace arena::game {
 
@@ -52,5 +53,13 @@ struct ItemData {
         v.Field("LotteryWeaponImage", LotteryWeaponImage);
     }
 };
+
+/// The lottery's weight total: the `Probability` of entries 1 to n - 1 (entry 0, the starting
+/// weapon, is never drawn).
+inline double LotteryWeightTotal(const std::vector<ItemData>& items) {
+    double total = 0;
+    for (std::size_t k = 1; k < items.size(); ++k) total += items[k].Probability;
+    return total;
+}
 
 }  // namespace arena::game

@@ -14,7 +14,7 @@ void CharacterPause::Awake() {
 bool CharacterPause::PanelHoldsThePause() {
     const UIManager* hud = UIManager::uIManager.Get();
     if (!hud) return false;
-    for (const Ref<GameObject>* panel : {&hud->BuffInterface, &hud->WeaponBuffInterface})
+    for (const Ref<GameObject>* panel : {&hud->BuffInterface, &hud->WeaponBuffInterface, &hud->EquipmentInterface})
         if (*panel && (*panel)->activeInHierarchy()) return true;
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // CharacterPause: the Escape key on the player figure toggles the pause, except while the upgrade
-// screen is open (it closes on Escape itself), after the figure has died, and while a choice
-// panel (the buff or the weapon swap panel) holds the pause until a choice is made.
+// screen is open (it closes on Escape itself), after the figure has died, and while a panel
+// (the buff, the weapon swap or the equipment panel) holds the pause until it is closed.
 
 #include "engine/core/Core.h"
 #include "game/characters/Character.h"
@@ -17,7 +17,7 @@ public:
     void Awake() override;
     void Update() override;
 
-    /// The buff or the weapon swap panel is up.
+    /// The buff, the weapon swap or the equipment panel is up.
     static bool PanelHoldsThePause();
     /// Whether the run's pause toggle may be used now (by Escape, the HUD's button, the pause
     /// menu or a lost focus): a run exists, no screen holds it still (GameManager::HoldsStill)

@@ -3,6 +3,7 @@
 #include "game/characters/Character.h"
 #include "game/run/GUIManager.h"
 #include "game/run/LevelManager.h"
+#include "game/run/RunTally.h"
 
 namespace arena::game {
 
@@ -12,6 +13,7 @@ void GameManager::Awake() {
 
 void GameManager::Initialization() {
     if (!Instance) Instance = Ref<GameManager>(this);
+    if (!GetComponent<RunTally>()) gameObject().AddComponent<RunTally>();
     Time::SetTargetFrameRate(targetFrameRate);
 }
 

@@ -7,6 +7,7 @@
 #include "game/record/ModelPartChange.h"
 #include "game/run/GUIManager.h"
 #include "game/run/GameManager.h"
+#include "game/run/RunTally.h"
 #include "game/run/SceneManager1.h"
 
 #include <limits>
@@ -50,14 +51,22 @@ void LevelManager::SpawnPlayer() {
 
 void LevelManager::SetupSetllementEvent() {
     if (!playerCharacter) return;
-    if (auto* health = playerCharacter->GetComponent<CharacterHealth>())
-        health->OnDeath.AddListener(this, &LevelManager::PlayerDeathEvent);
+    auto* health = playerCharacter->GetComponent<CharacterHealth>();
+    if (!health) return;
+    if (RunTally* tally = RunTally::Instance.Get()) tally->Follow(*health);
+    health->OnDeath.AddListener(this, &LevelManager::PlayerDeathEvent);
+}
+
+void LevelManager::CountKill(const Character* character) const {
+    if (RunTally* tally = RunTally::Instance.Get(); tally && character)
+        tally->RecordKill(RunTally::RunClock(), TemplateName(character->gameObject().name));
 }
 
 void LevelManager::PlayerDeathEvent(Character* character) {
-    if (character)
-        if (auto* health = character->GetComponent<CharacterHealth>())
-            health->OnDeath.RemoveListener(this, &LevelManager::PlayerDeathEvent);
+    auto* health = character ? character->GetComponent<CharacterHealth>() : nullptr;
+    if (health) health->OnDeath.RemoveListener(this, &LevelManager::PlayerDeathEvent);
+    // Before the revival offer opens, so that its recap has the whole death.
+    if (RunTally* tally = RunTally::Instance.Get(); tally && health) tally->NoteDeath(*health);
     SetTowerAIActivation(false);
     if (DeathAcount == 1 && GameManager::Instance) GameManager::Instance->Settlement();
     if (DeathAcount == 0) {
@@ -233,6 +242,7 @@ Vector3 LevelManager::GetSpawnPosition() {
 
 void LevelManager::EnemyDeathEvent(Character* character) {
     if (GameManager::Instance) GameManager::Instance->points += 1;
+    CountKill(character);
     std::erase_if(enemyList, [&](const Ref<Character>& e) { return e.Get() == character; });
     if (enemyList.empty() && GameManager::Instance) GameManager::Instance->round += 1;
     if (character)
@@ -242,6 +252,7 @@ void LevelManager::EnemyDeathEvent(Character* character) {
 
 void LevelManager::BossDeathEvent(Character* character) {
     if (GameManager::Instance) GameManager::Instance->points += 1;
+    CountKill(character);
     BossLive -= 1;
     if (enemyList.empty() && GameManager::Instance) GameManager::Instance->round += 1;
     if (character)

@@ -105,6 +105,8 @@ public:
     virtual void BossDeathEvent(Character* character);
     /// The death listener of a figure brought in by the revival: its death ends the run.
     void PLayerRevivalDeath(Character* character);
+    /// Tells the run's tally of a wave enemy's or a boss's death.
+    void CountKill(const Character* character) const;
 
     /// Wave enemies alive at which no new cycle starts.
     static constexpr std::size_t kFieldFull = 21;

@@ -2,18 +2,23 @@
 
 #include "game/characters/RunLink.h"
 
+#include "game/run/AdsInitializer.h"
 #include "game/run/BossManager.h"
 #include "game/run/CharacterPause.h"
 #include "game/run/CountDown.h"
+#include "game/run/DeathRecap.h"
 #include "game/run/DefaultWeapon.h"
 #include "game/run/DontDestroyOnLoad.h"
 #include "game/run/GUIManager.h"
 #include "game/run/GameManager.h"
+#include "game/run/InterstitialAdsButton.h"
 #include "game/run/LevelManager.h"
 #include "game/run/NewLevelManager.h"
 #include "game/run/Pause.h"
 #include "game/run/Revival.h"
+#include "game/run/RewardedAdsButton.h"
 #include "game/run/RunReadout.h"
+#include "game/run/RunTally.h"
 #include "game/run/SceneManager1.h"
 #include "game/run/Settlement.h"
 #include "game/run/TimeController.h"
@@ -67,7 +72,12 @@ void RegisterRunTypes(TypeRegistry& r) {
     r.Register<TimeController>("TimeController");
     r.Register<DontDestroyOnLoad>("DontDestroyOnLoad");
     r.Register<Revival>("Revival");
+    r.Register<AdsInitializer>("AdsInitializer");
+    r.Register<RewardedAdsButton>("RewardedAdsButton");
+    r.Register<InterstitialAdsButton>("InterstitialAdsButton");
     r.Register<RunReadout>("RunReadout");
+    r.Register<RunTally>("RunTally", [] { return RunTally::Instance.Get(); });
+    r.Register<DeathRecap>("DeathRecap");
     r.Register<CountDown>("CountDown");
     r.Register<Settlement>("Settlement");
     r.Register<DefaultWeapon>("DefaultWeapon");

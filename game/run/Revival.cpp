@@ -1,5 +1,6 @@
 #include "game/run/Revival.h"
 
+#include "engine/ads/Advertisement.h"
 #include "game/ai/FollowTarget.h"
 #include "game/characters/Character.h"
 #include "game/health/CharacterHealth.h"
@@ -8,6 +9,7 @@
 #include "game/record/ModelPartChange.h"
 #include "game/run/GameManager.h"
 #include "game/run/LevelManager.h"
+#include "game/run/RunTally.h"
 
 #include <cmath>
 
@@ -38,13 +40,16 @@ void Revival::Start() {
 
 Routine Revival::Countdown() {
     Time::SetTimeScale(0);
-    const double end = Time::RealTimeExact() + kOfferSeconds;
-    while (Time::RealTimeExact() < end) {
+    // The count holds while an advertisement shows: a revival behind a rewarded advertisement
+    // is not lost to the time spent watching it.
+    double left = kOfferSeconds, last = Time::RealTimeExact();
+    while (left > 0) {
         co_await NextFrame();
+        const double now = Time::RealTimeExact();
+        if (!Advertisement::isShowing()) left -= now - last;
+        last = now;
         --CountDown;
-        if (Number)
-            Number->text =
-                fmt::format("{:.0f}", std::max(0.0, std::round(end - Time::RealTimeExact())));
+        if (Number) Number->text = fmt::format("{:.0f}", std::max(0.0, std::round(left)));
     }
     EndRun();
 }
@@ -74,6 +79,7 @@ void Revival::Continue() {
     PointCameraAt(*figure);
     level.playerCharacter = Ref<Character>(figure);
     auto* health = figure->GetComponent<CharacterHealth>();
+    if (health && RunTally::Instance) RunTally::Instance->Follow(*health);
     if (health) health->OnDeath.AddListener(&level, &LevelManager::PLayerRevivalDeath);
     ArmWithWeapon(*figure, ModelPartChange::RealWeapon.Get());
     if (health) {

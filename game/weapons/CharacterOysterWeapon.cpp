@@ -4,6 +4,12 @@
 #include "game/health/CharacterHealth.h"
 
 namespace arena::game {
+namespace {
+
+/// The name the pearl's strike goes by among the damage sources.
+constexpr const char* kPearl = "Pearl";
+
+}  // namespace
 
 void CharacterOysterWeapon::HandleInput() {
     Attack();
@@ -14,7 +20,7 @@ void CharacterOysterWeapon::Attack() {
     for (Collider* c :
          Physics::OverlapSphere(transform().position(), Bead_attackRange, BeadattackLayer))
         if (auto* health = c->gameObject().GetComponent<CharacterHealth>()) {
-            health->OnDamage(damage / 3);
+            health->OnDamageFrom(damage / 3, AttackSource(kPearl));
             ShowAttack();
         }
 }

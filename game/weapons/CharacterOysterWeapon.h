@@ -1,9 +1,9 @@
 #pragma once
 // CharacterOysterWeapon: the oyster's bite and spit. Every frame, whoever owns it, it bites
-// each figure within Bead_attackRange on its bead layers for a third of its damage (30, set on
-// its first frame: 10 a bite), and spits at figures on its bubble layers that are within
-// Bubble_attackRange but more than Bead_attackRange + 1.5 away: a shot at its cadence that is
-// gone 0.2 s later. Like a contact weapon, its figure's health switches it off at death.
+// each figure within Bead_attackRange on its bead layers for a third of its damage (30 unless
+// its template says otherwise: 10 a bite), and spits at figures on its bubble layers that are
+// within Bubble_attackRange but more than Bead_attackRange + 1.5 away: a shot at its cadence that
+// is gone 0.2 s later. Like a contact weapon, its figure's health switches it off at death.
 
 #include "engine/physics/LayerMask.h"
 #include "game/health/IContactWeapon.h"
@@ -14,7 +14,7 @@ namespace arena::game {
 /// Bites what is close, spits at what is a little farther.
 class CharacterOysterWeapon : public CharacterWeapon, public IContactWeapon {
 public:
-    /// The damage set on the first frame; a bite takes a third of it.
+    /// The damage of an oyster whose template gives none; a bite takes a third of it.
     static constexpr int kDamage = 30;
     /// Game seconds a spit lives.
     static constexpr float kSpitSeconds = 0.2f;
@@ -41,8 +41,11 @@ public:
         v.Op("Attack2", &CharacterOysterWeapon::Attack2);
     }
 
-    /// Only the damage: the oyster shows no stock and makes no attack stick.
-    void Start() override { damage = kDamage; }
+    CharacterOysterWeapon() { damage = kDamage; }
+
+    /// Nothing: the oyster shows no stock and makes no attack stick. The template's damage
+    /// stands (the shipped oyster's is tuned to the player's eight points).
+    void Start() override {}
     /// A spit at the cadence, gone after 0.2 s.
     void ShootStart() override;
     /// The bite.

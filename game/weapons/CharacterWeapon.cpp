@@ -154,6 +154,11 @@ Vector3 CharacterWeapon::MuzzleRight() const {
     return firePosition ? firePosition->right() : transform().right();
 }
 
+DamageSource CharacterWeapon::AttackSource(const std::string& weapon) const {
+    const Character* figure = _character.Get();
+    return DamageSource::Attack(figure ? figure->gameObject() : gameObject(), weapon);
+}
+
 GameObject* CharacterWeapon::MakeShot(GameObject* bulletTemplate, Vector3 position,
                                       Vector3 direction, bool giveLifetime) {
     if (!bulletTemplate) return nullptr;
@@ -162,6 +167,7 @@ GameObject* CharacterWeapon::MakeShot(GameObject* bulletTemplate, Vector3 positi
     shot->transform().SetPosition(position);
     if (auto* p = shot->GetComponent<Projectile>()) {
         p->SetDamage(damage);
+        p->source = AttackSource(bulletTemplate->name);
         p->SetDirection(direction);
         if (giveLifetime) p->SetDestroyMeTime(liftTime);
         if (bulletAbility) bulletAbility->SetupBulletAbility(_character.Get(), p);

@@ -12,6 +12,7 @@
 #include "game/abilities/BulletAbilityBase.h"
 #include "game/characters/AtkBtn.h"
 #include "game/characters/Character.h"
+#include "game/characters/DamageSource.h"
 
 #include <string>
 
@@ -120,6 +121,9 @@ protected:
     /// direction, lifetime (when `giveLifetime`), bullet ability; then made active.
     GameObject* MakeShot(GameObject* bulletTemplate, Vector3 position, Vector3 direction,
                          bool giveLifetime);
+
+    /// A hit of this weapon's owner (itself when it has none) with `weapon`.
+    DamageSource AttackSource(const std::string& weapon) const;
 
     /// Shows the stock panel with "{0} / {1}".
     void ShowStock();

@@ -1,8 +1,10 @@
-// A frame of 60 chasing agents through the engine (NavMeshAgent components in a World), and its
-// raw twin driving DetourCrowd directly on the same mesh with the same retargeting.
+// A frame of 60 chasing agents through the engine (NavMeshAgent components in a World), beside
+// two twins on the same mesh: a hand-written one driving DetourCrowd directly with the same
+// retargeting, and the replay of the engine's own recorded Detour requests (NavReplay).
 
 #include "app/setup/Setup.h"
 #include "bench/support/CrowdScene.h"
+#include "bench/support/NavReplay.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
 #include "engine/nav/NavGeometry.h"
@@ -42,28 +44,54 @@ void BuildLevel(World& w) {
     }
 }
 
-void BM_CrowdFrame_Engine(benchmark::State& state) {
-    World world;
+constexpr int kLeadIn = 30;
+
+/// 3000 frames each at 10, 50, 60 and 200 agents.
+void CrowdSizes(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Iterations(3000);
+    for (int n : {10, 50, kAgents, 200}) b->Arg(n);
+}
+
+/// The crowd scene with `agents` chasers, kLeadIn frames in; with a recorder, every request of
+/// Detour from the first agent on is recorded.
+Navigation& Populate(World& world, int agents, NavRecorder* recorder = nullptr) {
     BuildLevel(world);
     Navigation& nav = Navigation::Of(world);
     nav.BuildFromScene();
-    const int agents = int(state.range(0));
+    nav.SetRecorder(recorder);
     for (int i = 0; i < agents; ++i) {
         GameObject* g = world.CreateGameObject("Agent");
         g->transform().SetPosition(AgentStart(i));
         g->AddComponent<NavMeshAgent>()->speed = 5;
         g->AddComponent<Chaser>();
     }
-    world.Frames(30, kFrame);
-    for (auto _ : state) world.Frame(kFrame);
+    for (int i = 0; i < kLeadIn; ++i) {
+        world.Frame(kFrame);
+        if (recorder) recorder->EndFrame();
+    }
+    return nav;
+}
+
+/// Frames timed in a row before the scene starts over (clock stopped), so that the engine and
+/// its replay twin time the same frames of the chase.
+constexpr int kWindow = 600;
+
+void BM_CrowdFrame_Engine(benchmark::State& state) {
+    auto world = std::make_unique<World>();
+    Populate(*world, int(state.range(0)));
+    int frames = 0;
+    for (auto _ : state) {
+        world->Frame(kFrame);
+        if (++frames < kWindow) continue;
+        state.PauseTiming();
+        world = std::make_unique<World>();
+        Populate(*world, int(state.range(0)));
+        frames = 0;
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_CrowdFrame_Engine)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3000)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(kAgents)
-    ->Arg(200);
+->Apply(CrowdSizes);
 
 void BM_CrowdFrame_RawDetour(benchmark::State& state) {
     // The mesh comes from the same builder: only the per-frame crowd work is compared.
@@ -111,12 +139,50 @@ void BM_CrowdFrame_RawDetour(benchmark::State& state) {
     dtFreeCrowd(crowd);
 }
 BENCHMARK(BM_CrowdFrame_RawDetour)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3000)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(kAgents)
-    ->Arg(200);
+->Apply(CrowdSizes);
+
+/// The engine's requests over the frames the engine benchmark times, recorded and made again on
+/// Detour directly; one recorded frame per iteration, starting over (clock stopped) after the last.
+void BM_CrowdFrame_RawReplay(benchmark::State& state) {
+    World world;
+    NavRecorder recording;
+    Navigation& nav = Populate(world, int(state.range(0)), &recording);
+    for (int i = 0; i < kWindow; ++i) {
+        world.Frame(kFrame);
+        recording.EndFrame();
+    }
+    nav.SetRecorder(nullptr);
+    NavReplay replay(
+        recording,
+        [&] {
+            return NavMeshData::Build(NavGeometry::FromScene(world, LayerMask::Of({11, 12})),
+                                      ProjectSettings::Current().navigation);
+        },
+        kLeadIn);
+    // The replay must walk the agents where the engine did: the farthest apart after the window.
+    while (!replay.done()) replay.Frame(), replay.BetweenFrames();
+    std::vector<Vector3> engine;
+    world.ForEachObject([&](GameObject& g) {
+        if (g.GetComponent<NavMeshAgent>()) engine.push_back(g.transform().position());
+    });
+    const std::vector<Vector3> raw = replay.Positions();
+    double drift = engine.size() == raw.size() ? 0 : 1e9;
+    for (std::size_t i = 0; i < std::min(engine.size(), raw.size()); ++i)
+        drift = std::max(drift, double(glm::length(engine[i] - raw[i])));
+    state.counters["drift_m"] = drift;
+    replay.Restart();
+    for (auto _ : state) {
+        replay.Frame();
+        state.PauseTiming();
+        replay.BetweenFrames();
+        if (replay.done()) replay.Restart();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(replay.seen());
+    state.counters["agents"] = replay.agents();
+}
+BENCHMARK(BM_CrowdFrame_RawReplay)
+->Apply(CrowdSizes);
 
 /// The navigation mesh of the shipped level, built from its colliders as a load does.
 void BM_NavMeshBuild_Level(benchmark::State& state) {

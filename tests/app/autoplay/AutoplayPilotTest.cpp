@@ -3,6 +3,8 @@
 // revival panel), so every check here looks at what the game made of those inputs.
 
 #include "app/autoplay/AutoplayPilot.h"
+#include "app/setup/Setup.h"
+#include "engine/content/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -373,6 +375,29 @@ TEST(PilotBuffChoice, LowHealthHealsACrowdShieldsOtherwiseAttack) {
     for (WantCase c : {WantCase{2, 10, "HellIsClick"}, WantCase{4, 0, "HellIsClick"},
                        WantCase{5, 6, "DefenseIsClick"}, WantCase{8, 5, "AttackIsClick"}})
         EXPECT_STREQ(app::WantedBuff(c.health, c.enemies), c.op) << c.health << " " << c.enemies;
+}
+
+struct OfferCase {
+    const char* held;
+    std::array<std::string, 3> offers;
+    int slot;
+};
+
+// Worth is attack + range in the shipped catalogue: 手槍 80, 衝鋒槍 90, 雙管槍 90, 左輪手槍 110,
+// 拳套 65.
+class PilotSwapChoice : public WorldTestContext {};
+
+TEST_F(PilotSwapChoice, TakesTheOfferWorthMostIfItBeatsTheHeldWeaponElseKeepsIt) {
+    app::SetupWorld(*world);
+    SceneManager::LoadSceneNow("LevelScene_Phone");
+    Step();
+    for (const OfferCase& c : {OfferCase{"手槍", {"手槍", "衝鋒槍", "雙管槍"}, 1},
+                               OfferCase{"手槍", {"手槍", "拳套", "雙管槍"}, 2},
+                               OfferCase{"手槍", {"手槍", "手槍", "手槍"}, -1},
+                               OfferCase{"左輪手槍", {"手槍", "衝鋒槍", "雙管槍"}, -1},
+                               OfferCase{"", {"手槍", "拳套", ""}, 0},
+                               OfferCase{"拳套", {"手槍", "不存在的槍", "拳套"}, 0}})
+        EXPECT_EQ(app::WantedOffer(c.held, c.offers), c.slot) << "holding " << c.held;
 }
 
 class Dashing : public PilotWorld {

@@ -1,7 +1,7 @@
 // The poses drawn from animators: a weapon's punch thrusts it along its facing and back, the
 // fist drawing back starts where the punch had got to, a smash swings the weapon over and down
 // about the hand, and a weapon's pose rides inside its figure's (a figure that walks carries the
-// swinging hammer with it).
+// swinging hammer with it); sprung spikes rise straight up, hold, and sink back to rest.
 
 #include "app/render/ProceduralPose.h"
 #include "engine/anim/Animator.h"
@@ -89,6 +89,26 @@ TEST_F(Poses, AWeaponsSwingRidesInsideItsFiguresPose) {
     figureAnimator->Play("Dash", 0, 0.5f);
     const glm::mat4 lean = ProceduralPose::OfAnimator(*figureAnimator);
     EXPECT_NEAR(glm::distance(Drawn(), Vector3(lean * glm::vec4(swungAlone, 1))), 0, 1e-4f);
+}
+
+TEST_F(Poses, SprungSpikesRiseStraightUpHoldAndSinkBack) {
+    figureAnimator->SetEnabled(false);
+    Animator* spikes = AnimatorOn(*weapon, "SpikeTrap");
+    const Vector3 rest = head->position();
+    struct Case {
+        const char* state;
+        float t, rise;
+    };
+    for (const Case& c : {Case{"Rest", 0.4f, 0}, Case{"Spike", 0, 0}, Case{"Spike", 0.0625f, 0.5f},
+                          Case{"Spike", 0.125f, 1}, Case{"Spike", 0.45f, 1},
+                          Case{"Spike", 0.75f, 0.5f}, Case{"Spike", 1, 0}}) {
+        SCOPED_TRACE(std::string(c.state) + " at " + std::to_string(c.t));
+        spikes->Play(c.state, 0, c.t);
+        const Vector3 moved = Drawn() - rest;
+        EXPECT_NEAR(moved.y, ProceduralPose::kSpikeRise * c.rise, 1e-4f);
+        EXPECT_NEAR(moved.x, 0, 1e-4f);
+        EXPECT_NEAR(moved.z, 0, 1e-4f);
+    }
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ TEST(MaterialIconNames, EveryWeaponPictureHasItsOwnIconButTheHandguns) {
     EXPECT_GT(weapons, 2);
     EXPECT_EQ(MaterialIcons::Of(AssetRef{"sprites", "Weapon_Bazooka"}),
               MaterialIcons::CodePoint("rocket_launch"));
+    // The lottery strip's pictures draw as the same icons.
+    EXPECT_EQ(MaterialIcons::Of(AssetRef{"sprites", "Lottery_Bazooka"}),
+              MaterialIcons::CodePoint("rocket_launch"));
+    EXPECT_EQ(MaterialIcons::Of(AssetRef{"sprites", "Lottery_Handgun"}), 0u);
+    EXPECT_EQ(MaterialIcons::Of(AssetRef{"sprites", "Lottery_"}), 0u);
 }
 
 }  // namespace

@@ -185,7 +185,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "Mixer.BGMSound"},
         Outcome{"bad argument",
                 R"({ "at": 0.1, "do": "call", "path": "Counter.Add", "args": ["x"] })", 2,
-                "expected a whole number"}),
+                "expected a whole number"},
+        Outcome{"scripted ad", R"({ "at": 0.1, "do": "ad", "outcome": "skipped" })", 0,
+                R"("passed":0)"},
+        Outcome{"unknown ad outcome", R"({ "at": 0.1, "do": "ad", "outcome": "watched" })", 2,
+                "must be \\\"completed\\\""},
+        Outcome{"unknown ad error",
+                R"({ "at": 0.1, "do": "ad", "outcome": "failed", "error": "Nope" })", 2,
+                "unknown value"},
+        Outcome{"ad step with a foreign key",
+                R"({ "at": 0.1, "do": "ad", "outcome": "failed", "seconds": 3 })", 2,
+                "seconds"}),
     WhatName());
 
 TEST_F(Scenarios, MissingSceneIsABadFile) {

@@ -1,6 +1,7 @@
 // The follower brains' state tables (one transition or one action per frame), the oyster's
 // short look-out, the space crab firing its own gun where it stands, and the follower walking
-// round a wall to the player.
+// round a wall to the player. Last, the shooter and the crab holding their fire while a wall
+// stands between them and the player.
 
 #include "engine/physics/Physics.h"
 #include "game/ai/CharacterFollowAI.h"
@@ -25,7 +26,7 @@ public:
     }
 };
 
-enum class Kind { Follow, FollowAgent, SpaceCrab };
+enum class Kind { Follow, FollowAgent, SpaceCrab, Shooter };
 
 struct Case {
     const char* name;
@@ -181,6 +182,56 @@ TEST_F(FollowBrain, TheOysterLooksOnlyAsFarAsItsSpitAndSnapsToFaceIt) {
         EXPECT_GT(glm::dot(f, to), 0.999f) << "turned at once, not blended";
     }
 }
+
+struct SightCase {
+    const char* name;
+    Kind kind;
+    bool wallHidesThePlayer;  ///< the wall's layer is on the brain's sight-blocking layers
+};
+
+class WallBetween : public AgentTestContext, public ::testing::WithParamInterface<SightCase> {
+protected:
+    game::CharacterAgentAI* brain = nullptr;
+    CountingGun* gun = nullptr;
+
+    // As in the shipped level: the wall is made before the player, and the detection sphere
+    // searches only the player's layer.
+    void SetUp() override {
+        Ground({0, 0, 0}, {40, 1, 40});
+        Wall({0, 1, 0}, {8, 2, 1});
+        player = Figure({0, 0, -3});
+        Make("NavMesh")->AddComponent<NavMeshSurface>();
+        const SightCase& c = GetParam();
+        if (c.kind == Kind::SpaceCrab)
+            brain = Enemy<game::SpaceCrabFollowAgentAI>({0, 0, 3});
+        else
+            brain = Enemy<game::CharacterAgentAI>({0, 0, 3});
+        if (c.wallHidesThePlayer) brain->sightBlockingLayers = LayerMask::Of({kWallLayer});
+        gun = brain->gameObject().AddComponent<CountingGun>();
+        gun->bulletPrefab = Make("Shot");
+        gun->firePosition = &brain->transform();
+    }
+    int Fired() const { return gun->shots + Shots(brain).shots; }
+};
+
+TEST_P(WallBetween, HoldsItsFireUntilItHasWalkedRoundTheWall) {
+    RunFor(0.6);
+    if (!GetParam().wallHidesThePlayer) {
+        EXPECT_GT(Fired(), 0) << "with the wall off its sight layers it fires into the wall";
+        return;
+    }
+    EXPECT_EQ(Fired(), 0) << "it fired through the wall";
+    EXPECT_EQ(brain->AIState, AIStates::Movement);
+    ASSERT_TRUE(RunUntil(10, [&] { return Fired() > 0; })) << "it never came round the wall";
+    EXPECT_GT(std::abs(At(brain).x), 3) << "it fired from behind the wall, at " << At(brain).x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Brains, WallBetween,
+                         ::testing::Values(SightCase{"ShooterBlind", Kind::Shooter, false},
+                                           SightCase{"ShooterHeld", Kind::Shooter, true},
+                                           SightCase{"CrabBlind", Kind::SpaceCrab, false},
+                                           SightCase{"CrabHeld", Kind::SpaceCrab, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace arena::test

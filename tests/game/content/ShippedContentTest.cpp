@@ -162,6 +162,8 @@ void ExpectFightingFigure(GameObject& g) {
         ASSERT_TRUE(ai);
         EXPECT_TRUE(ai->rotationModel);
         EXPECT_TRUE(ai->detecteLayerMask.Contains(LayerMask::NameToLayer("Player")));
+        EXPECT_TRUE(ai->sightBlockingLayers.Contains(LayerMask::NameToLayer("Wall")))
+            << "it would fire at the player through walls";
     }
     auto* drop = g.GetComponent<game::CharacterDropItems>();
     ASSERT_TRUE(drop);
@@ -246,6 +248,30 @@ TEST_F(ShippedContent, EveryEnemyBossAndTowerShootsAtPlayerHeight) {
             EXPECT_TRUE(g->GetComponent<game::IContactWeapon>()) << g->name << " cannot hurt";
     }
     EXPECT_GT(shooting, 4);
+}
+
+/// The most one blow of the figure's weapon takes: the weapon's damage, or a missile's own.
+int HeaviestHit(const GameObject& g) {
+    int most = 0;
+    auto shotOf = [&](const Ref<GameObject>& shot, int damage) {
+        const auto* missile = shot ? shot->GetComponent<game::Missile>() : nullptr;
+        most = std::max(most, missile ? missile->damage : damage);
+    };
+    if (auto* gun = g.GetComponent<game::EnemyWeapon>()) shotOf(gun->bulletPrefab, gun->damage);
+    if (auto* weapon = g.GetComponent<game::CharacterWeapon>())
+        shotOf(weapon->bulletPrefab, weapon->damage);
+    return most;
+}
+
+TEST_F(ShippedContent, NoEnemyOrBossTakesHalfThePlayersHealthInOneBlow) {
+    const int health = Template("Player_Character_New_People")
+                           .GetComponent<game::CharacterHeartHealth>()
+                           ->initialHealth;
+    for (Character* figure : LevelFigures()) {
+        const int hit = HeaviestHit(figure->gameObject());
+        EXPECT_GT(hit, 0) << figure->gameObject().name << " does no harm";
+        EXPECT_LE(hit * 2, health) << figure->gameObject().name << " hits for " << hit;
+    }
 }
 
 TEST_F(ShippedContent, ThePlayersLevelShotsMeetEveryEnemysCapsule) {

@@ -4,7 +4,8 @@
 // names the catalogue does not hold are never drawn or recorded; only the level's player takes it,
 // and an untouched one is gone after 30 s. The screen offers the handgun and two owned weapons
 // (different while two are owned), uses up one owned copy of a chosen weapon (the handgun is free)
-// and gives back the time scale; the recall returns to the equipped weapon for nothing.
+// and gives back the pause it set (a weapon rack walked into by the player opens it; keeping the
+// weapon closes it too); the recall returns to the equipped weapon for nothing.
 
 #include "app/setup/Setup.h"
 #include "engine/content/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "game/pickups/GetRandomWeapon.h"
 #include "game/pickups/RecallOriginalWeapon.h"
 #include "game/pickups/WeaponDraw.h"
+#include "game/pickups/WeaponSwapPickup.h"
 #include "game/record/PlayerStats.h"
 #include "game/run/LevelManager.h"
 #include "game/weapons/CharacterWeapon.h"
@@ -218,6 +220,48 @@ TEST_F(SwapScreen, TheStartingSlotIsFreeAndAChoiceGivesBackTheTimeScale) {
     EXPECT_EQ(Time::TimeScale(), 1) << "the game runs again, as before the screen opened";
     EXPECT_EQ(Owned().TryGetValue("手槍"), 1);
     EXPECT_EQ(Owned().TryGetValue("衝鋒槍"), 3);
+}
+
+TEST_F(SwapScreen, ARackOpensItForThePlayerOnlyAndKeepingTheWeaponGivesTheGameBack) {
+    Own({{"手槍", 1}, {"衝鋒槍", 3}});
+    const std::string before = Held();
+    auto* rack = Make("WeaponRack(Clone)")->AddComponent<game::WeaponSwapPickup>();
+    Ref<GameObject> root = &rack->gameObject();
+    rack->OnTriggerEnter(*Make("Enemy")->AddComponent<SphereCollider>());
+    EXPECT_FALSE(panel->activeSelf()) << "an enemy does not open it";
+    rack->OnTriggerEnter(*playerBody);
+    rack->OnTriggerEnter(*playerBody);  // a second contact before the rack is gone
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_TRUE(gameManager->isPause);
+    EXPECT_EQ(player()->characterState, game::CharacterConditions::Paused);
+    Step();
+    EXPECT_FALSE(root);
+    screen->Close();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_FALSE(gameManager->isPause);
+    EXPECT_EQ(player()->characterState, game::CharacterConditions::ControlledMovement);
+    Step();
+    EXPECT_EQ(Held(), before);
+    EXPECT_EQ(Owned().TryGetValue("衝鋒槍"), 3) << "nothing chosen, nothing used up";
+}
+
+TEST_F(SwapScreen, ClosingGivesBackOnlyThePauseThatOpeningSet) {
+    gameManager->Pause();  // the game was paused before the screen opened
+    screen->Open();
+    screen->Open();
+    Step();  // the screen starts and fills its slots
+    screen->ChangeWeaponBtn1();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(gameManager->isPause) << "still paused, as it was";
+    EXPECT_EQ(Time::TimeScale(), 0);
+    gameManager->Pause();
+    screen->Open();
+    screen->Open();  // a second opening while it is up changes nothing
+    screen->Close();
+    EXPECT_FALSE(gameManager->isPause);
+    EXPECT_EQ(Time::TimeScale(), 1);
 }
 
 TEST_F(SwapScreen, ASlotWithoutCopiesLeftIgnoresTheChoice) {

@@ -303,5 +303,50 @@ TEST_F(Missiles, TheLockOnGivesTheNearestLivingEnemyAndTakesAnotherWhenItDies) {
     EXPECT_EQ(m->MissileTarget.Get(), &far->transform());
 }
 
+// The same missile serves both sides: its target tag picks whom it locks onto and strikes.
+struct MissileSide {
+    const char* name;
+    const char* targetTag;
+    int layer;  ///< the player's or the enemies' projectile layer
+    bool strikesThePlayer;
+};
+
+class MissileSides : public Missiles, public ::testing::WithParamInterface<MissileSide> {};
+
+TEST_P(MissileSides, ItLocksOntoAndStrikesOnlyTheFigureWithItsTargetTag) {
+    auto* enemy = Enemy({-3, 0, 6});
+    game::CharacterMovement* hero = Figure({3, 0, 7});  // the player's own capsule and health
+    hero->gameObject().tag = "Player";
+    auto* player = hero->GetComponent<game::CharacterHealth>();
+    GameObject* g = world->CreateStaged("Seeker");
+    g->layer = GetParam().layer;
+    g->transform().SetPosition({0, 1, 0});
+    g->AddComponent<SphereCollider>()->radius = 0.15f;
+    g->AddComponent<Rigidbody>()->useGravity = false;
+    auto* lock = g->AddComponent<game::MissileLockOn>();
+    lock->targetLayers = LayerMask::Of({kEnemyLayer, 8});
+    auto* m = g->AddComponent<game::Missile>();
+    m->targetTag = GetParam().targetTag;
+    m->targetLayerMask = lock->targetLayers;
+    m->damage = 2;
+    m->missileFlySpeed = 8;
+    m->SetDirection({0, 0, 1});
+    m->SetDestroyMeTime(5);
+    world->Awaken(*g);
+    Ref<game::Missile> flying = m;
+    Step();
+    const bool atPlayer = GetParam().strikesThePlayer;
+    EXPECT_EQ(m->MissileTarget.Get(), atPlayer ? &player->transform() : &enemy->transform());
+    RunFor(2.5);
+    EXPECT_FALSE(flying) << "it never struck";
+    EXPECT_EQ(Lost(player), atPlayer ? 2 : 0);
+    EXPECT_EQ(Lost(enemy), atPlayer ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, MissileSides,
+                         ::testing::Values(MissileSide{"ThePlayers", "Enemy", kBulletLayer, false},
+                                           MissileSide{"ABosss", "Player", 13, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace arena::test

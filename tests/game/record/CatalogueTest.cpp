@@ -111,5 +111,37 @@ TEST(CatalogueFile, ErrorsNameTheFileAndField) {
         << (log.lines.empty() ? "" : log.lines[0].second);
 }
 
+// The lottery draws from the weapon catalogue only: weights of 0 there could never pick a prize.
+TEST(CatalogueFile, LotteryWeightsAddingUpToZeroAreRefusedInTheWeaponCatalogue) {
+    struct Case {
+        const char* items;
+        bool clothing;
+        bool refused;
+    };
+    const Case cases[] = {
+        {R"([{"Name": "手槍", "Probability": 1}, {"Name": "a"}, {"Name": "b"}])", false, true},
+        {R"([{"Name": "手槍"}, {"Name": "a", "Probability": 0.5}])", false, false},
+        {R"([{"Name": "手槍", "Probability": 1}])", false, false},  // nothing to draw, no weights
+        {R"([{"Name": "草帽"}, {"Name": "披風"}])", true, false},
+    };
+    TempAssets assets;
+    std::filesystem::create_directories(assets.root() / "data" / "catalogue");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items);
+        std::ofstream(assets.root() / "data" / "catalogue" / "w.json")
+            << R"({ "items": )" << c.items << "}";
+        World world;
+        GameObject* g = world.CreateGameObject("C");
+        g->SetActive(false);
+        Item* item = c.clothing ? g->AddComponent<ClothItem>() : g->AddComponent<Item>();
+        item->catalogue = "w";
+        LogCapture log;
+        g->SetActive(true);
+        EXPECT_EQ(item->AllItemData.empty(), c.refused);
+        EXPECT_EQ(log.Contains("w.json: items[1..2]: Probability: the lottery weights add up to 0"),
+                  c.refused);
+    }
+}
+
 }  // namespace
 }  // namespace arena::test

@@ -32,7 +32,9 @@ protected:
         world->Awaken(*g);
         return w;
     }
-    int PlayerHealth() const { return player->GetComponent<game::CharacterHealth>()->currentHealth; }
+    int PlayerHealth() const {
+        return player->GetComponent<game::CharacterHealth>()->currentHealth;
+    }
 };
 
 TEST_F(ContactWeapons, SpikesHurtEveryFrameWithinReachAndNothingBeyond) {
@@ -48,9 +50,8 @@ TEST_F(ContactWeapons, SpikesHurtEveryFrameWithinReachAndNothingBeyond) {
 }
 
 TEST_F(ContactWeapons, TheHealthSwitchesTheSpikesOffAtDeathAndOnAtResurrection) {
-    auto* spikes = Armed<game::CharacterCollisionWeapon>({2, 0, 0}, [](auto& w) {
-        w.attackLayer = LayerMask::Of({kPlayerLayer});
-    });
+    auto* spikes = Armed<game::CharacterCollisionWeapon>(
+        {2, 0, 0}, [](auto& w) { w.attackLayer = LayerMask::Of({kPlayerLayer}); });
     auto* health = spikes->GetComponent<game::CharacterHealth>();
     Step();
     health->OnDamage(10);
@@ -62,15 +63,25 @@ TEST_F(ContactWeapons, TheHealthSwitchesTheSpikesOffAtDeathAndOnAtResurrection) 
     EXPECT_TRUE(spikes->enabled());
 }
 
-TEST_F(ContactWeapons, TheOysterBitesForAThirdOfThirty) {
-    auto* oyster = Armed<game::CharacterOysterWeapon>({0.9f, 0, 0}, [](auto& w) {
-        w.BeadattackLayer = LayerMask::Of({kPlayerLayer});
-        w.BubbleattackLayer = LayerMask::Of({kPlayerLayer});
-    });
-    Step(3);
-    EXPECT_EQ(oyster->damage, 30);
-    EXPECT_EQ(PlayerHealth(), 100 - 3 * 10);
-    EXPECT_EQ(Shots().size(), 0u) << "too close to be spat at";
+TEST_F(ContactWeapons, TheOysterBitesForAThirdOfItsDamage) {
+    // The class's own 30 (a bite of 10) and the shipped oyster's tuned 3 (a bite of 1): the
+    // first frame leaves the template's damage as it is.
+    for (const auto& [damage, bite] :
+         {std::pair{game::CharacterOysterWeapon::kDamage, 10}, std::pair{3, 1}}) {
+        SCOPED_TRACE(damage);
+        auto* oyster = Armed<game::CharacterOysterWeapon>({0.9f, 0, 0}, [&](auto& w) {
+            w.BeadattackLayer = LayerMask::Of({kPlayerLayer});
+            w.BubbleattackLayer = LayerMask::Of({kPlayerLayer});
+            w.damage = damage;
+        });
+        const int before = PlayerHealth();
+        Step(3);
+        EXPECT_EQ(oyster->damage, damage);
+        EXPECT_EQ(PlayerHealth(), before - 3 * bite);
+        EXPECT_EQ(Shots().size(), 0u) << "too close to be spat at";
+        Destroy(&oyster->gameObject());
+        Step();
+    }
 }
 
 TEST_F(ContactWeapons, TheOysterSpitsAtWhatStandsJustOutOfReach) {

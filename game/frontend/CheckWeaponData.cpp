@@ -1,0 +1,46 @@
+#include "game/frontend/CheckWeaponData.h"
+
+#include "engine/ui/Button.h"
+#include "game/frontend/ProjectilesBuy.h"
+#include "game/record/PlayerStats.h"
+
+namespace arena::game {
+namespace {
+
+void Rate(const Ref<Slider>& bar, std::int32_t rating) {
+    if (bar) bar->SetValueWithoutNotify(float(rating) / CheckWeaponData::kRatingScale);
+}
+
+}  // namespace
+
+void CheckWeaponData::Awake() {
+    if (auto* button = GetComponent<Button>())
+        button->onClick.AddListener(this, &CheckWeaponData::ShowWeaponDataBtn);
+}
+
+void CheckWeaponData::ShowWeaponDataBtn() {
+    if (!_getitem || !PlayerStats::Instance) return;
+    const std::string name = _getitem->Item_Name;
+    const PlayerData& record = PlayerStats::Instance->GetPlayerData();
+    if (!record.GetPurchaseRecord().ContainsKey(name)) return;
+    if (ObjDescribe) ObjDescribe->SetActive(true);
+    if (NameText) NameText->text = name;
+    ShowData(_getitem->GetData());
+    Item::WeaponName = name;
+    if (NowProjectileText)
+        NowProjectileText->text =
+            std::to_string(record.GetProjectileRecord().TryGetValue(name).value_or(0));
+    if (projectilesBuy) projectilesBuy->ForWeapon(name);
+}
+
+void CheckWeaponData::ShowData(const ItemData& data) {
+    if (WeaponImage) WeaponImage->sprite = Item::WeaponPicture(data.Name, data.NoBGWeaponImage);
+    if (WeaponDescribeText) WeaponDescribeText->text = data.WeaponDescribe;
+    if (WeaponNameImage) WeaponNameImage->sprite = data.WeaponNameImage;
+    Rate(AttackSlider, data.Attack);
+    Rate(RecoilSlider, data.Recoil);
+    Rate(RangeSlider, data.AttackDistance);
+    if (PriceText) PriceText->text = std::to_string(data.Price);
+}
+
+}  // namespace arena::game
