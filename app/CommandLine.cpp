@@ -134,7 +134,8 @@ struct Parser {
         if (replay->count())
             for (const CLI::Option* o : cli.get_options())
                 if (o->count() && o != replay && o->get_name() != "--headless" &&
-                    o->get_name() != "--data-dir" && o->get_name() != "--assets")
+                    o->get_name() != "--data-dir" && o->get_name() != "--assets" &&
+                    o != screenshot && o->get_name() != "--at")
                     return "--replay: " + o->get_name() +
                            " does not go with a replay (its file gives scene, seed and settings)";
         if (secondsOption->count() && !headless && !autoplay)
@@ -180,6 +181,8 @@ struct Parser {
         line.window.seed = n;
         line.window.weapon = h.weapon;
         line.replay.window = !headless;
+        line.replay.screenshot = line.screenshot.file;
+        line.replay.at = line.screenshot.at;
         using M = CommandLine::Mode;
         line.mode = scenario->parsed() ? M::Scenario
                     : replay->count()  ? M::Replay

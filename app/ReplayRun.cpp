@@ -5,6 +5,9 @@
 #include "app/replay/ReplaySimulation.h"
 #include "app/window/WindowedRun.h"
 #include "app/setup/Setup.h"
+#include "app/window/ReplayViewer.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
 #include "engine/replay/Replay.h"
 #include "engine/storage/AtomicFile.h"
@@ -45,8 +48,9 @@ bool KnownMode(const std::string& mode) {
     return mode == "autoplay" || mode == "headless" || mode == "window";
 }
 
-/// How the run of `replay` made and stepped its world.
-ReplayStart PrepareFor(const Replay& replay) {
+}  // namespace
+
+ReplayStart StartOf(const Replay& replay) {
     const nlohmann::json& run = replay.header.run;
     if (replay.header.mode == "window") {
         const WindowOptions o = WindowOptionsFrom(run);
@@ -54,6 +58,12 @@ ReplayStart PrepareFor(const Replay& replay) {
                     SetupWorld(world);
                     Random::InitState(o.seed);
                     PrepareWindowWorld(o);
+                    // The window's renderer adds one step to each background load (its meshes,
+                    // SceneRenderer::AddLoadSteps; its shaders are built by the first frame
+                    // drawn): the loads here take the same frames as the run's did.
+                    SceneManager::Current().AddPreparer([](const nlohmann::json&, std::vector<SceneLoadStep>& steps) {
+                        steps.push_back({"meshes", [](const std::vector<GameObject*>&) {}});
+                    });
                 },
                 true};
     }
@@ -65,9 +75,11 @@ ReplayStart PrepareFor(const Replay& replay) {
             replay.header.mode == "autoplay"};
 }
 
+namespace {
+
 /// A run played in the window, played again headless: its progress lines, as the autoplay's.
 int WindowRunLines(const Replay& replay, std::ostream& out) {
-    ReplaySimulation sim(replay, PrepareFor(replay));
+    ReplaySimulation sim(replay, StartOf(replay));
     out << fmt::format("replay of a window run: {} seed {}\n", replay.header.run.value("scene", ""),
                        replay.header.run.value("seed", 0ull));
     double nextReport = 10;
@@ -115,7 +127,13 @@ int RunReplay(const ReplayOptions& o, std::ostream& out, std::ostream& err) {
     if (!replay) return 2;
     try {
         ReplayDataFolder folder(replay->header);
-        if (o.window) out << "no display: the replay plays headless instead\n";
+        if (!o.screenshot.empty())
+            return ShootReplayViewer(*replay, StartOf(*replay), o.at, false, o.screenshot, out);
+        if (o.window) {
+            const int status = RunReplayViewer(*replay, StartOf(*replay));
+            if (status >= 0) return status;
+            out << "no display: the replay plays headless instead\n";
+        }
         return PlayHeadless(std::move(*replay), out);
     } catch (const ReplayError& e) {
         err << e.what() << '\n';
@@ -126,6 +144,12 @@ int RunReplay(const ReplayOptions& o, std::ostream& out, std::ostream& err) {
     } catch (const nlohmann::json::exception& e) {
         err << fmt::format("回放檔案已損壞：{}（{}）/ the replay file {} is damaged: {}\n", o.file, e.what(),
                            o.file, e.what());
+        return 2;
+    } catch (const ContentError& e) {
+        err << "cannot start: " << e.what() << '\n';
+        return 2;
+    } catch (const std::runtime_error& e) {  // no window, no offscreen context
+        err << "cannot show the replay: " << e.what() << '\n';
         return 2;
     }
 }

@@ -6,6 +6,8 @@
 // printed (a run played in the window prints its progress lines as the autoplay does); in the
 // window, the replay viewer shows it (ReplayViewer).
 
+#include "app/replay/ReplaySimulation.h"
+
 #include <iosfwd>
 #include <string>
 
@@ -15,7 +17,13 @@ struct ReplayOptions {
     std::string file;
     /// Watch it in the window when there is a display; else headless.
     bool window = true;
+    /// Instead, draw the viewer offscreen `at` seconds into the replay into this PNG.
+    std::string screenshot;
+    double at = 0;
 };
+
+/// How the run of `replay` made and stepped its world, for playing it frame by frame.
+ReplayStart StartOf(const Replay& replay);
 
 /// Returns the exit status: 0 played to its end, 1 the world parted from the recording, 2 the
 /// file is refused (the reason on `err`).

@@ -48,10 +48,10 @@ public:
     const std::filesystem::path& file() const { return file_; }
     /// The replay as it stands (header and every frame so far, closed).
     std::string Text() const;
-
-private:
+    /// Saves the replay as it stands; false (with a warning) when it cannot be written.
     bool Save();
 
+private:
     ReplayHeader header_;
     std::ostringstream timeline_;
     World* world_ = nullptr;
