@@ -67,6 +67,28 @@ void DrawList::Build() {
         auto* mesh = dynamic_cast<MeshRenderer*>(r);
         if (mesh && mesh->enabled() && mesh->gameObject().activeInHierarchy()) Add(*mesh);
     }
+    WaterLast();
+}
+
+void DrawList::BuildFrom(GameObject& root) {
+    Clear();
+    for (GameObject* part : Shown(root))
+        for (MeshRenderer* mesh : part->GetComponents<MeshRenderer>())
+            if (mesh->enabled()) Add(*mesh);
+    WaterLast();
+}
+
+std::vector<GameObject*> DrawList::Shown(GameObject& root) {
+    std::vector<GameObject*> out{&root};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        Transform& t = out[i]->transform();
+        for (int c = 0; c < t.childCount(); ++c)
+            if (GameObject& child = t.GetChild(c)->gameObject(); child.activeSelf()) out.push_back(&child);
+    }
+    return out;
+}
+
+void DrawList::WaterLast() {
     // The sea lies under the island and wide as the view: drawn after the land, the depth
     // test skips the costly water shading wherever the land covers it.
     std::stable_partition(opaque.begin(), opaque.end(),

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace arena {
+class GameObject;
 class Mesh;
 class MeshRenderer;
 }  // namespace arena
@@ -52,6 +53,11 @@ public:
 
     /// Gathers every live mesh renderer of the current world.
     void Build();
+    /// Gathers the enabled mesh renderers of `root`'s tree as it would show once active (a
+    /// template's root is inactive; parts switched off below it stay out).
+    void BuildFrom(GameObject& root);
+    /// `root` and every object below it whose own active flags up to `root` are all set.
+    static std::vector<GameObject*> Shown(GameObject& root);
     void Clear();
     std::size_t instanceCount() const;
 
@@ -60,6 +66,7 @@ public:
 
 private:
     void Add(MeshRenderer& renderer);
+    void WaterLast();
     Batch& BatchFor(const std::shared_ptr<const Mesh>& mesh, ShadeKind kind, bool shadows,
                     bool outlined);
 };

@@ -135,21 +135,29 @@ void SceneRenderer::UploadMeshes(const std::vector<GameObject*>& roots) {
 }
 
 void SceneRenderer::Render(int width, int height) {
+    drawList_.Build();
+    RenderView(ViewOf(width, height), width, height);
+}
+
+void SceneRenderer::RenderObject(GameObject& root, const View& v, int width, int height) {
+    drawList_.BuildFrom(root);
+    RenderView(v, width, height);
+}
+
+void SceneRenderer::RenderView(const View& v, int width, int height) {
     stats_ = {};
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    View v = ViewOf(width, height);
-    drawList_.Build();
     for (Batch& b : drawList_.transparent) SortBackToFront(b, v.eye);
     Vector3 forward = glm::normalize(glm::cross(v.right, v.up));
     glm::mat4 lightViewProj = ShadowMap::LightViewProj(Focus(v.eye, forward), v.toLight, 28.0f);
     if (v.shadows) ShadowPass(v, lightViewProj);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     glViewport(0, 0, width, height);
-    glClearColor(v.background.r, v.background.g, v.background.b, 1);
+    glClearColor(v.background.r, v.background.g, v.background.b, v.background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SurfacePass(v, lightViewProj);
-    SpritePass(v);
+    if (v.sprites) SpritePass(v);
     meshes_.Collect();
     stats_.instances = int(drawList_.instanceCount());
 }

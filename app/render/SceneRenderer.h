@@ -44,6 +44,8 @@ struct View {
     Vector3 toLight = glm::normalize(Vector3(0.4f, 1, -0.3f));
     Vector3 lightColor{1};
     bool shadows = true;
+    /// The world's particles and lines are drawn too.
+    bool sprites = true;
     std::vector<PointLight> pointLights;
 };
 
@@ -52,6 +54,9 @@ public:
     SceneRenderer();
     /// Draws the current world into a `width` x `height` viewport.
     void Render(int width, int height);
+    /// Draws the meshes of `root`'s tree alone (a template too, active or not) as `v` sees
+    /// them; a background with alpha 0 leaves the rest of the picture clear.
+    void RenderObject(GameObject& root, const View& v, int width, int height);
     const RenderStats& stats() const { return stats_; }
 
     /// The main camera's view, or a top-down default when the scene has none.
@@ -61,6 +66,7 @@ public:
     void AddLoadSteps(const nlohmann::json& scene, std::vector<SceneLoadStep>& steps);
 
 private:
+    void RenderView(const View& v, int width, int height);
     void ShadowPass(const View& v, const glm::mat4& lightViewProj);
     void SurfacePass(const View& v, const glm::mat4& lightViewProj);
     static void SetPointLights(ShaderProgram& lit, const View& v);

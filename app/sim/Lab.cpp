@@ -67,6 +67,62 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
+/// Runs `plan`, `o.jobs` processes at a time; the runs that failed, with their status. The log
+/// of a run that went well is removed, and the log folder with the last of them.
+std::vector<std::string> RunPlan(const std::vector<LabRunOptions>& plan, const SimOptions& o,
+                                 const fs::path& self, Progress& progress) {
+    ProcessPool pool(o.jobs);
+    std::vector<std::string> failures;
+    progress.Show(0, 0);
+    for (std::size_t next = 0, done = 0; done < plan.size(); ++done) {
+        for (; next < plan.size() && pool.HasRoom(); ++next) {
+            const std::string name = RunFileName(plan[next]);
+            pool.Start(OneRunArguments(self, o, plan[next], o.out / "runs" / name),
+                       o.out / "logs" / (name + ".log"), name);
+        }
+        const ProcessPool::Finished f = pool.WaitOne();
+        std::error_code ec;
+        if (f.status != 0)
+            failures.push_back(fmt::format("{} (status {})", f.name, f.status));
+        else
+            fs::remove(o.out / "logs" / (f.name + ".log"), ec);
+        progress.Show(done + 1, failures.size());
+    }
+    std::error_code ec;
+    fs::remove(o.out / "logs", ec);  // only when empty
+    return failures;
+}
+
+/// Run files by name: their text and the file they came from.
+using Runs = std::map<std::string, std::pair<std::string, fs::path>>;
+
+/// Adds the run files of `dir` to `runs`; false, with the reason on `err`, when it holds none,
+/// one has other columns, or one differs from a run of the same name already there.
+bool CollectRuns(const fs::path& dir, Runs& runs, std::ostream& err) {
+    std::error_code ec;
+    std::size_t found = 0;
+    for (const auto& entry : fs::directory_iterator(dir / "runs", ec)) {
+        if (entry.path().extension() != ".csv") continue;
+        ++found;
+        const std::string text = ReadText(entry.path());
+        if (text.rfind(CsvHeader() + "\n", 0) != 0) {
+            err << fmt::format("sim merge: {}: not a run file of this lab (other columns)\n",
+                               entry.path().string());
+            return false;
+        }
+        auto [at, added] = runs.try_emplace(entry.path().filename().string(), text, entry.path());
+        if (!added && at->second.first != text) {
+            err << fmt::format("sim merge: {} and {} differ: the same run with two results\n",
+                               at->second.second.string(), entry.path().string());
+            return false;
+        }
+    }
+    if (found == 0)
+        err << fmt::format("sim merge: {} holds no runs ({}/runs/*.csv)\n", dir.string(),
+                           dir.string());
+    return found > 0;
+}
+
 }  // namespace
 
 std::vector<LabRunOptions> PlanRuns(const SimOptions& o) {
@@ -91,37 +147,17 @@ std::string RunFileName(const LabRunOptions& run) {
 }
 
 int RunSim(const SimOptions& o, const fs::path& self, std::ostream& out, std::ostream& err) {
-    const std::vector<LabRunOptions> plan = PlanRuns(o);
-    std::error_code ec;
-    fs::create_directories(o.out / "runs", ec);
-    fs::create_directories(o.out / "logs", ec);
-    if (ec) {
-        err << fmt::format("sim: cannot make {}: {}\n", o.out.string(), ec.message());
+    std::error_code runs, logs;
+    fs::create_directories(o.out / "runs", runs);
+    fs::create_directories(o.out / "logs", logs);
+    if (runs || logs) {
+        err << fmt::format("sim: cannot make {}: {}\n", o.out.string(),
+                           (runs ? runs : logs).message());
         return 2;
     }
+    const std::vector<LabRunOptions> plan = PlanRuns(o);
     Progress progress(plan.size(), err, IsTerminal(err));
-    ProcessPool pool(o.jobs);
-    std::size_t done = 0, failed = 0;
-    std::vector<std::string> failures;
-    progress.Show(0, 0);
-    for (std::size_t next = 0; done < plan.size();) {
-        while (next < plan.size() && pool.HasRoom()) {
-            const LabRunOptions& run = plan[next++];
-            const fs::path file = o.out / "runs" / RunFileName(run);
-            const fs::path log = o.out / "logs" / (RunFileName(run) + ".log");
-            pool.Start(OneRunArguments(self, o, run, file), log, RunFileName(run));
-        }
-        const ProcessPool::Finished f = pool.WaitOne();
-        ++done;
-        if (f.status != 0) {
-            ++failed;
-            failures.push_back(fmt::format("{} (status {})", f.name, f.status));
-        } else {
-            fs::remove(o.out / "logs" / (f.name + ".log"), ec);
-        }
-        progress.Show(done, failed);
-    }
-    fs::remove(o.out / "logs", ec);  // only when empty
+    const std::vector<std::string> failures = RunPlan(plan, o, self, progress);
     const double wall = progress.Seconds();
     WriteLabSummary(o.out, out);
     out << fmt::format("{} runs in {:.2f} s wall time, {:.2f} runs per second, {} at a time\n",
@@ -129,7 +165,7 @@ int RunSim(const SimOptions& o, const fs::path& self, std::ostream& out, std::os
     for (const std::string& f : failures)
         err << fmt::format("sim: run {} failed; its output is in {}\n", f,
                            (o.out / "logs").string());
-    return failed ? 1 : 0;
+    return failures.empty() ? 0 : 1;
 }
 
 int RunSimOne(const SimOneOptions& o, std::ostream& err) {
@@ -145,33 +181,9 @@ int RunSimOne(const SimOneOptions& o, std::ostream& err) {
 }
 
 int MergeSims(const SimMergeOptions& o, std::ostream& out, std::ostream& err) {
-    std::map<std::string, std::pair<std::string, fs::path>> runs;  // name: text, from
-    for (const fs::path& dir : o.inputs) {
-        std::error_code ec;
-        std::size_t found = 0;
-        for (const auto& entry : fs::directory_iterator(dir / "runs", ec)) {
-            if (entry.path().extension() != ".csv") continue;
-            ++found;
-            const std::string text = ReadText(entry.path());
-            if (text.rfind(CsvHeader() + "\n", 0) != 0) {
-                err << fmt::format("sim merge: {}: not a run file of this lab (other columns)\n",
-                                   entry.path().string());
-                return 2;
-            }
-            const std::string name = entry.path().filename().string();
-            auto [at, added] = runs.try_emplace(name, text, entry.path());
-            if (!added && at->second.first != text) {
-                err << fmt::format("sim merge: {} and {} differ: the same run with two results\n",
-                                   at->second.second.string(), entry.path().string());
-                return 2;
-            }
-        }
-        if (found == 0) {
-            err << fmt::format("sim merge: {} holds no runs ({}/runs/*.csv)\n", dir.string(),
-                               dir.string());
-            return 2;
-        }
-    }
+    Runs runs;
+    for (const fs::path& dir : o.inputs)
+        if (!CollectRuns(dir, runs, err)) return 2;
     std::error_code ec;
     fs::create_directories(o.out / "runs", ec);
     if (ec) {

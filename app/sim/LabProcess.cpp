@@ -80,7 +80,8 @@ ProcessPool::Finished ProcessPool::WaitOne() {
 
 int RunProgramIn(const std::filesystem::path& dir, const std::vector<std::string>& args,
                  const std::filesystem::path& log) {
-    const pid_t pid = Spawn(args, log, dir, true);
+    // The log is opened after the move into `dir`: a relative name would be taken from there.
+    const pid_t pid = Spawn(args, std::filesystem::absolute(log), dir, true);
     if (pid < 0) return 127;
     int raw = 0;
     while (::waitpid(pid, &raw, 0) < 0)

@@ -181,12 +181,14 @@ std::string WeaponsData(const std::map<std::string, std::vector<const Row*>>& gr
     return text;
 }
 
-/// The plot script for `weapons` weapons; every name in the plots comes from the .dat files.
+/// The plot script for `weapons` weapons; every name in the plots comes from the .dat files,
+/// whose first line names the columns.
 std::string PlotScript(std::size_t weapons) {
     return fmt::format("weapons = {}\n", weapons) + R"(# The lab's plots; gnuplot runs this in the lab's folder.
 set terminal pngcairo size 1280,720 font "Noto Sans CJK TC,16"
 set datafile separator "\t"
 set datafile missing "NaN"
+set key autotitle columnhead
 set key outside right top
 set grid
 set output "survival.png"
@@ -209,6 +211,7 @@ set style data histograms
 set style fill solid 0.85 border -1
 set boxwidth 0.7
 set xtics rotate by -30
+set yrange [0:*]
 unset key
 plot "damage.dat" using 2:xtic(1) linecolor rgb "#e0604f"
 set output "weapons.png"
@@ -216,6 +219,8 @@ set title "武器比較"
 set key outside right top
 set ylabel "平均"
 set style histogram clustered gap 1
+set autoscale x
+set yrange [0:*]
 plot "weapons.dat" using 2:xtic(1) title "存活（秒）" linecolor rgb "#4f8fe0", "" using 3 title "擊殺" linecolor rgb "#f0b040"
 )";
 }

@@ -3,7 +3,8 @@
 // (fonts-material-design-icons-iconfont, found through fontconfig as "Material Icons"). A sprite
 // named "icons/<name>" ("asset:sprites/icons/favorite") is that icon of the font, tinted by the
 // image's colour; the names and code points are the package's own (its scss variables). A
-// weapon's picture ("Weapon_Bazooka") draws as the icon chosen for that weapon.
+// weapon's or a piece of clothing's picture ("Weapon_Bazooka", "Cloth_StrawHat") draws as the icon
+// chosen for it where no picture drawn from the weapon's template is at hand (TemplateIcons).
 
 #include "app/ui/CjkFont.h"
 

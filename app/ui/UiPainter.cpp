@@ -1,6 +1,8 @@
 #include "app/ui/UiPainter.h"
 
+#include "app/render/SceneRenderer.h"
 #include "app/settings/AppSettings.h"
+#include "engine/content/AssetPaths.h"
 #include "engine/render/CameraShake.h"
 
 #include <algorithm>
@@ -30,10 +32,33 @@ UiPainter::UiPainter() : atlas_(CjkFont::TraditionalChinese()) {
     Attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(ImDrawVert, col));
     glBindVertexArray(0);
     UploadAtlas();
+    UploadPictures();
+}
+
+void UiPainter::UploadPictures() {
+    if (!World::TryCurrent()) return;
+    // The pictures depend on the template files only: drawn once per asset folder.
+    static std::map<std::filesystem::path, IconAtlas> drawn;
+    auto it = drawn.find(AssetPaths::Root());
+    if (it == drawn.end()) {
+        SceneRenderer renderer;
+        it = drawn.emplace(AssetPaths::Root(), TemplateIcons::Render(renderer)).first;
+    }
+    pictureAtlas_ = it->second;
+    glGenTextures(1, &pictures_);
+    glBindTexture(GL_TEXTURE_2D, pictures_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pictureAtlas_.width, pictureAtlas_.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pictureAtlas_.rgba.data());
+    painter_.SetPictures(&pictureAtlas_.cells,
+                         reinterpret_cast<ImTextureID>(std::uintptr_t(pictures_)));
 }
 
 UiPainter::~UiPainter() {
     glDeleteTextures(1, &texture_);
+    if (pictures_) glDeleteTextures(1, &pictures_);
     glDeleteBuffers(1, &vertices_);
     glDeleteBuffers(1, &indices_);
     glDeleteVertexArrays(1, &vao_);
@@ -90,6 +115,7 @@ void UiPainter::Submit(int width, int height) {
     glEnable(GL_SCISSOR_TEST);  // a masked part of the widgets (RectMask2D) draws clipped
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
         if (cmd.ElemCount == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, GLuint(reinterpret_cast<std::uintptr_t>(cmd.GetTexID())));
         const ImVec4& c = cmd.ClipRect;  // top-left origin; GL counts rows from the bottom
         glScissor(GLint(c.x), GLint(float(height) - c.w), GLsizei(std::max(0.f, c.z - c.x)),
                   GLsizei(std::max(0.f, c.w - c.y)));

@@ -1,9 +1,10 @@
 #pragma once
 // UiPainter: draws the widget draw list over the scene with GL. Owns the glyph atlas and its
-// texture (re-uploaded when the atlas grows) and the widget painter. Needs a current GL 3.3
-// context.
+// texture (re-uploaded when the atlas grows), the weapon pictures drawn from their templates
+// (TemplateIcons) and the widget painter. Needs a current GL 3.3 context.
 
 #include "app/render/ShaderProgram.h"
+#include "app/render/TemplateIcons.h"
 #include "app/ui/GlyphAtlas.h"
 #include "app/ui/WidgetPainter.h"
 
@@ -29,12 +30,15 @@ public:
 
 private:
     void UploadAtlas();
+    /// Draws the weapon pictures from their templates (once per asset folder) and uploads them.
+    void UploadPictures();
     void Submit(int width, int height);
 
     GlyphAtlas atlas_;
     WidgetPainter painter_{atlas_};
     ShaderProgram shader_{"ui"};
-    GLuint texture_ = 0, vao_ = 0, vertices_ = 0, indices_ = 0;
+    GLuint texture_ = 0, pictures_ = 0, vao_ = 0, vertices_ = 0, indices_ = 0;
+    IconAtlas pictureAtlas_;
     int drawCalls_ = 0;
 };
 

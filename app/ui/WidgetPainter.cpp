@@ -84,7 +84,14 @@ bool WidgetPainter::PushMask(GameObject& object) {
     return true;
 }
 
+void WidgetPainter::SetPictures(const std::map<std::string, Vector4>* cells,
+                                ImTextureID texture) {
+    pictures_ = cells;
+    picturesTexture_ = texture;
+}
+
 void WidgetPainter::PaintImage(Image& image, float scale) {
+    if (PaintPicture(image)) return;
     if (unsigned icon = MaterialIcons::Of(image.sprite); icon && PaintIcon(image, icon)) return;
     for (const std::vector<Vector2>& polygon : SpriteShape::Of(image)) {
         if (polygon.size() < 3) continue;
@@ -96,17 +103,40 @@ void WidgetPainter::PaintImage(Image& image, float scale) {
     }
 }
 
+void WidgetPainter::ScreenBox(Image& image, ImVec2& lo, ImVec2& hi) const {
+    lo = ImVec2(1e9f, 1e9f), hi = ImVec2(-1e9f, -1e9f);
+    for (const Vector2& p : image.VisiblePolygon()) {
+        ImVec2 q = ToScreen(image.transform().TransformPoint(Vector3(p, 0)));
+        lo = ImMin(lo, q), hi = ImMax(hi, q);
+    }
+}
+
+bool WidgetPainter::PaintPicture(Image& image) {
+    if (!pictures_ || image.sprite.kind != "sprites") return false;
+    auto cell = pictures_->find(image.sprite.name);
+    if (cell == pictures_->end()) return false;
+    ImVec2 lo, hi;
+    ScreenBox(image, lo, hi);
+    // Square pictures, fitted to the shorter side and centred; they keep their own colours.
+    const float half = std::min(hi.x - lo.x, hi.y - lo.y) * 0.5f;
+    const ImVec2 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
+    const Vector4& uv = cell->second;
+    list_.PushTextureID(picturesTexture_);
+    list_.PrimReserve(6, 4);
+    list_.PrimRectUV(ImVec2(centre.x - half, centre.y - half), ImVec2(centre.x + half, centre.y + half),
+                     ImVec2(uv.x, uv.y), ImVec2(uv.z, uv.w),
+                     IM_COL32(255, 255, 255, int(255 * image.color.a)));
+    list_.PopTextureID();
+    return true;
+}
+
 bool WidgetPainter::PaintIcon(Image& image, unsigned icon) {
     ImFont* font = atlas_.icons();
     const ImFontGlyph* glyph = font ? font->FindGlyphNoFallback(ImWchar(icon)) : nullptr;
     if (!glyph) return false;
-    // The image's rectangle on screen; the icon's em square fits its shorter side, centred.
-    std::vector<Vector2> corners = image.VisiblePolygon();
-    ImVec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
-    for (const Vector2& p : corners) {
-        ImVec2 q = ToScreen(image.transform().TransformPoint(Vector3(p, 0)));
-        lo = ImMin(lo, q), hi = ImMax(hi, q);
-    }
+    // The icon's em square fits the image's shorter side, centred.
+    ImVec2 lo, hi;
+    ScreenBox(image, lo, hi);
     const float em = std::min(hi.x - lo.x, hi.y - lo.y);
     const float k = em / GlyphAtlas::kIconSize;
     const ImVec2 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);

@@ -12,6 +12,7 @@
 #include <imgui/imgui.h>
 #include <imgui/imgui_internal.h>
 
+#include <map>
 #include <string>
 
 namespace arena {
@@ -31,6 +32,9 @@ public:
     void Paint(int width, int height);
     /// Adds lines of plain text at the top left (the frame-rate display).
     void Overlay(const std::string& text);
+    /// Pictures by sprite name drawn from `texture` (cells as u0, v0, u1, v1), before icons
+    /// and shapes; null for none. The map must outlive the painting.
+    void SetPictures(const std::map<std::string, Vector4>* cells, ImTextureID texture);
     /// How strongly the next Paint flashes the screen's edges red for a hit on the player, 0
     /// to 1 (drawn under every canvas).
     void SetHurtFlash(float amount);
@@ -43,6 +47,10 @@ private:
     bool PushMask(GameObject& object);
     void PaintHurtFlash(float width, float height);
     void PaintImage(Image& image, float scale);
+    /// Draws a picture of the texture's; false when the sprite names none.
+    bool PaintPicture(Image& image);
+    /// The image's rectangle on screen.
+    void ScreenBox(Image& image, ImVec2& lo, ImVec2& hi) const;
     /// Draws an icon sprite from the icon font; false when the font lacks it.
     bool PaintIcon(Image& image, unsigned icon);
     void PaintText(Text& text, float scale);
@@ -55,6 +63,8 @@ private:
     ImDrawList list_{&shared_};
     float height_ = 0;
     float hurtFlash_ = 0;
+    const std::map<std::string, Vector4>* pictures_ = nullptr;
+    ImTextureID picturesTexture_{};
 };
 
 }  // namespace arena::app

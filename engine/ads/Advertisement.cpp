@@ -1,5 +1,6 @@
 #include "engine/ads/Advertisement.h"
 
+#include "engine/ads/AdPanelView.h"
 #include "engine/ads/AdsRunner.h"
 #include "engine/content/AssetPaths.h"
 #include "engine/content/ContentError.h"
@@ -34,6 +35,7 @@ void Advertisement::EnsureRunner() {
     if (runner.get() || !World::TryCurrent()) return;
     GameObject* g = World::Current().CreateGameObject("[Advertisement]");
     g->AddComponent<AdsRunner>();
+    g->AddComponent<AdPanelView>();
     World::Current().DontDestroyOnLoad(*g);
     runner = Ref<GameObject>(g);
 }

@@ -8,14 +8,14 @@
 #include "engine/core/Core.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/ChangeImage.h"
+#include "game/frontend/ShopList.h"
 #include "game/record/GetItem.h"
 #include "game/record/Item.h"
 
 namespace arena::game {
 
-class ChangeImage;
 class PlayerData;
-class ShopList;
 
 /// A shop entry: buy or equip the item its link names.
 class Check : public Component {

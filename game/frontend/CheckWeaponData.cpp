@@ -7,6 +7,31 @@
 namespace arena::game {
 namespace {
 
+std::size_t CodePoints(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+/// The description in lines of at most `perLine` characters where it can: lines break after a
+/// comma (texts do not wrap on their own).
+std::string Wrapped(const std::string& text, std::size_t perLine) {
+    static const std::string kComma = "，";
+    std::string out, line;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(kComma, start);
+        end = end == std::string::npos ? text.size() : end + kComma.size();
+        const std::string clause = text.substr(start, end - start);
+        if (!line.empty() && CodePoints(line) + CodePoints(clause) > perLine) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += clause;
+        start = end;
+    }
+    return out + line;
+}
+
 void Rate(const Ref<Slider>& bar, std::int32_t rating) {
     if (bar) bar->SetValueWithoutNotify(float(rating) / CheckWeaponData::kRatingScale);
 }
@@ -35,7 +60,7 @@ void CheckWeaponData::ShowWeaponDataBtn() {
 
 void CheckWeaponData::ShowData(const ItemData& data) {
     if (WeaponImage) WeaponImage->sprite = Item::WeaponPicture(data.Name, data.NoBGWeaponImage);
-    if (WeaponDescribeText) WeaponDescribeText->text = data.WeaponDescribe;
+    if (WeaponDescribeText) WeaponDescribeText->text = Wrapped(data.WeaponDescribe, kLineLength);
     if (WeaponNameImage) WeaponNameImage->sprite = data.WeaponNameImage;
     Rate(AttackSlider, data.Attack);
     Rate(RecoilSlider, data.Recoil);

@@ -8,17 +8,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/ProjectilesBuy.h"
 #include "game/record/GetItem.h"
 
 namespace arena::game {
-
-class ProjectilesBuy;
 
 /// Opens the weapon details view for one entry.
 class CheckWeaponData : public Component {
 public:
     /// Ratings are shown divided by this (a rating of 30 fills 3 of 10).
     static constexpr float kRatingScale = 10;
+    /// Characters per line of the description.
+    static constexpr std::size_t kLineLength = 14;
 
     /// The entry's link.
     Ref<GetItem> _getitem;

@@ -3,6 +3,7 @@
 // top; the clothing tab shows the clothing page. Each hides the other page.
 
 #include "engine/core/Core.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 
 namespace arena::game {
@@ -19,18 +20,26 @@ public:
     Ref<Scrollbar> WeaponScrollbar;
     /// The clothing page, or null.
     Ref<GameObject> Cloth;
+    /// The two tabs' buttons, the open page's in the accent colour, or null.
+    Ref<Image> WeaponTab;
+    Ref<Image> ClothTab;
 
     template <class V>
     void Reflect(V& v) {
         v.Field("Weapon", Weapon);
         v.Field("WeaponScrollbar", WeaponScrollbar);
         v.Field("Cloth", Cloth);
+        v.Field("WeaponTab", WeaponTab);
+        v.Field("ClothTab", ClothTab);
         v.Op("OpenWeapon", &ChooseClothWeapon::OpenWeapon);
         v.Op("OpenCloth", &ChooseClothWeapon::OpenCloth);
     }
 
     void OpenWeapon();
     void OpenCloth();
+
+private:
+    void MarkTab(bool weapons);
 };
 
 }  // namespace arena::game

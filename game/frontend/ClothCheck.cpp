@@ -15,6 +15,11 @@ constexpr Color kBoughtTint{0.8f, 0.8f, 1.0f, 1};
 
 }  // namespace
 
+void ClothCheck::Awake() {
+    Check::Awake();
+    if (auto* picture = GetComponent<Image>()) base_ = picture->color;
+}
+
 void ClothCheck::BuyBtn() {
     const std::string name = Name();
     if (name.empty() || !_item) return;
@@ -59,7 +64,10 @@ void ClothCheck::ShowState() {
                            : owned                  ? ShopPurchase::kOwnedText
                                                     : std::to_string(Data().Price);
     if (coinIcon) coinIcon->SetActive(!owned);
-    if (auto* picture = GetComponent<Image>(); picture && owned) picture->color = kBoughtTint;
+    // The tint multiplies the entry's own colour, so a dark entry keeps its text readable.
+    if (auto* picture = GetComponent<Image>(); picture && owned)
+        picture->color = {base_.r * kBoughtTint.r, base_.g * kBoughtTint.g, base_.b * kBoughtTint.b,
+                          base_.a * kBoughtTint.a};
 }
 
 }  // namespace arena::game

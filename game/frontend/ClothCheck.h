@@ -16,12 +16,15 @@ public:
         Check::Reflect(v);
     }
 
+    void Awake() override;
     void BuyBtn() override;
     void Buy() override;
     void ShowState() override;
 
 private:
     void PutOn(const std::string& name);
+    /// The entry's own colour before any tint.
+    Color base_ = Color::White();
 };
 
 }  // namespace arena::game

@@ -30,7 +30,7 @@ void Lottery::Draw(DrawFn draw) {
     if (result != DrawResult::Drawn) return;
     if (auto* view = dynamic_cast<ICatalogueView*>(UI.Get())) view->InitializationViewByPlayerStatsBtn();
     Money::_money = PlayerStats::Instance->GetPlayerData().coins;
-    Present(rules.prizes());
+    Present(rules.prizes(), PrizeLine(rules.prizes(), rules.coinsForExcess()));
 }
 
 void Lottery::LotteryBtn() {
@@ -41,11 +41,21 @@ void Lottery::LotteryBtnMul() {
     Draw([&](LotteryDraw& rules) { return rules.Multiple(Price, lotteryCount); });
 }
 
-void Lottery::Present(const std::vector<std::string>& prizes) {
+std::string Lottery::PrizeLine(const std::vector<std::string>& prizes, std::int32_t coins) {
+    if (prizes.size() > 1) {
+        std::string line = "本次獲得：";
+        for (std::size_t i = 0; i < prizes.size(); ++i) line += (i ? "、" : "") + prizes[i];
+        return line;
+    }
+    if (coins > 0) return fmt::format("彈藥已達上限，改為獲得 {} 金幣", coins);
+    return fmt::format("附 {} 發彈藥", LotteryDraw::kProjectilesPerPrize);
+}
+
+void Lottery::Present(const std::vector<std::string>& prizes, const std::string& line) {
     LotteryAnimation::WeaponName = prizes.back();  // a multiple draw shows its last prize
     if (lotteryAnimationObj) lotteryAnimationObj->SetActive(true);
     if (!lotteryAnimation) return;
-    lotteryAnimation->SetPrizes(prizes);
+    lotteryAnimation->SetPrizeLine(line);
     lotteryAnimation->DrawFun();
 }
 

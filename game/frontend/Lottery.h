@@ -72,12 +72,15 @@ public:
     void NotifyGetWeapon(const std::string& str);
     /// Shows the coin notice for a second (a new one replaces the one showing).
     void CoinNotEnough();
+    /// The reward panel's line for a press: every prize of a multiple draw; for a single one
+    /// its projectiles, or the coins paid instead of them.
+    static std::string PrizeLine(const std::vector<std::string>& prizes, std::int32_t coins);
 
 private:
     /// Draws through the rules, then refreshes the menu and presents the prizes.
     template <class DrawFn>
     void Draw(DrawFn draw);
-    void Present(const std::vector<std::string>& prizes);
+    void Present(const std::vector<std::string>& prizes, const std::string& line);
     Routine Show(Ref<GameObject> notice, float seconds);
 
     RoutineHandle coinNotice_, resultNotice_;

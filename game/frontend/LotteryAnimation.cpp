@@ -1,5 +1,6 @@
 #include "game/frontend/LotteryAnimation.h"
 
+#include "engine/audio/AudioSource.h"
 #include "game/frontend/Lottery.h"
 #include "game/record/Item.h"
 
@@ -34,6 +35,11 @@ void LotteryAnimation::Update() {
         if (Image* picture = ArardImgArr[std::size_t(i)].Get())
             picture->transform().localPosition = at;
     }
+    // The reel clicks as each slot goes by.
+    const int slot = progress.empty() ? 0 : int(std::floor(progress[0]));
+    if (slot != slotTicked_ && tickSound)
+        AudioSource::PlayClipAtPoint(tickSound, transform().position(), 0.5f);
+    slotTicked_ = slot;
 }
 
 Vector3 LotteryAnimation::MovePosition(int i) {
@@ -162,18 +168,9 @@ void LotteryAnimation::Finish() {
     isStopUpdatePos = true;
     StopRoutine(ramp_);
     RewardLottery();
+    if (winSound) AudioSource::PlayClipAtPoint(winSound, transform().position());
     if (LotteryAnimationObj) LotteryAnimationObj->SetActive(false);
 }
-
-namespace {
-
-std::string Joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& n : names) out += (out.empty() ? "" : "、") + n;
-    return out;
-}
-
-}  // namespace
 
 void LotteryAnimation::RewardLottery() {
     if (LotteryReward) LotteryReward->SetActive(true);
@@ -181,8 +178,7 @@ void LotteryAnimation::RewardLottery() {
     if (LotteryRewardWeaponImage) LotteryRewardWeaponImage->sprite = weapon.LotteryWeaponImage;
     if (LotteryRewardWeaponNameImage) LotteryRewardWeaponNameImage->sprite = weapon.WeaponNameImage;
     if (LotteryRewardWeaponNameText) LotteryRewardWeaponNameText->text = weapon.Name;
-    if (LotteryRewardList)
-        LotteryRewardList->text = prizes_.size() > 1 ? "本次獲得：" + Joined(prizes_) : "";
+    if (LotteryRewardList) LotteryRewardList->text = weapon.Name.empty() ? "" : prizeLine_;
 }
 
 }  // namespace arena::game

@@ -8,6 +8,8 @@
 // the last one included, can come to the centre. One presentation runs at a time: a new draw
 // or the skip button stops the one running, and each presentation shows its reward once.
 
+#include "engine/audio/AudioClip.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -55,8 +57,12 @@ public:
     Ref<Image> LotteryRewardWeaponNameImage;
     /// The drawn weapon's name on the reward panel.
     Ref<Text> LotteryRewardWeaponNameText;
-    /// Every prize of the press on the reward panel (a multiple draw gives several).
+    /// What the press gave besides the weapon: every prize of a multiple draw, the
+    /// projectiles of a single one or the coins paid instead.
     Ref<Text> LotteryRewardList;
+    /// The reel's click each time it moves on by a slot, and the fanfare of the reward.
+    std::shared_ptr<AudioClip> tickSound;
+    std::shared_ptr<AudioClip> winSound;
 
     template <class V>
     void Reflect(V& v) {
@@ -75,6 +81,8 @@ public:
         v.Field("LotteryRewardWeaponNameImage", LotteryRewardWeaponNameImage);
         v.Field("LotteryRewardWeaponNameText", LotteryRewardWeaponNameText);
         v.Field("LotteryRewardList", LotteryRewardList);
+        v.Field("tickSound", tickSound);
+        v.Field("winSound", winSound);
         v.Op("SetMoveSpeed", &LotteryAnimation::SetMoveSpeed);
         v.Op("DrawFun", &LotteryAnimation::DrawFun);
         v.Op("CloseLotteryAnimationBtn", &LotteryAnimation::CloseLotteryAnimationBtn);
@@ -104,8 +112,8 @@ public:
     float PictureX(int i) const;
     /// A presentation is running (its reward still to come).
     bool IsPresenting() const { return rewardDue_; }
-    /// The prizes of the press being presented, shown on the reward panel.
-    void SetPrizes(std::vector<std::string> prizes) { prizes_ = std::move(prizes); }
+    /// What the press being presented gave besides the weapon shown, for the reward panel.
+    void SetPrizeLine(std::string line) { prizeLine_ = std::move(line); }
 
 private:
     Routine Present(float time);
@@ -122,7 +130,8 @@ private:
 
     RoutineHandle present_, ramp_;
     bool rewardDue_ = false;
-    std::vector<std::string> prizes_;
+    std::string prizeLine_;
+    int slotTicked_ = 0;
 };
 
 }  // namespace arena::game

@@ -6,6 +6,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frontend/ChangeImage.h"
 #include "game/frontend/GridCells.h"
 #include "game/record/Item.h"
 
@@ -13,7 +14,6 @@
 
 namespace arena::game {
 
-class ChangeImage;
 class Check;
 
 /// The entries of one shop page (weapons or clothing).

@@ -68,11 +68,13 @@ void LotteryDraw::CapStock(const ItemData& weapon) {
     if (stock <= kStockCap) return;
     record_.AddProjectileRecord(weapon, 0, kStockCap - stock);
     record_.AddCoins(kCoinsForExcess);
+    coinsForExcess_ = kCoinsForExcess;
     Log::Info("抽到已擁有的武器，且增加的數量超過可擁有的上限，改為獲取金錢。");
 }
 
 DrawResult LotteryDraw::Single(std::int32_t price) {
     prizes_.clear();
+    coinsForExcess_ = 0;
     if (DrawResult refused = Refusal(price); refused != DrawResult::Drawn) return refused;
     const int k = PickRandom();
     record_.ReduceCoins(price);
@@ -84,6 +86,7 @@ DrawResult LotteryDraw::Single(std::int32_t price) {
 
 DrawResult LotteryDraw::Multiple(std::int32_t price, std::int32_t count) {
     prizes_.clear();
+    coinsForExcess_ = 0;
     if (count < 1) return DrawResult::NoDraws;
     if (DrawResult refused = Refusal(price); refused != DrawResult::Drawn) return refused;
     record_.ReduceCoins(price);

@@ -55,6 +55,8 @@ public:
     DrawResult Multiple(std::int32_t price, std::int32_t count);
     /// The weapons the last press drew, in order (none when it was refused).
     const std::vector<std::string>& prizes() const { return prizes_; }
+    /// Coins the last press paid instead of projectiles past kStockCap.
+    std::int32_t coinsForExcess() const { return coinsForExcess_; }
 
 private:
     DrawResult Refusal(std::int32_t price) const;
@@ -65,6 +67,7 @@ private:
     PlayerData& record_;
     CatalogueState& catalogue_;
     std::vector<std::string> prizes_;
+    std::int32_t coinsForExcess_ = 0;
 };
 
 }  // namespace arena::game

@@ -7,10 +7,13 @@
 #include "game/pickups/DropWeaponChange.h"
 #include "game/pickups/FallBuff.h"
 #include "game/pickups/GetRandomWeapon.h"
+#include "game/pickups/LongPressEffect.h"
 #include "game/pickups/PickableItem.h"
 #include "game/pickups/RandomTrap.h"
 #include "game/pickups/RecallOriginalWeapon.h"
 #include "game/pickups/TrapActivation.h"
+#include "game/pickups/TurnChangeImage.h"
+#include "game/pickups/WeaponImageChange.h"
 #include "game/pickups/WeaponSwapPickup.h"
 #include "game/pickups/trap.h"
 
@@ -25,10 +28,13 @@ void RegisterPickupsTypes(TypeRegistry& r) {
     r.Register<DropWeaponChange>("DropWeaponChange");
     r.Register<FallBuff>("FallBuff");
     r.Register<GetRandomWeapon>("GetRandomWeapon");
+    r.Register<LongPressEffect>("LongPressEffect");
     r.Register<RandomTrap>("RandomTrap");
     r.Register<RecallOriginalWeapon>("RecallOriginalWeapon");
     r.Register<trap>("trap");
     r.Register<TrapActivation>("TrapActivation");
+    r.Register<TurnChangeImage>("TurnChangeImage");
+    r.Register<WeaponImageChange>("WeaponImageChange");
     r.Register<WeaponSwapPickup>("WeaponSwapPickup");
 }
 

@@ -25,9 +25,18 @@ std::optional<std::string> WeaponDraw::Draw(const std::vector<std::string>& cand
     return candidates[std::size_t(Random::Range(0, int(candidates.size())))];
 }
 
+GameObject* WeaponDraw::TemplateOf(const std::string& name) {
+    if (auto catalogue = Item::Current()) {
+        const int j = Item::IndexIn(*catalogue, name);
+        if (j >= 0 && std::size_t(j) < catalogue->WeaponTypes.size())
+            if (GameObject* kept = catalogue->WeaponTypes[std::size_t(j)].Get()) return kept;
+    }
+    return WeaponTemplates::Find(name);
+}
+
 bool WeaponDraw::SwapHeldWeapon(const std::string& name) {
     Character* player = RunLink::Current().Player();
-    GameObject* weapon = WeaponTemplates::Find(name);
+    GameObject* weapon = TemplateOf(name);
     if (!player || !weapon || !ExchangeWeapon(*player, weapon)) {
         Log::Warning("weapon swap to {} failed: {}", name, player ? "no such weapon" : "no player");
         return false;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace arena {
+class GameObject;
+}
+
 namespace arena::game {
 
 class WeaponDraw {
@@ -26,6 +30,10 @@ public:
     /// Puts the catalogue weapon `name` into the run's player's hand; false (and a log line)
     /// without a player or a playable template of that name.
     static bool SwapHeldWeapon(const std::string& name);
+    /// The playable template of the catalogue weapon `name`: the one the current catalogue kept
+    /// from its ModelPartChanges, else (a level's stand-in catalogue has none) the weapon
+    /// template of that name; null when there is neither.
+    static GameObject* TemplateOf(const std::string& name);
 };
 
 }  // namespace arena::game

@@ -48,7 +48,7 @@ void Missile::OnCollisionEnter(const Collision& collision) {
     if (Rigidbody* other = collision.rigidbody)
         other->AddForceAtPosition(math::Normalized(direction), other->position());
     if (!health) return;
-    health->OnDamage(damage);
+    health->OnDamageFrom(damage, source);
     Remove();
 }
 

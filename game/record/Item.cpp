@@ -4,6 +4,8 @@
 #include "engine/content/ContentError.h"
 #include "game/record/ICatalogueView.h"
 
+#include <algorithm>
+
 namespace arena::game {
 namespace {
 
@@ -66,6 +68,10 @@ void Item::ResetScreenState() {
         state_->ItemEquip.emplace(name, false);
         state_->ItemHaveCount.Add(name, k == 0 ? 1 : 0);
     }
+    state_->WeaponTypes.resize(AllItemData.size());
+    for (std::size_t k = 0; k < std::min(AllItemData.size(), _modelPartChanges.size()); ++k)
+        if (const ModelPartChange* part = _modelPartChanges[k].Get())
+            state_->WeaponTypes[k] = part->WeaponType;
 }
 
 const ItemData& Item::Find(const std::string& name) const {

@@ -25,6 +25,10 @@ struct CatalogueState {
     RecordDictionary ItemState;
     std::map<std::string, bool> ItemEquip;
     RecordDictionary ItemHaveCount;
+    /// The playable weapon template of each entry, in catalogue order, taken from the catalogue's
+    /// ModelPartChanges when it starts (null where it has none): the weapon exchange of a run
+    /// uses them after the menu scene and its ModelPartChanges are gone.
+    std::vector<Ref<GameObject>> WeaponTypes;
 };
 
 /// The weapon catalogue of the menu scene, and the owned/equipped state of every entry.
@@ -41,7 +45,8 @@ public:
     std::vector<Ref<GetItem>> _getitem;
     /// The catalogue, in catalogue order; entry 0 is the starting weapon "手槍".
     std::vector<ItemData> AllItemData;
-    /// One per catalogue weapon, in catalogue order.
+    /// One per catalogue weapon, in catalogue order; their playable templates are kept in the
+    /// catalogue state for the run (CatalogueState::WeaponTypes).
     std::vector<Ref<ModelPartChange>> _modelPartChanges;
     /// The shop entries' buttons.
     std::vector<Ref<Button>> Buttons;

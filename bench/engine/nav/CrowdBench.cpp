@@ -90,8 +90,7 @@ void BM_CrowdFrame_Engine(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CrowdFrame_Engine)
-->Apply(CrowdSizes);
+BENCHMARK(BM_CrowdFrame_Engine)->Apply(CrowdSizes);
 
 void BM_CrowdFrame_RawDetour(benchmark::State& state) {
     // The mesh comes from the same builder: only the per-frame crowd work is compared.
@@ -106,12 +105,7 @@ void BM_CrowdFrame_RawDetour(benchmark::State& state) {
     const dtQueryFilter* filter = crowd->getFilter(0);
     std::vector<int> agents;
     const int count = int(state.range(0));
-    std::vector<Vector3> requested(std::size_t(count), Vector3(1e9f));
-    for (int i = 0; i < count; ++i) {
-        dtCrowdAgentParams p = RawAgentParams(8, 5);
-        Vector3 at = AgentStart(i);
-        agents.push_back(crowd->addAgent(&at.x, &p));
-    }
+    std::vector<Vector3> requested;
     double t = 0;
     auto frame = [&] {
         t += kFrame;
@@ -133,13 +127,33 @@ void BM_CrowdFrame_RawDetour(benchmark::State& state) {
         }
         crowd->update(float(kFrame), nullptr);
     };
-    for (int i = 0; i < 30; ++i) frame();
-    for (auto _ : state) frame();
+    // The same window of the chase as the engine's benchmark: agents at their starts, the lead-in.
+    auto start = [&] {
+        for (int i : agents) crowd->removeAgent(i);
+        agents.clear();
+        requested.assign(std::size_t(count), Vector3(1e9f));
+        for (int i = 0; i < count; ++i) {
+            dtCrowdAgentParams p = RawAgentParams(8, 5);
+            Vector3 at = AgentStart(i);
+            agents.push_back(crowd->addAgent(&at.x, &p));
+        }
+        t = 0;
+        for (int i = 0; i < kLeadIn; ++i) frame();
+    };
+    start();
+    int frames = 0;
+    for (auto _ : state) {
+        frame();
+        if (++frames < kWindow) continue;
+        state.PauseTiming();
+        start();
+        frames = 0;
+        state.ResumeTiming();
+    }
     dtFreeNavMeshQuery(query);
     dtFreeCrowd(crowd);
 }
-BENCHMARK(BM_CrowdFrame_RawDetour)
-->Apply(CrowdSizes);
+BENCHMARK(BM_CrowdFrame_RawDetour)->Apply(CrowdSizes);
 
 /// The engine's requests over the frames the engine benchmark times, recorded and made again on
 /// Detour directly; one recorded frame per iteration, starting over (clock stopped) after the last.
@@ -181,8 +195,7 @@ void BM_CrowdFrame_RawReplay(benchmark::State& state) {
     benchmark::DoNotOptimize(replay.seen());
     state.counters["agents"] = replay.agents();
 }
-BENCHMARK(BM_CrowdFrame_RawReplay)
-->Apply(CrowdSizes);
+BENCHMARK(BM_CrowdFrame_RawReplay)->Apply(CrowdSizes);
 
 /// The navigation mesh of the shipped level, built from its colliders as a load does.
 void BM_NavMeshBuild_Level(benchmark::State& state) {

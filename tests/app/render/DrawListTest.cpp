@@ -144,5 +144,22 @@ TEST(ShadeKinds, FollowTheMaterialsShaderName) {
     }
 }
 
+TEST_F(DrawListing, OneTreeIsGatheredAsItWouldShowOnceActive) {
+    // A template: its root is off, a part below it is switched off (a weapon's beam).
+    MeshRenderer* body = Prop("Cube", "Toon");
+    MeshRenderer* beam = Prop("Cube", "Shield");
+    MeshRenderer* hidden = Prop("Sphere", "Toon");
+    Prop("Cube", "Toon");  // elsewhere in the world
+    GameObject& root = body->gameObject();
+    beam->transform().SetParent(&root.transform(), false);
+    hidden->transform().SetParent(&beam->transform(), false);
+    beam->gameObject().SetActive(false);
+    root.SetActive(false);
+    list.BuildFrom(root);
+    ASSERT_EQ(list.instanceCount(), 1u) << "only the body: not the beam, what hangs under it, or "
+                                          "the rest of the world";
+    EXPECT_TRUE(list.transparent.empty());
+}
+
 }  // namespace
 }  // namespace arena::app

@@ -1,5 +1,8 @@
+#include "engine/ads/AdPanelView.h"
 #include "engine/ads/Advertisement.h"
 #include "engine/ads/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include "support/WorldTestContext.h"
 
@@ -79,6 +82,37 @@ TEST_F(Ads, WatchedToTheEndCompletes) {
     Step(1, kFrame);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"ShowFailed:" + kRewarded + ":NotReady"}))
         << "a shown advertisement must be loaded again";
+}
+
+// The panel the player sees: shown while the advertisement shows, its countdown, and the skip
+// button that works only once the service allows skipping.
+TEST_F(Ads, ThePanelShowsTheCountdownAndSkipsOnlyWhenAllowed) {
+    Ready();
+    auto views = world->FindComponents<AdPanelView>(true);
+    ASSERT_EQ(views.size(), 1u);
+    const Transform& root = views[0]->transform();
+    auto part = [&](const char* path) { return &root.Find(path)->gameObject(); };
+    GameObject* panel = part("Panel");
+    EXPECT_FALSE(panel->activeSelf());
+    Advertisement::Show(kRewarded, listener);
+    Run(2);
+    EXPECT_TRUE(panel->activeSelf());
+    auto* skip = part("Panel/Skip")->GetComponent<Button>();
+    EXPECT_EQ(part("Panel/Countdown")->GetComponent<Text>()->text,
+              "廣告剩餘 13 秒");
+    EXPECT_EQ(part("Panel/Skip/Label")->GetComponent<Text>()->text,
+              "3 秒後可跳過");
+    skip->Press();
+    Run(0.1);
+    EXPECT_TRUE(Advertisement::isShowing()) << "too early to skip";
+    Run(3.5);
+    ASSERT_TRUE(skip->interactable);
+    skip->Press();
+    Run(0.1);
+    EXPECT_FALSE(Advertisement::isShowing());
+    EXPECT_FALSE(panel->activeSelf());
+    auto heard = Heard();
+    EXPECT_EQ(heard.back(), "Complete:" + kRewarded + ":Skipped");
 }
 
 TEST_F(Ads, SkippedOnlyOnceAllowed) {

@@ -10,6 +10,8 @@
 #include "game/frontend/FrontEndScene.h"
 #include "game/frontend/InitializationUI.h"
 #include "game/frontend/LoadingScene.h"
+#include "game/frontend/LotteryAnimation.h"
+#include "game/frontend/LotteryImage.h"
 #include "game/weapons/CharacterWeapon.h"
 #include "support/ScratchFolder.h"
 #include "support/WorldTestContext.h"
@@ -91,6 +93,23 @@ TEST_F(FrontEndContent, TheFrontEndScenesRunTheClockHaveTheirMusicAndMoveOn) {
     EXPECT_EQ(start->Scene_name, "LevelScene_Phone");
     EXPECT_EQ(start->throughLoading, "MainScene");
     EXPECT_TRUE(start->weaponPoint);
+}
+
+// The lottery strip of the menu has one picture per catalogue entry in catalogue order, so
+// each picture's place is the index the presentation stops on.
+TEST_F(FrontEndContent, TheLotteryStripFollowsTheCatalogueOrder) {
+    SceneManager::LoadSceneNow("New_MainScene");
+    game::LotteryAnimation* strip = One<game::LotteryAnimation>();
+    game::InitializationUI* menu = One<game::InitializationUI>();
+    ASSERT_TRUE(strip && menu);
+    const auto& items = menu->_item->AllItemData;
+    ASSERT_EQ(strip->ArardImgArr.size(), items.size());
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        ASSERT_TRUE(strip->ArardImgArr[k]) << k;
+        auto* picture = strip->ArardImgArr[k]->GetComponent<game::LotteryImage>();
+        ASSERT_TRUE(picture) << k;
+        EXPECT_EQ(picture->Item_Name, items[k].Name) << k;
+    }
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ protected:
         reward->SetActive(false);
         strip->LotteryReward = reward;
         strip->LotteryRewardWeaponNameText = Make("Name", &reward->transform())->AddComponent<Text>();
+        strip->LotteryRewardList = Make("List", &reward->transform())->AddComponent<Text>();
         strip->LotteryAnimationObj = presentation;
         strip->lottery = lottery;
         coinNotice = Make("CoinNotice", &screen->transform());
@@ -113,6 +114,7 @@ TEST_F(LotteryScreen, TheStripStopsWithThePrizeAtTheCentreForEveryEntry) {
         EXPECT_FALSE(presentation->activeSelf()) << "the strip is hidden with the reward";
         EXPECT_EQ(strip->LotteryRewardWeaponNameText->text,
                   catalogue->AllItemData[std::size_t(k)].Name);
+        EXPECT_EQ(strip->LotteryRewardList->text, "附 3 發彈藥");
     }
 }
 
@@ -204,6 +206,20 @@ TEST_F(LotteryScreen, TooFewCoinsShowTheNoticeForASecondAndDrawNothing) {
     EXPECT_EQ(record(), before);
 }
 
+TEST_F(LotteryScreen, TheSlideSlowsFromTenSlotsASecondToFivePointTwo) {
+    OnlyDraw(2);
+    lottery->LotteryBtn();
+    // 0.8 less every half second from 10 while that leaves more than 5.
+    const std::pair<double, float> speeds[] = {
+        {0, 9.2f}, {0.25, 9.2f}, {0.75, 8.4f}, {1.75, 6.8f}, {2.25, 6.0f}, {3.9, 5.2f}};
+    double at = 0;
+    for (const auto& [time, speed] : speeds) {
+        RunFor(time - at);
+        at = time;
+        EXPECT_NEAR(strip->AniMoveSpeed, speed, 1e-4) << "at " << time << " s";
+    }
+}
+
 TEST_F(LotteryScreen, SlotsLieEvenlyAndPicturesRoundTheLoop) {
     // With 5 pictures the slots lie 350 apart around the centre slot 2.
     const float slots[] = {-700, -350, 0, 350, 700};
@@ -220,6 +236,12 @@ TEST_F(LotteryScreen, SlotsLieEvenlyAndPicturesRoundTheLoop) {
         EXPECT_FLOAT_EQ(strip->MovePosition(0).x, c.x) << c.progress;
         EXPECT_FLOAT_EQ(strip->progress[0], c.after);
     }
+}
+
+TEST(LotteryRewardLine, SaysWhatThePressGaveBesidesTheWeaponShown) {
+    EXPECT_EQ(Lottery::PrizeLine({"摺扇"}, 0), "附 3 發彈藥");
+    EXPECT_EQ(Lottery::PrizeLine({"摺扇"}, 300), "彈藥已達上限，改為獲得 300 金幣");
+    EXPECT_EQ(Lottery::PrizeLine({"炸彈", "炸彈", "雷射槍"}, 0), "本次獲得：炸彈、炸彈、雷射槍");
 }
 
 TEST(LotteryOddsPage, PercentsToOneDecimalPlace) {

@@ -119,7 +119,9 @@ TEST_F(Lottery, SingleDrawPaysThroughTheRecordAndCapsTheStock) {
         EXPECT_EQ(Stock("甲"), c.stockAfter);
         EXPECT_EQ(catalogue.ItemState.TryGetValue("甲"), c.copiesAfter)
             << "the screen shows what the record owns";
-        EXPECT_EQ(log.Contains("改為獲取金錢"), c.coinsAfter > c.coins - c.price && c.result == DrawResult::Drawn);
+        const bool paidOut = c.coinsAfter > c.coins - c.price && c.result == DrawResult::Drawn;
+        EXPECT_EQ(log.Contains("改為獲取金錢"), paidOut);
+        EXPECT_EQ(draw.coinsForExcess(), paidOut ? LotteryDraw::kCoinsForExcess : 0);
         EXPECT_EQ(log.Contains("金錢不夠"), c.result == DrawResult::CoinsShort);
     }
 }

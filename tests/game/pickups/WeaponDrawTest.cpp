@@ -19,6 +19,7 @@
 #include "game/record/PlayerStats.h"
 #include "game/run/LevelManager.h"
 #include "game/weapons/CharacterWeapon.h"
+#include "game/weapons/WeaponTemplates.h"
 #include "support/RunTestContext.h"
 #include "support/WorldTestContext.h"
 
@@ -128,6 +129,32 @@ TEST_F(WeaponPickup, OnlyThePlayerTakesItAndUntouchedItGoesAfterThirtySeconds) {
     EXPECT_TRUE(untouched);
     RunFor(0.2);
     EXPECT_FALSE(untouched);
+}
+
+TEST_F(WeaponPickup, TheCatalogueKeepsItsWeaponTemplatesForTheRunAfterTheirScene) {
+    // The catalogue a menu would start: its entry 無圖槍 has no weapon template of its own name,
+    // only the one its ModelPartChange names.
+    GameObject* kept = world->CreateStaged("MenuOnlyWeapon");
+    kept->AddComponent<game::CharacterWeapon>()->WeaponName = "無圖槍";
+    world->MakeTemplate(*kept);
+    GameObject* menu = Make("MenuCatalogue");
+    auto* menuCatalogue = menu->AddComponent<game::Item>();
+    menuCatalogue->AllItemData = catalogue->AllItemData;
+    for (const game::ItemData& entry : menuCatalogue->AllItemData) {
+        auto* part =
+            Make(entry.Name.c_str(), &menu->transform())->AddComponent<game::ModelPartChange>();
+        if (entry.Name == "無圖槍") part->WeaponType = kept;
+        menuCatalogue->_modelPartChanges.push_back(part);
+    }
+    Step();
+    Destroy(menu);  // the menu scene goes, and its ModelPartChanges with it
+    Step();
+    EXPECT_EQ(game::WeaponDraw::TemplateOf("無圖槍"), kept);
+    EXPECT_EQ(game::WeaponDraw::TemplateOf("衝鋒槍"), game::WeaponTemplates::Find("衝鋒槍"))
+        << "an entry without a kept template is found by name";
+    ASSERT_TRUE(game::WeaponDraw::SwapHeldWeapon("無圖槍"));
+    Step();
+    EXPECT_EQ(Held(), "無圖槍");
 }
 
 /// The shipped level started on its own, without the menu that would have made the catalogue:

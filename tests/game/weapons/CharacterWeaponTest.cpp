@@ -51,6 +51,9 @@ TEST_F(Weapons, TheShotIsSetUpFromTheWeaponAtTheMuzzle) {
     EXPECT_FLOAT_EQ(p->_destroyTime, 1.5f);
     EXPECT_NEAR(math::Distance(p->transform().position(), {1, 1, 2}), 0, 1e-4f);
     EXPECT_TRUE(p->gameObject().activeSelf());
+    // What it hits learns who fired it and with what: the owner's template and the shot's.
+    EXPECT_EQ(p->source, (game::DamageSource{game::DamageSource::Kind::Figure,
+                                             game::TemplateName(player->gameObject().name), "Bullet"}));
 }
 
 /// Notes what a weapon hands it: the owner, and the projectile as set up so far.
