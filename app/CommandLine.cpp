@@ -181,8 +181,7 @@ struct Parser {
         line.window.seed = n;
         line.window.weapon = h.weapon;
         line.replay.window = !headless;
-        line.replay.screenshot = line.screenshot.file;
-        line.replay.at = line.screenshot.at;
+        if (*screenshot) line.replay.screenshot = line.screenshot.file, line.replay.at = line.screenshot.at;
         using M = CommandLine::Mode;
         line.mode = scenario->parsed() ? M::Scenario
                     : replay->count()  ? M::Replay

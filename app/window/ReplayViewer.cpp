@@ -28,9 +28,20 @@ std::pair<int, int> RunScreen(const Replay& replay) {
     return {Screen::kDefaultWidth, Screen::kDefaultHeight};
 }
 
+/// The scene as the player knows it.
+std::string SceneTitle(const std::string& scene) {
+    static const std::pair<const char*, const char*> kTitles[] = {
+        {"LevelScene_Phone", "荒島關卡"}, {"BossLevelScene", "首領關卡"}, {"TowerStageScene", "箭塔關卡"},
+        {"StartScreen", "從開始畫面起"},  {"Sandbox", "示範場景"},       {"WeaponRange", "靶場"}};
+    for (const auto& [name, title] : kTitles)
+        if (scene == name) return title;
+    return scene;
+}
+
 std::string Title(const Replay& replay) {
     const auto& run = replay.header.run;
-    return fmt::format("回放　{}　種子 {}", run.value("scene", std::string()), run.value("seed", 0ull));
+    return fmt::format("回放　{}　種子 {}", SceneTitle(run.value("scene", std::string())),
+                       run.value("seed", 0ull));
 }
 
 /// The run's picture and the bar over it, drawn into the bound framebuffer.

@@ -45,7 +45,7 @@ ReplayRecorder::~ReplayRecorder() {
 
 void ReplayRecorder::Start(World& world, std::uint64_t hashEvery) {
     world_ = &world;
-    nextSave_ = world.time().realTime + kSaveEvery;
+    nextSave_ = world.time().realTime + kFirstSave;
     Input::Of(world).StartRecording(timeline_, hashEvery);
 }
 

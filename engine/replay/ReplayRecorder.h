@@ -2,7 +2,8 @@
 // ReplayRecorder: records one run into the replays folder. Made before the world reads the data
 // folder (it keeps the files the run will read as they are then), started once the scene is
 // loaded and before the first frame, it has the world's Input record every frame, with the
-// state hash once a simulated second, and saves the replay as the run goes and when it ends.
+// state hash once a simulated second, and saves the replay as the run goes (5 s in, then every
+// 30 s) and when it ends.
 // Every save replaces the file whole (AtomicFile), so a crash leaves the replay of the run up
 // to the last save; the oldest replays beyond the newest twenty go at the first save.
 //
@@ -29,8 +30,10 @@ class ReplayRecorder {
 public:
     /// Frames between two state hashes in the file: a second at the headless 300 frames a second.
     static constexpr std::uint64_t kHashEvery = 300;
-    /// Real seconds of the world between two saves while the run goes on.
-    static constexpr double kSaveEvery = 60;
+    /// Real seconds of the world before the first save while the run goes on, and between
+    /// two saves after it: a run cut short early keeps its replay too.
+    static constexpr double kFirstSave = 5;
+    static constexpr double kSaveEvery = 30;
 
     /// `run` says how to start the run again: at least "scene" and "seed". `dataFiles` are
     /// paths relative to the data folder; those that exist are kept as they are now.
@@ -56,7 +59,7 @@ private:
     std::ostringstream timeline_;
     World* world_ = nullptr;
     std::filesystem::path file_;
-    double nextSave_ = kSaveEvery;
+    double nextSave_ = kFirstSave;
     bool saved_ = false;
 };
 

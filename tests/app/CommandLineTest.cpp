@@ -102,6 +102,16 @@ TEST(CommandLine, WhatIsRightReadsAsAsked) {
     ASSERT_TRUE(r.line) << r.err;
     EXPECT_FALSE(r.line->autoplay.buysUpgrades);
 
+    r = Parse({"--replay", "/dev/null", "--headless", "--data-dir", "/tmp/d"});
+    ASSERT_TRUE(r.line) << r.err;
+    EXPECT_EQ(r.line->mode, CommandLine::Mode::Replay);
+    EXPECT_FALSE(r.line->replay.window);
+    EXPECT_EQ(r.line->replay.screenshot, "") << "no picture unless asked for";
+    r = Parse({"--replay", "/dev/null", "--screenshot", "v.png", "--at", "42"});
+    ASSERT_TRUE(r.line) << r.err;
+    EXPECT_EQ(r.line->replay.screenshot, "v.png");
+    EXPECT_EQ(r.line->replay.at, 42);
+
     r = Parse({});
     ASSERT_TRUE(r.line);
     EXPECT_EQ(r.line->mode, CommandLine::Mode::Window);
