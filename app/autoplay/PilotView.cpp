@@ -117,6 +117,15 @@ void LookAtBuffPanel(PilotView& view) {
                                                   : FindButtonCalling(panel, wanted);
 }
 
+/// The button that closes the swap screen and does nothing else (not the one that recalls the
+/// equipped weapon on its way out).
+GameObject* FindKeepButton(GameObject& panel) {
+    for (Button* b : panel.GetComponentsInChildren<Button>())
+        if (Calls(*b, "Close") && b->onClick.PersistentListeners().size() == 1)
+            return &b->gameObject();
+    return nullptr;
+}
+
 /// The swap screen's next click: the slot wanted, or the button that keeps the weapon in hand.
 void LookAtSwapScreen(PilotView& view) {
     const game::UIManager* hud = game::UIManager::uIManager.Get();
@@ -130,7 +139,8 @@ void LookAtSwapScreen(PilotView& view) {
     static constexpr std::array<const char*, 3> kSlots{"ChangeWeaponBtn1", "ChangeWeaponBtn2",
                                                        "ChangeWeaponBtn3"};
     const int slot = WantedOffer(HeldWeaponName(*view.player), offers);
-    view.swapScreenClick = FindButtonCalling(panel, slot < 0 ? "Close" : kSlots[std::size_t(slot)]);
+    view.swapScreenClick =
+        slot < 0 ? FindKeepButton(panel) : FindButtonCalling(panel, kSlots[std::size_t(slot)]);
 }
 
 void LookAtScreens(PilotView& view) {

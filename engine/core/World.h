@@ -235,6 +235,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> spares_;
     static constexpr std::size_t kSpares = 4096;
     CloneMap cloneMap_;
+    /// Compact's working lists, kept so that their room is reused frame after frame.
+    struct CompactScratch {
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components, some;
+    } scratch_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
 
     std::unique_ptr<Scene> scene_;
@@ -269,7 +274,8 @@ std::vector<T*> World::FindComponents(bool includeInactive) const {
         }
     }
     if (classes > 1)
-        std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->order_ < b->order_; });
+        std::sort(found.begin(), found.end(),
+                  [](auto* a, auto* b) { return a->order_ < b->order_; });
     std::vector<T*> out;
     out.reserve(found.size());
     for (Component* c : found) out.push_back(component_detail::As<T>(c));

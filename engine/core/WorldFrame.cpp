@@ -22,12 +22,20 @@ void World::ForEachSystem(void (WorldSystem::*hook)()) {
 // The frame's hottest loop. Starting it on a cache line keeps its few instructions on two lines
 // whatever the code around it: left to chance, a change elsewhere in the engine moved it across
 // a third one and cost 15% on a frame of 10,000 components.
+namespace {
+constexpr std::size_t kAhead = 8;  // components fetched ahead in the frame's hook loops
+}  // namespace
+
 [[gnu::aligned(64)]] void World::RunPhase(const char* hook, FrameHook phase,
                                           void (Component::*fn)()) {
     // Only the components whose class has the hook, in creation order.
     const std::vector<Component*>& list = phases_[std::countr_zero(unsigned(phase))];
     const std::size_t n = list.size();  // components added now wait for their Start
     for (std::size_t i = 0; i < n; ++i) {
+        // Thousands of components lie all over memory: ask for the ones a few steps ahead (and,
+        // nearer, their objects) while this one runs, so the checks below do not wait on them.
+        if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
+        if (i + kAhead / 2 < n) __builtin_prefetch(list[i + kAhead / 2]->gameObject_);
         Component* c = list[i];
         if (!c->started_ || c->destroyed_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_)
             continue;
@@ -40,9 +48,12 @@ void World::RunStarts() {
     while (!startQueue_.empty()) {
         batch.clear();
         batch.swap(startQueue_);
-        std::sort(batch.begin(), batch.end(),
-                  [](auto* a, auto* b) { return a->order_ < b->order_; });
         for (Component* c : batch) c->startQueued_ = false;
+        // Those destroyed before their first frame get none: they need no place in the order.
+        std::erase_if(batch, [](Component* c) { return c->destroyed_; });
+        auto byOrder = [](auto* a, auto* b) { return a->order_ < b->order_; };
+        if (!std::is_sorted(batch.begin(), batch.end(), byOrder))
+            std::sort(batch.begin(), batch.end(), byOrder);
         for (Component* c : batch) {
             if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;

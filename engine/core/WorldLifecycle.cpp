@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 
 namespace arena {
 namespace {
@@ -83,7 +84,7 @@ void World::OnEnabledChanged(Component& c) {
 }
 
 void World::QueueStart(Component& c) {
-    if (c.started_ || c.startQueued_ || c.type_ == &TypeOf<Transform>()) return;
+    if (c.started_ || c.startQueued_ || &c == c.gameObject_->transform_) return;  // no Start
     c.startQueued_ = true;
     startQueue_.push_back(&c);
 }
@@ -100,14 +101,14 @@ void World::Destroy(Object* target, float delaySeconds) {
 
 void World::DestroyImmediate(Object* target) {
     if (!target || table_.Resolve(target->Id()) != target) return;
-    if (auto* g = dynamic_cast<GameObject*>(target))
-        DestroyTree(*g);
-    else if (auto* c = dynamic_cast<Component*>(target)) {
-        if (c->type_ == &TypeOf<Transform>())
-            Log::Error("{}: a Transform goes only with its object", c->gameObject_->Path());
-        else
-            DestroyComponentNow(*c);
-    }
+    // Everything in the table is an object (a final class) or a component.
+    if (typeid(*target) == typeid(GameObject))
+        return DestroyTree(static_cast<GameObject&>(*target));
+    auto& c = static_cast<Component&>(*target);
+    if (&c == c.gameObject_->transform_)
+        Log::Error("{}: a Transform goes only with its object", c.gameObject_->Path());
+    else
+        DestroyComponentNow(c);
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -165,21 +166,39 @@ void World::RunDestruction() {
 
 namespace {
 
+/// The first member of the sorted range [from, end) whose key is not below `k`: looked for
+/// first in steps that double from `from`, since the dead of a frame tend to lie close
+/// together (a burst of shots, an enemy's parts), then by halving within the last step.
+template <class It, class K, class Key>
+It Gallop(It from, It end, const K& k, Key key) {
+    std::size_t step = 1;
+    It lo = from;
+    while (std::size_t(end - lo) > step && key(*(lo + step - 1)) < k) lo += step, step *= 2;
+    It hi = std::size_t(end - lo) > step ? lo + step : end;
+    return std::lower_bound(lo, hi, k, [&](auto* x, const K& v) { return key(x) < v; });
+}
+
 /// Takes `dead` (all in `list`, or not there at all) out of `list`, both in the order `key`
-/// gives. Each dead member is found by a binary search and the living are moved, never read,
-/// so closing a list costs its length in moves, not a look at every member.
+/// gives. Each dead member is found by a search from the last one found and the living are
+/// moved, never read, so closing a list costs its length in moves, not a look at every member.
 template <class T, class Key>
 void CloseOver(std::vector<T*>& list, const std::vector<T*>& dead, Key key) {
     const auto end = list.end();
     auto out = end;  // where the next living member goes, once a gap has opened
     auto from = list.begin();
     for (T* d : dead) {
-        auto at = std::lower_bound(from, end, key(d), [&](T* x, auto k) { return key(x) < k; });
+        auto at = Gallop(from, end, key(d), key);
         if (at == end || *at != d) continue;
         out = out == end ? at : std::move(from, at, out);
         from = at + 1;
     }
     if (out != end) list.erase(std::move(from, end, out), end);
+}
+
+/// Sorts a list that is most often in order already (the dead of a frame, taken as they died).
+template <class T, class Less>
+void SortMostlySorted(std::vector<T*>& v, Less less) {
+    if (!std::is_sorted(v.begin(), v.end(), less)) std::sort(v.begin(), v.end(), less);
 }
 
 }  // namespace
@@ -189,9 +208,13 @@ void World::Compact() {
 #ifndef NDEBUG
     for (auto& s : systems_) s->CheckMembers();  // the dead are still in memory
 #endif
-    // Every list below is in creation order; so are the dead, once sorted.
-    std::vector<GameObject*> deadObjects;
-    std::vector<Component*> dead;
+    // Every list below is in creation order; so are the dead, once sorted. The scratch lists
+    // are the world's, so a frame that destroys allocates nothing for this.
+    std::vector<GameObject*>& deadObjects = scratch_.objects;
+    std::vector<Component*>& dead = scratch_.components;
+    std::vector<Component*>& some = scratch_.some;
+    deadObjects.clear();
+    dead.clear();
     for (auto& g : graveyard_) {
         deadObjects.push_back(g.get());
         for (std::size_t i = 1; i < g->components_.size(); ++i)
@@ -200,12 +223,11 @@ void World::Compact() {
     for (auto& c : componentGraveyard_) dead.push_back(c.get());
     auto order = [](const Component* c) { return c->order_; };
     auto objectOrder = [](const GameObject* g) { return g->transform_->order_; };
-    std::sort(deadObjects.begin(), deadObjects.end(),
-              [&](auto* a, auto* b) { return objectOrder(a) < objectOrder(b); });
-    std::sort(dead.begin(), dead.end(), [&](auto* a, auto* b) { return order(a) < order(b); });
+    SortMostlySorted(deadObjects,
+                     [&](auto* a, auto* b) { return objectOrder(a) < objectOrder(b); });
+    SortMostlySorted(dead, [&](auto* a, auto* b) { return order(a) < order(b); });
     CloseOver(objects_, deadObjects, objectOrder);
     CloseOver(components_, dead, order);
-    std::vector<Component*> some;
     for (std::size_t i = 0; i < phases_.size(); ++i) {
         some.clear();
         for (Component* c : dead)
@@ -213,8 +235,10 @@ void World::Compact() {
         if (!some.empty()) CloseOver(phases_[i], some, order);
     }
     // By class: the dead grouped by class number, still in creation order within each.
-    std::stable_sort(dead.begin(), dead.end(),
-                     [](auto* a, auto* b) { return a->typeIndex_ < b->typeIndex_; });
+    SortMostlySorted(dead, [](auto* a, auto* b) {
+        return a->typeIndex_ != b->typeIndex_ ? a->typeIndex_ < b->typeIndex_
+                                              : a->order_ < b->order_;
+    });
     for (auto run = dead.begin(); run != dead.end();) {
         const std::uint32_t type = (*run)->typeIndex_;
         auto next = std::find_if(run, dead.end(), [&](auto* c) { return c->typeIndex_ != type; });

@@ -21,8 +21,8 @@ void ColliderBody::Build() {
     btVector3 inertia(0, 0, 0);
     if (mass > 0) shape->calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
-    info.m_restitution = owner.bounciness;
-    info.m_friction = owner.friction;
+    info.m_restitution = bounciness = owner.bounciness;
+    info.m_friction = friction = owner.friction;
     object = std::make_unique<btRigidBody>(info);
     object->setUserPointer(this);
     // Read by queries without touching the component: the layer, and the collider's serial

@@ -41,6 +41,8 @@ public:
     Rigidbody* rigidbody = nullptr;
     bool builtKinematic = false;
     bool dirty = false;
+    /// The collider's bounciness and friction as Bullet holds them.
+    float bounciness = 0, friction = 0;
     /// The object's scale when the shape was built (sizes are baked with it).
     Vector3 scale{1};
     /// Velocity going into the last step: what a collision reports, not what the solver left.

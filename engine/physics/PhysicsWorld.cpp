@@ -111,19 +111,24 @@ void PhysicsWorld::Remove(Collider& c) {
     std::erase(carriers_, c.body_.get());
     colliders_[c.body_->colliderSlot] = nullptr;
     ++gaps_;
+    Hold(*c.body_, nullptr);
     c.body_.reset();
     MarkDirty(c.gameObject());
 }
 
 void PhysicsWorld::Add(Rigidbody& b) {
-    if (std::find(bodies_.begin(), bodies_.end(), &b) == bodies_.end()) bodies_.push_back(&b);
+    if (!b.bodySlot_) {
+        bodies_.push_back(&b);
+        b.bodySlot_ = std::uint32_t(bodies_.size());
+    }
     MarkDirty(b.gameObject());
 }
 
 void PhysicsWorld::CheckMembers() const {
     for (const Collider* c : colliders_)
         if (c) CheckMember(*c, "the physics' colliders");
-    for (const Rigidbody* b : bodies_) CheckMember(*b, "the physics' bodies");
+    for (const Rigidbody* b : bodies_)
+        if (b) CheckMember(*b, "the physics' bodies");
     for (const FixedJoint* j : joints_) CheckMember(*j, "the physics' joints");
     for (const ColliderBody* b : carriers_) {
         const bool held = std::any_of(colliders_.begin(), colliders_.end(),
@@ -134,10 +139,35 @@ void PhysicsWorld::CheckMembers() const {
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
-    std::erase(bodies_, &b);
-    MarkDirty(b.gameObject());
+    if (b.bodySlot_) {
+        bodies_[b.bodySlot_ - 1] = nullptr;
+        b.bodySlot_ = 0;
+        ++bodyGaps_;
+    }
+    // The colliders that name the body are under it, unless one was moved away since its
+    // last sync: only then are all the others looked at.
+    for (Collider* c : b.gameObject().GetComponentsInChildren<Collider>(true))
+        if (c->body_) {
+            c->body_->dirty = true;
+            if (c->body_->rigidbody == &b) Hold(*c->body_, nullptr);
+        }
+    if (b.holders_ == 0) return;
     for (Collider* c : colliders_)
-        if (c && c->body_->rigidbody == &b) c->body_->rigidbody = nullptr;
+        if (c && c->body_->rigidbody == &b) Hold(*c->body_, nullptr);
+}
+
+void PhysicsWorld::Hold(ColliderBody& b, Rigidbody* rb) {
+    if (b.rigidbody == rb) return;
+    if (b.rigidbody) --b.rigidbody->holders_;
+    if (rb) ++rb->holders_;
+    b.rigidbody = rb;
+}
+
+void PhysicsWorld::CompactBodies() {
+    if (bodyGaps_ == 0) return;
+    std::erase(bodies_, nullptr);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->bodySlot_ = std::uint32_t(i + 1);
+    bodyGaps_ = 0;
 }
 
 void PhysicsWorld::Add(FixedJoint& j) {
@@ -167,7 +197,7 @@ BodyKind PhysicsWorld::KindFor(const Collider& c, const Rigidbody* carrier) {
 void PhysicsWorld::Remember(Collider& c) {
     ColliderBody& b = *c.body_;
     Rigidbody* rb = c.attachedRigidbody();
-    b.rigidbody = rb && rb->isActiveAndEnabled() ? rb : nullptr;
+    Hold(b, rb && rb->isActiveAndEnabled() ? rb : nullptr);
     b.builtKinematic = b.rigidbody && b.rigidbody->isKinematic;
     b.dirty = false;
 }
@@ -224,7 +254,8 @@ void PhysicsWorld::SetTreeAbove(std::size_t n) {
 // ---- the step ---------------------------------------------------------------------------
 
 void PhysicsWorld::FixedStep() {
-    for (Rigidbody* b : std::vector<Rigidbody*>(bodies_)) b->ApplyPendingMove();
+    CompactBodies();
+    for (Rigidbody* b : bodies_) b->ApplyPendingMove();  // moves Transforms only: no hook runs
     for (FixedJoint* j : joints_) j->Carry();
     SyncTransforms();
     for (FixedJoint* j : joints_) j->Bind();
@@ -244,7 +275,18 @@ void PhysicsWorld::SyncTransforms() {
     movers_.clear();
     staticTriggerLayers_ = 0;
     CompactColliders();
-    for (Collider* c : colliders_) {
+    // Each sync reads a collider, its body and its object, spread over memory: the ones a few
+    // steps ahead are asked for while this one is worked on.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t n = colliders_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(colliders_[i + kAhead]);
+        if (i + kAhead / 2 < n) {
+            const Collider& next = *colliders_[i + kAhead / 2];
+            __builtin_prefetch(next.body_.get());
+            __builtin_prefetch(&next.gameObject());
+        }
+        Collider* c = colliders_[i];
         SyncCollider(*c);
         ColliderBody& b = *c->body_;
         if (b.carrier) carriers_.push_back(&b);
@@ -285,8 +327,10 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         else
             Remember(c);
     }
-    if (b.object->getRestitution() != c.bounciness) b.object->setRestitution(c.bounciness);
-    if (b.object->getFriction() != c.friction) b.object->setFriction(c.friction);
+    // Compared with what Bullet was told, kept beside the pose: the Bullet object is touched
+    // only when something changed.
+    if (b.bounciness != c.bounciness) b.object->setRestitution(b.bounciness = c.bounciness);
+    if (b.friction != c.friction) b.object->setFriction(b.friction = c.friction);
     const Transform& t = c.transform();
     Vector3 p = t.position();
     Quaternion r = t.rotation();
@@ -295,7 +339,11 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     if (p != b.syncedPosition || r != b.syncedRotation || c.center != b.syncedCenter)
         PushPose(b, p, r);
     if (b.carrier) b.carrier->PushTo(b, false);
-    b.incomingVelocity = b.object->getLinearVelocity();
+    // A body Bullet's world does not hold never moves by Bullet: its velocity stays zero.
+    if (QueryOnly(b))
+        b.incomingVelocity.setZero();
+    else
+        b.incomingVelocity = b.object->getLinearVelocity();
 }
 
 void PhysicsWorld::PushPose(ColliderBody& b, const Vector3& position, const Quaternion& rotation) {

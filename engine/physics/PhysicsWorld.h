@@ -156,6 +156,9 @@ private:
     void FindIndexPairs();
     void PairsOf(ColliderBody& a, std::uint32_t layers, bool restingTriggersOnly);
     void PushPose(ColliderBody& b, const Vector3& position, const Quaternion& rotation);
+    /// Names `rb` as the Rigidbody over `b` (or none), keeping the bodies' holder counts.
+    static void Hold(ColliderBody& b, Rigidbody* rb);
+    void CompactBodies();
     void PullDynamic(ColliderBody& b);
     Rigidbody* CarrierFor(Collider& c) const;
     static BodyKind KindFor(const Collider& c, const Rigidbody* carrier);
@@ -177,7 +180,9 @@ private:
     /// The dynamic bodies of this step, in collider order: rebuilt by each step, and a
     /// collider's body leaves it when the collider does.
     std::vector<ColliderBody*> carriers_;
+    /// Rigidbodies in the order they were switched on; one that leaves leaves a gap too.
     std::vector<Rigidbody*> bodies_;
+    std::size_t bodyGaps_ = 0;
     std::vector<FixedJoint*> joints_;
     ContactTracker contacts_;
     std::uint64_t steps_ = 0;

@@ -101,6 +101,7 @@ public:
     void EndStep();
 
 private:
+    friend class PhysicsWorld;
     void PushSettings(btRigidBody& o, const ColliderBody& body);
     void PushForces(btRigidBody& o);
 
@@ -109,6 +110,10 @@ private:
     Vector3 pendingForce_{0}, pendingImpulse_{0}, pendingTorque_{0}, pendingAngularImpulse_{0};
     // What Bullet was last given or reported, so a changed field is noticed.
     Vector3 syncedVelocity_{0}, syncedAngularVelocity_{0};
+    // The physics world's bookkeeping: this body's place in its list of bodies (one past the
+    // index; 0 while not in it), and how many colliders' bodies name it as theirs.
+    std::uint32_t bodySlot_ = 0;
+    std::uint32_t holders_ = 0;
 };
 
 }  // namespace arena

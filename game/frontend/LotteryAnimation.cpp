@@ -1,5 +1,6 @@
 #include "game/frontend/LotteryAnimation.h"
 
+#include "engine/audio/AudioSource.h"
 #include "game/frontend/Lottery.h"
 #include "game/record/Item.h"
 
@@ -7,7 +8,9 @@
 
 namespace arena::game {
 
-void LotteryAnimation::Start() { LayOut(); }
+void LotteryAnimation::Start() {
+    LayOut();
+}
 
 void LotteryAnimation::LayOut() {
     const int n = int(ArardImgArr.size());
@@ -34,6 +37,11 @@ void LotteryAnimation::Update() {
         if (Image* picture = ArardImgArr[std::size_t(i)].Get())
             picture->transform().localPosition = at;
     }
+    // The reel clicks as each slot goes by.
+    const int slot = progress.empty() ? 0 : int(std::floor(progress[0]));
+    if (slot != slotTicked_ && tickSound)
+        AudioSource::PlayClipAtPoint(tickSound, transform().position(), 0.5f);
+    slotTicked_ = slot;
 }
 
 Vector3 LotteryAnimation::MovePosition(int i) {
@@ -162,6 +170,7 @@ void LotteryAnimation::Finish() {
     isStopUpdatePos = true;
     StopRoutine(ramp_);
     RewardLottery();
+    if (winSound) AudioSource::PlayClipAtPoint(winSound, transform().position());
     if (LotteryAnimationObj) LotteryAnimationObj->SetActive(false);
 }
 

@@ -8,6 +8,8 @@
 // the last one included, can come to the centre. One presentation runs at a time: a new draw
 // or the skip button stops the one running, and each presentation shows its reward once.
 
+#include "engine/audio/AudioClip.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -58,6 +60,9 @@ public:
     /// What the press gave besides the weapon: every prize of a multiple draw, the
     /// projectiles of a single one or the coins paid instead.
     Ref<Text> LotteryRewardList;
+    /// The reel's click each time it moves on by a slot, and the fanfare of the reward.
+    std::shared_ptr<AudioClip> tickSound;
+    std::shared_ptr<AudioClip> winSound;
 
     template <class V>
     void Reflect(V& v) {
@@ -76,6 +81,8 @@ public:
         v.Field("LotteryRewardWeaponNameImage", LotteryRewardWeaponNameImage);
         v.Field("LotteryRewardWeaponNameText", LotteryRewardWeaponNameText);
         v.Field("LotteryRewardList", LotteryRewardList);
+        v.Field("tickSound", tickSound);
+        v.Field("winSound", winSound);
         v.Op("SetMoveSpeed", &LotteryAnimation::SetMoveSpeed);
         v.Op("DrawFun", &LotteryAnimation::DrawFun);
         v.Op("CloseLotteryAnimationBtn", &LotteryAnimation::CloseLotteryAnimationBtn);
@@ -124,6 +131,7 @@ private:
     RoutineHandle present_, ramp_;
     bool rewardDue_ = false;
     std::string prizeLine_;
+    int slotTicked_ = 0;
 };
 
 }  // namespace arena::game

@@ -55,41 +55,63 @@ void BM_InstantiateDestroyShot(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateDestroyShot)->ArgsProduct({{1, 100, 1000}, {0, 3000}});
 
-/// The raw twin: allocate and free the same objects, components and names with new/delete,
-/// in the same batches.
+/// The raw twin: the same tree cloned from a template and freed with plain new/delete, as one
+/// would write it without an object model. Each object carries its pose inline and owns its
+/// components and children; a clone copies names, poses and component fields, points each
+/// `owner` at the copy's root and links the children. Nothing is registered, woken or pooled:
+/// that is the engine's part of the cost.
 void BM_RawNewDeleteShot(benchmark::State& state) {
+    struct RawObject;
     struct RawComponent {
         virtual ~RawComponent() = default;
         float damage = 1, speed = 10, lifetime = 2;
         Vector3 direction{0, 0, 1};
-        void* owner = nullptr;
-        std::vector<void*> hits;
-    };
-    struct RawTransform {
-        Vector3 p{0};
-        Quaternion q = math::Identity();
-        Vector3 s{1};
-        std::vector<RawTransform*> children;
+        RawObject* owner = nullptr;
+        std::vector<RawObject*> hits;
     };
     struct RawObject {
         std::string name;
-        RawTransform* transform = new RawTransform();
+        Vector3 position{0};
+        Quaternion rotation = math::Identity();
+        Vector3 scale{1};
+        RawObject* parent = nullptr;
+        std::vector<std::unique_ptr<RawObject>> children;
         std::vector<std::unique_ptr<RawComponent>> components;
-        ~RawObject() { delete transform; }
-    };
-    std::vector<RawObject*> objects;
-    objects.reserve(std::size_t(state.range(0)) * 6);
-    for (auto _ : state) {
-        for (int n = 0; n < state.range(0); ++n)
-            for (int i = 0; i < 6; ++i) {
-                auto* o = new RawObject{i == 0 ? "Bullet(Clone)" : "Part" + std::to_string(i)};
-                for (int c = 0; c < (i == 0 ? 3 : 1); ++c)
-                    o->components.emplace_back(new RawComponent());
-                objects.push_back(o);
+
+        /// A deep copy under `into` (null for the root); `root` is the copy's root.
+        static RawObject* Clone(const RawObject& src, RawObject* into, RawObject* root) {
+            auto* o = new RawObject{src.name, src.position, src.rotation, src.scale, into, {}, {}};
+            if (!root) root = o;
+            o->components.reserve(src.components.size());
+            for (const auto& c : src.components) {
+                o->components.emplace_back(new RawComponent(*c));
+                if (c->owner) o->components.back()->owner = root;  // the template's root: ours
             }
-        benchmark::DoNotOptimize(objects.data());
-        for (RawObject* o : objects) delete o;
-        objects.clear();
+            o->children.reserve(src.children.size());
+            for (const auto& child : src.children) o->children.emplace_back(Clone(*child, o, root));
+            return o;
+        }
+    };
+    // The template: the shape of MakeShot's.
+    RawObject tpl{"Bullet"};
+    for (int i = 0; i < 3; ++i) tpl.components.emplace_back(new RawComponent());
+    RawObject* parent = &tpl;
+    for (int i = 0; i < 5; ++i) {
+        auto* child = new RawObject{"Part" + std::to_string(i)};
+        child->parent = parent;
+        child->components.emplace_back(new RawComponent())->owner = &tpl;
+        parent->children.emplace_back(child);
+        parent = i % 2 ? parent : child;
+    }
+    std::vector<RawObject*> batch(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        for (auto& o : batch) {
+            o = RawObject::Clone(tpl, nullptr, nullptr);
+            o->name += "(Clone)";
+            o->position = Vector3(1, 0, 1);
+        }
+        benchmark::DoNotOptimize(batch.data());
+        for (RawObject* o : batch) delete o;
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -3,13 +3,15 @@
 // revival offer when the player dies, it wins the tower stage, it scores with every playable
 // weapon, and from the start screen it goes through the menus to the level and back.
 
-#include "app/setup/Setup.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "app/autoplay/AutoplayRun.h"
+#include "app/setup/Setup.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
 #include "game/frontend/PlayerName.h"
 #include "game/health/CharacterHealth.h"
+#include "game/hud/UIManager.h"
+#include "game/pickups/DropWeaponChange.h"
 #include "game/record/PlayerStats.h"
 #include "game/run/GUIManager.h"
 #include "game/run/GameManager.h"
@@ -174,6 +176,37 @@ TEST(AutoplayRun, FromTheStartScreenThePilotClicksToTheLevelAndBackToTheMenu) {
     EXPECT_EQ(game::PlayerStats::Instance->GetPlayerData().coins, 2500);
     EXPECT_NE(app::MenuLine().find("coins=2500"), std::string::npos) << app::MenuLine();
     EXPECT_NE(app::MenuLine().find("total kills=5"), std::string::npos) << app::MenuLine();
+}
+
+struct SwapCase {
+    const char* owned;  ///< the one weapon besides the handgun the record owns a copy of
+    const char* held;   ///< what the pilot holds once it has clicked
+    int copiesLeft;
+};
+
+// On the level's own swap screen the pilot clicks through the panel as a player would: the offer
+// it rates above the revolver in hand (火箭筒, 160 against 110) is taken for one copy, a lesser one
+// (衝鋒槍, 90) is left and the screen closed on 保留目前武器; the game runs again either way.
+TEST(AutoplayRun, OnTheSwapScreenThePilotTakesABetterWeaponOrKeepsItsOwn) {
+    for (const SwapCase& c : {SwapCase{"火箭筒", "火箭筒", 1}, SwapCase{"衝鋒槍", "左輪手槍", 2}}) {
+        SCOPED_TRACE(c.owned);
+        ScopedDataFolder data;
+        app::AutoplaySession session("LevelScene_Phone", 3);
+        game::LevelManager::Instance->Spawn = false;
+        for (int f = 0; f < 300; ++f) session.Frame(1.0 / 300);
+        auto& owned = game::PlayerStats::Instance->GetPlayerData().GetPurchaseRecord();
+        owned.Set("手槍", 1);
+        owned.Set(c.owned, 2);
+        GameObject* panel = game::UIManager::uIManager->WeaponBuffInterface.Get();
+        ASSERT_TRUE(panel);
+        panel->GetComponent<game::DropWeaponChange>()->Open();
+        for (int f = 0; f < 2 * 300 && panel->activeSelf(); ++f) session.Frame(1.0 / 300);
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_FALSE(game::GameManager::Instance->isPause);
+        session.Frame(1.0 / 300);
+        EXPECT_EQ(HeldWeaponName(), c.held);
+        EXPECT_EQ(owned.TryGetValue(c.owned), c.copiesLeft);
+    }
 }
 
 }  // namespace
