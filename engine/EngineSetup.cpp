@@ -29,15 +29,15 @@ namespace {
 /// given) ends: "completed" (watched to the end), "skipped" (closed as soon as the player
 /// may) or "failed" (it cannot be shown; `error` names the service's error).
 std::string ScriptAd(World&, const nlohmann::json& step) {
-    static const std::map<std::string, AdShowOutcome> outcomes{
-        {"completed", AdShowOutcome::Watch},
-        {"skipped", AdShowOutcome::Skip},
-        {"failed", AdShowOutcome::Fail}};
+    static const std::map<std::string, AdShowOutcome> outcomes{{"completed", AdShowOutcome::Watch},
+                                                               {"skipped", AdShowOutcome::Skip},
+                                                               {"failed", AdShowOutcome::Fail}};
     const auto outcome = outcomes.find(step.value("outcome", ""));
     if (outcome == outcomes.end())
         return "\"outcome\" must be \"completed\", \"skipped\" or \"failed\"";
-    nlohmann::json show = {{"placement", step.value("placement", "*")},
-                           {"outcome", EnumNames<AdShowOutcome>::names[std::size_t(outcome->second)]}};
+    nlohmann::json show = {
+        {"placement", step.value("placement", "*")},
+        {"outcome", EnumNames<AdShowOutcome>::names[std::size_t(outcome->second)]}};
     if (step.contains("error")) show["error"] = step["error"];
     try {
         Advertisement::Script(nlohmann::json{{"shows", {show}}});

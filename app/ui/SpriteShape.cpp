@@ -87,8 +87,7 @@ std::vector<Vector2> RoundedRect(Image& image, float radius) {
 /// A weapon icon by name (the HUD's stock box shows the held weapon's).
 bool IsWeapon(const AssetRef& sprite) {
     return sprite.name.find("Weapon") != std::string::npos ||
-           sprite.name.find("Gun") != std::string::npos ||
-           sprite.name.rfind("Lottery_", 0) == 0;
+           sprite.name.find("Gun") != std::string::npos || sprite.name.rfind("Lottery_", 0) == 0;
 }
 
 /// A rectangle of the unit square (v up) mapped onto the image's rectangle.

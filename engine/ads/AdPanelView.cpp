@@ -13,7 +13,9 @@ namespace {
 const Color kGold{1, 0.8f, 0.28f, 1};
 const Color kGrey{0.72f, 0.76f, 0.82f, 1};
 
-AssetRef Sprite(const std::string& name) { return AssetRef{"sprites", name}; }
+AssetRef Sprite(const std::string& name) {
+    return AssetRef{"sprites", name};
+}
 
 }  // namespace
 
@@ -73,11 +75,14 @@ void AdPanelView::Update() {
     test_->gameObject().SetActive(shown.testMode);
     countdown_->text = fmt::format("廣告剩餘 {} 秒", int(std::ceil(shown.remaining)));
     skip_->interactable = shown.canSkip;
-    skipLabel_->text = shown.canSkip      ? "跳過廣告"
-                       : shown.skipIn < 0 ? "無法跳過"
-                                          : fmt::format("{} 秒後可跳過", int(std::ceil(shown.skipIn)));
+    skipLabel_->text = shown.canSkip ? "跳過廣告"
+                       : shown.skipIn < 0
+                           ? "無法跳過"
+                           : fmt::format("{} 秒後可跳過", int(std::ceil(shown.skipIn)));
 }
 
-void AdPanelView::Skip() { Advertisement::Skip(); }
+void AdPanelView::Skip() {
+    Advertisement::Skip();
+}
 
 }  // namespace arena

@@ -28,7 +28,8 @@ void Lottery::Draw(DrawFn draw) {
     const DrawResult result = draw(rules);
     if (result == DrawResult::CoinsShort) CoinNotEnough();
     if (result != DrawResult::Drawn) return;
-    if (auto* view = dynamic_cast<ICatalogueView*>(UI.Get())) view->InitializationViewByPlayerStatsBtn();
+    if (auto* view = dynamic_cast<ICatalogueView*>(UI.Get()))
+        view->InitializationViewByPlayerStatsBtn();
     Money::_money = PlayerStats::Instance->GetPlayerData().coins;
     Present(rules.prizes(), PrizeLine(rules.prizes(), rules.coinsForExcess()));
 }

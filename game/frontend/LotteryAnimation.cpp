@@ -8,7 +8,9 @@
 
 namespace arena::game {
 
-void LotteryAnimation::Start() { LayOut(); }
+void LotteryAnimation::Start() {
+    LayOut();
+}
 
 void LotteryAnimation::LayOut() {
     const int n = int(ArardImgArr.size());

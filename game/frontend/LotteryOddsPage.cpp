@@ -6,7 +6,9 @@
 
 namespace arena::game {
 
-std::string LotteryOddsPage::Percent(double chance) { return fmt::format("{:.1f}%", chance * 100); }
+std::string LotteryOddsPage::Percent(double chance) {
+    return fmt::format("{:.1f}%", chance * 100);
+}
 
 std::string LotteryOddsPage::Costs(const Lottery* single, const Lottery* multiple) {
     std::string out;

@@ -22,12 +22,15 @@ public:
     Ref<GameObject> Hole;
     /// Played where the tile gives way; optional.
     std::shared_ptr<AudioClip> crumbleSound;
+    /// Dust and chips spawned where the tile gives way; optional.
+    Ref<GameObject> crumbleEffect;
 
     template <class V>
     void Reflect(V& v) {
         v.State("ThisTurnTrap", ThisTurnTrap);
         v.Field("Hole", Hole);
         v.Field("crumbleSound", crumbleSound);
+        v.Field("crumbleEffect", crumbleEffect);
     }
 
     void Start() override;

@@ -10,8 +10,11 @@ void trap::OnTriggerEnter(Collider& other) {
     // The level's player, whichever figure template it came from (not one template's name).
     if (!RunLink::IsPlayer(other.gameObject())) return;
     Transform* row = transform().parent();
-    if (auto* pit = row ? row->gameObject().GetComponent<RandomTrap>() : nullptr)
+    if (auto* pit = row ? row->gameObject().GetComponent<RandomTrap>() : nullptr) {
         AudioSource::PlayClipAtPoint(pit->crumbleSound, transform().position());
+        if (pit->crumbleEffect)
+            Instantiate(*pit->crumbleEffect, transform().position(), math::Identity());
+    }
     Log::Info("{} gives way under the player", gameObject().name);
     Destroy(&gameObject());
 }

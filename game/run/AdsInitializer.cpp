@@ -10,7 +10,9 @@ void AdsInitializer::InitializeAds() {
     Advertisement::Initialize(gameId, testMode, enablePrePlacementMode, this);
 }
 
-void AdsInitializer::OnInitializationComplete() { Log::Info("Advertising initialised."); }
+void AdsInitializer::OnInitializationComplete() {
+    Log::Info("Advertising initialised.");
+}
 
 void AdsInitializer::OnInitializationFailed(AdsInitializationError error,
                                             const std::string& message) {

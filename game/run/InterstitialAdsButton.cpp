@@ -5,7 +5,9 @@
 
 namespace arena::game {
 
-void InterstitialAdsButton::Awake() { _adUnitId = ForPlatform(androidAdUnitId, iOsAdUnitId); }
+void InterstitialAdsButton::Awake() {
+    _adUnitId = ForPlatform(androidAdUnitId, iOsAdUnitId);
+}
 
 void InterstitialAdsButton::Start() {
     if (!showAdButton) return;

@@ -5,7 +5,9 @@
 
 namespace arena::game {
 
-void RewardedAdsButton::Awake() { adUnitId = ForPlatform(androidAdUnitId, iosAdUnitId); }
+void RewardedAdsButton::Awake() {
+    adUnitId = ForPlatform(androidAdUnitId, iosAdUnitId);
+}
 
 void RewardedAdsButton::Start() {
     SetClickable(false);

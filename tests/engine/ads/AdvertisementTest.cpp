@@ -98,10 +98,8 @@ TEST_F(Ads, ThePanelShowsTheCountdownAndSkipsOnlyWhenAllowed) {
     Run(2);
     EXPECT_TRUE(panel->activeSelf());
     auto* skip = part("Panel/Skip")->GetComponent<Button>();
-    EXPECT_EQ(part("Panel/Countdown")->GetComponent<Text>()->text,
-              "廣告剩餘 13 秒");
-    EXPECT_EQ(part("Panel/Skip/Label")->GetComponent<Text>()->text,
-              "3 秒後可跳過");
+    EXPECT_EQ(part("Panel/Countdown")->GetComponent<Text>()->text, "廣告剩餘 13 秒");
+    EXPECT_EQ(part("Panel/Skip/Label")->GetComponent<Text>()->text, "3 秒後可跳過");
     skip->Press();
     Run(0.1);
     EXPECT_TRUE(Advertisement::isShowing()) << "too early to skip";

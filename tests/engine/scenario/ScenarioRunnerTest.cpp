@@ -194,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({ "at": 0.1, "do": "ad", "outcome": "failed", "error": "Nope" })", 2,
                 "unknown value"},
         Outcome{"ad step with a foreign key",
-                R"({ "at": 0.1, "do": "ad", "outcome": "failed", "seconds": 3 })", 2,
-                "seconds"}),
+                R"({ "at": 0.1, "do": "ad", "outcome": "failed", "seconds": 3 })", 2, "seconds"}),
     WhatName());
 
 TEST_F(Scenarios, MissingSceneIsABadFile) {

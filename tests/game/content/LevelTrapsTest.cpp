@@ -84,6 +84,7 @@ TEST_F(LevelTraps, OneTileOfThePitRowGivesWayUnderThePlayerWhoDropsOffTheMap) {
     StandAt(player->gameObject(), pit);
     RunFor(0.1);
     EXPECT_FALSE(chosen) << "the player's controller in the tile's trigger";
+    EXPECT_TRUE(world->FindByPath("/TileCrumble(Clone)")) << "dust and chips where it was";
     RunFor(3);
     auto* health = player->GetComponent<game::CharacterHealth>();
     EXPECT_TRUE(health->IsDead()) << "fallen through the floor, off the map; y = "

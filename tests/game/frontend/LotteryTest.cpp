@@ -58,11 +58,13 @@ protected:
         presentation->SetActive(false);
         for (int k = 0; k < kEntries; ++k)
             strip->ArardImgArr.push_back(
-                Make("Card" + std::to_string(k), &presentation->transform())->AddComponent<Image>());
+                Make("Card" + std::to_string(k), &presentation->transform())
+                    ->AddComponent<Image>());
         reward = Make("Reward", &screen->transform());
         reward->SetActive(false);
         strip->LotteryReward = reward;
-        strip->LotteryRewardWeaponNameText = Make("Name", &reward->transform())->AddComponent<Text>();
+        strip->LotteryRewardWeaponNameText =
+            Make("Name", &reward->transform())->AddComponent<Text>();
         strip->LotteryRewardList = Make("List", &reward->transform())->AddComponent<Text>();
         strip->LotteryAnimationObj = presentation;
         strip->lottery = lottery;
@@ -210,8 +212,8 @@ TEST_F(LotteryScreen, TheSlideSlowsFromTenSlotsASecondToFivePointTwo) {
     OnlyDraw(2);
     lottery->LotteryBtn();
     // 0.8 less every half second from 10 while that leaves more than 5.
-    const std::pair<double, float> speeds[] = {
-        {0, 9.2f}, {0.25, 9.2f}, {0.75, 8.4f}, {1.75, 6.8f}, {2.25, 6.0f}, {3.9, 5.2f}};
+    const std::pair<double, float> speeds[] = {{0, 9.2f},    {0.25, 9.2f}, {0.75, 8.4f},
+                                               {1.75, 6.8f}, {2.25, 6.0f}, {3.9, 5.2f}};
     double at = 0;
     for (const auto& [time, speed] : speeds) {
         RunFor(time - at);
@@ -228,8 +230,10 @@ TEST_F(LotteryScreen, SlotsLieEvenlyAndPicturesRoundTheLoop) {
         float progress, x, after;
     };
     const Case cases[] = {
-        {0.5f, -525, 0.5f}, {4.0f, 700, 4.0f}, {4.5f, 875, 4.5f},  // past the last slot
-        {5.25f, -612.5f, 0.25f},                                   // round to the first
+        {0.5f, -525, 0.5f},
+        {4.0f, 700, 4.0f},
+        {4.5f, 875, 4.5f},        // past the last slot
+        {5.25f, -612.5f, 0.25f},  // round to the first
     };
     for (const Case& c : cases) {
         strip->progress[0] = c.progress;
@@ -246,10 +250,11 @@ TEST(LotteryRewardLine, SaysWhatThePressGaveBesidesTheWeaponShown) {
 
 TEST(LotteryOddsPage, PercentsToOneDecimalPlace) {
     const std::pair<double, const char*> cases[] = {
-        {0.12, "12.0%"}, {0.01, "1.0%"}, {1.0 / 3, "33.3%"}, {2.0 / 3, "66.7%"}, {1, "100.0%"},
-        {0.00149, "0.1%"},
+        {0.12, "12.0%"},    {0.01, "1.0%"}, {1.0 / 3, "33.3%"},
+        {2.0 / 3, "66.7%"}, {1, "100.0%"},  {0.00149, "0.1%"},
     };
-    for (const auto& [chance, text] : cases) EXPECT_EQ(game::LotteryOddsPage::Percent(chance), text);
+    for (const auto& [chance, text] : cases)
+        EXPECT_EQ(game::LotteryOddsPage::Percent(chance), text);
 }
 
 TEST_F(LotteryScreen, TheOddsPageListsTheDrawsOwnChancesAndCosts) {
@@ -266,7 +271,7 @@ TEST_F(LotteryScreen, TheOddsPageListsTheDrawsOwnChancesAndCosts) {
     state->AllItemData[1].Probability = 0.5f;
     state->AllItemData[2].Probability = 0;  // cannot be drawn: not listed
     state->AllItemData[0].Probability = 9;  // the starting weapon never takes part
-    page->gameObject().SetActive(true);  // fills itself as it opens
+    page->gameObject().SetActive(true);     // fills itself as it opens
     EXPECT_EQ(page->nameColumns[0]->text, "雙管槍\n摺扇");
     EXPECT_EQ(page->chanceColumns[0]->text, "50.0%\n25.0%");
     EXPECT_EQ(page->nameColumns[1]->text, "隕石法杖");

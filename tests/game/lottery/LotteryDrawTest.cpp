@@ -24,7 +24,8 @@ ItemData Weighted(const char* name, float probability) {
 std::vector<ItemData> Weights(std::vector<float> weights) {
     static const char* names[] = {"手槍", "甲", "乙", "丙", "丁", "戊"};
     std::vector<ItemData> items;
-    for (std::size_t k = 0; k < weights.size(); ++k) items.push_back(Weighted(names[k], weights[k]));
+    for (std::size_t k = 0; k < weights.size(); ++k)
+        items.push_back(Weighted(names[k], weights[k]));
     return items;
 }
 
@@ -35,22 +36,22 @@ TEST(LotteryPick, FirstEntryWhoseRunningTotalPassesR) {
         int picked;
     };
     const Case cases[] = {
-        {{0, 0.5f, 0.3f, 0.2f}, 0.5f, 2},   // 0.5 is not below 0.5
+        {{0, 0.5f, 0.3f, 0.2f}, 0.5f, 2},  // 0.5 is not below 0.5
         {{0, 0.5f, 0.3f, 0.2f}, 0.9f, 3},
         {{0, 0.5f, 0.3f, 0.2f}, 0.49f, 1},
         {{0, 0.5f, 0.3f, 0.2f}, 0.0f, 1},
         {{0, 0.5f, 0.3f, 0.2f}, 0.99999f, 3},
-        {{100, 0.5f, 0.5f}, 0.0f, 1},        // the starting weapon never takes part
-        {{0, 0.5f, 0, 0.5f}, 0.5f, 3},       // a weight of 0 is never picked
-        {{0, 2, 2}, 0.5f, 2},                // weights are shares of their total
+        {{100, 0.5f, 0.5f}, 0.0f, 1},   // the starting weapon never takes part
+        {{0, 0.5f, 0, 0.5f}, 0.5f, 3},  // a weight of 0 is never picked
+        {{0, 2, 2}, 0.5f, 2},           // weights are shares of their total
         {{0, 2, 2}, 0.49f, 1},
-        {{0, 0.5f, 0.3f, 0.2f}, 1.0f, -1},   // r = 1 picks nothing: the draw tries again
-        {{1, 0, 0}, 0.3f, -1},               // no weights: nothing, and no endless loop
+        {{0, 0.5f, 0.3f, 0.2f}, 1.0f, -1},  // r = 1 picks nothing: the draw tries again
+        {{1, 0, 0}, 0.3f, -1},              // no weights: nothing, and no endless loop
         {{1}, 0.3f, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "weights " << testing::PrintToString(c.weights)
-                                        << ", r " << c.r);
+        SCOPED_TRACE(testing::Message()
+                     << "weights " << testing::PrintToString(c.weights) << ", r " << c.r);
         EXPECT_EQ(LotteryDraw::Pick(Weights(c.weights), c.r), c.picked);
     }
 }
@@ -140,8 +141,8 @@ TEST_F(Lottery, MultipleDrawPaysOnceAndNeverDrivesCoinsNegative) {
         {5000, 4000, 0, DrawResult::NoDraws, 5000, 0, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.coins << " coins, price " << c.price << " x"
-                                        << c.count);
+        SCOPED_TRACE(testing::Message()
+                     << c.coins << " coins, price " << c.price << " x" << c.count);
         record.coins = c.coins;
         record.purchaseRecord.Remove("甲");
         record.projectileRecord.Remove("甲");

@@ -56,8 +56,8 @@ protected:
     }
     void Run(double seconds) { RunFor(seconds, kFrame); }
     void Script(const char* outcome) {
-        Advertisement::Script(Json::parse(std::string(R"({"shows": [{"outcome": ")") + outcome +
-                                          R"("}]})"));
+        Advertisement::Script(
+            Json::parse(std::string(R"({"shows": [{"outcome": ")") + outcome + R"("}]})"));
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(AdButtons, ARewardedAdRewardsOnlyWhenWatchedToTheEndAndNeverCostsAFailedO
     const Case cases[] = {
         {"Watch", 1, false, false},  // the last advertisement: the button stays off
         {"Watch", 1, true, true},
-        {"Skip", 0, false, true},    // nothing granted, and the reward is still to be had
+        {"Skip", 0, false, true},  // nothing granted, and the reward is still to be had
         {"Fail", 0, false, true},
     };
     for (const Case& c : cases) {
