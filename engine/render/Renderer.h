@@ -50,6 +50,14 @@ public:
     void SetSharedMaterials(std::vector<MaterialPtr> ms);
 
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    /// Set or take out one value of this renderer's block, leaving its other values as they are:
+    /// a per-frame effect changes the one value it animates without copying the block.
+    void SetBlockFloat(const std::string& name, float value) { block_.SetFloat(name, value); }
+    void SetBlockColor(const std::string& name, const Color& value) { block_.SetColor(name, value); }
+    void SetBlockTexture(const std::string& name, const AssetRef& texture) {
+        block_.SetTexture(name, texture);
+    }
+    void RemoveBlockColor(const std::string& name) { block_.RemoveColor(name); }
     /// Replaces `out` with this renderer's block (empty if none was set).
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
     bool HasPropertyBlock() const { return !block_.isEmpty(); }

@@ -33,12 +33,20 @@ void BagManager::Generate() {
     std::stable_sort(m_TotalItemData.begin(), m_TotalItemData.end(), &BagManager::SortItem);
 }
 
+GameObject* BagManager::NodeOf(const BagItemData& item) const {
+    const bool cloth = m_ClothNode && item.m_ItemTag >= m_FirstClothKind;
+    return cloth ? m_ClothNode.Get() : m_BagNode.Get();
+}
+
 void BagManager::SpawnCells() {
     if (!m_CloneUnit || !m_BagNode) return;
+    std::size_t weapons = 0, clothes = 0;
     for (std::size_t i = 0; i < m_TotalItemData.size(); ++i) {
-        GameObject* cell = Instantiate(m_CloneUnit->gameObject(), &m_BagNode->transform());
+        GameObject* node = NodeOf(*m_TotalItemData[i]);
+        GameObject* cell = Instantiate(m_CloneUnit->gameObject(), &node->transform());
         cell->name = "Item" + std::to_string(i);
-        if (auto* rect = cell->GetComponent<RectTransform>()) grid.Place(*rect, i);
+        const std::size_t place = node == m_BagNode.Get() ? weapons++ : clothes++;
+        if (auto* rect = cell->GetComponent<RectTransform>()) grid.Place(*rect, place);
         cell->SetActive(true);
         auto* unit = cell->GetComponent<BagUnit>();
         unit->Refresh(m_TotalItemData[i]);
@@ -58,8 +66,10 @@ void BagManager::OnClickUnit(BagUnit& unit) {
     // so a first click early on would otherwise pass for a double click.
     const bool twice = Is_Click && t - timerdclick < dclick_threshold;
     Is_Click = true;
-    if (twice) DoubleClick(unit);
-    else SingleClick(unit);
+    if (twice)
+        DoubleClick(unit);
+    else
+        SingleClick(unit);
     timerdclick = t;
 }
 

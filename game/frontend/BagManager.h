@@ -3,8 +3,9 @@
 // its picture list, sorted by kind, one cell each. A single click opens the item's details; a
 // double click (two clicks within dclick_threshold) equips the item into the left slot, or empties
 // the slot when it already holds that kind. The bag keeps its own items: it neither reads nor
-// writes the player record. Clicks on empty cells are ignored, and the first click after the
-// screen starts is always a single one.
+// writes the player record. With a clothing page, the clothing kinds' cells go there and the
+// rest stay on the weapon page, each page laid out from its own first cell. Clicks on empty cells
+// are ignored, and the first click after the screen starts is always a single one.
 
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"
@@ -28,8 +29,12 @@ public:
 
     /// Template of a cell (inactive).
     Ref<BagUnit> m_CloneUnit;
-    /// Parent of the cells.
+    /// Parent of the cells (the weapon page's, when the bag has a clothing page).
     Ref<GameObject> m_BagNode;
+    /// Parent of the clothing page's cells, or null for a bag of one page.
+    Ref<GameObject> m_ClothNode;
+    /// Kinds from this index on are clothing and go to the clothing page, 0 or more.
+    int m_FirstClothKind = 0;
     /// One picture per kind.
     std::vector<AssetRef> m_TotalItemSprite;
     /// One description per kind, same order; a kind without one has an empty description.
@@ -75,6 +80,8 @@ public:
 private:
     void Generate();
     void SpawnCells();
+    /// The parent of an item's cell.
+    GameObject* NodeOf(const BagItemData& item) const;
     void DoubleClick(BagUnit& unit);
     void SingleClick(BagUnit& unit);
 };
@@ -83,6 +90,8 @@ template <class V>
 void BagManager::Reflect(V& v) {
     v.Field("m_CloneUnit", m_CloneUnit);
     v.Field("m_BagNode", m_BagNode);
+    v.Field("m_ClothNode", m_ClothNode);
+    v.Field("m_FirstClothKind", m_FirstClothKind).Range(0, 1024);
     v.Field("m_TotalItemSprite", m_TotalItemSprite);
     v.Field("ItemTexts", ItemTexts);
     v.State("m_TotalItemBagUnit", m_TotalItemBagUnit);

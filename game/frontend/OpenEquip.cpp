@@ -5,17 +5,17 @@
 
 namespace arena::game {
 
-void OpenEquip::Open() {
+void OpenEquip::Show(GameObject* panel) {
     GameManager* run = GameManager::Instance.Get();
     // Nothing to open over a screen that holds the run still, or while another panel is up.
-    if (!take || take->activeSelf() || !run || !CharacterPause::RunMayToggle()) return;
+    if (!panel || panel->activeSelf() || !run || !CharacterPause::RunMayToggle()) return;
     if (!run->isPause) run->Pause();
-    take->SetActive(true);
+    panel->SetActive(true);
 }
 
-void OpenEquip::Close() {
-    if (!take || !take->activeSelf()) return;
-    take->SetActive(false);
+void OpenEquip::Hide(GameObject* panel) {
+    if (!panel || !panel->activeSelf()) return;
+    panel->SetActive(false);
     if (GameManager* run = GameManager::Instance.Get(); run && run->isPause) run->Pause();
 }
 

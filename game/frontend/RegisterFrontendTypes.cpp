@@ -3,7 +3,9 @@
 #include "game/frontend/AddMoney.h"
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/BagManager.h"
+#include "game/frontend/BagSwitch.h"
 #include "game/frontend/BagUnit.h"
+#include "game/frontend/BuyItem.h"
 #include "game/frontend/ChangeImage.h"
 #include "game/frontend/ChangeScene.h"
 #include "game/frontend/Check.h"
@@ -27,6 +29,8 @@
 #include "game/frontend/MoneyChange.h"
 #include "game/frontend/MusicSwitch.h"
 #include "game/frontend/OpenEquip.h"
+#include "game/frontend/Open_Take.h"
+#include "game/frontend/PageChange.h"
 #include "game/frontend/PlayerName.h"
 #include "game/frontend/ProjectilesBuy.h"
 #include "game/frontend/Quit.h"
@@ -52,6 +56,10 @@ void RegisterShopAndBag(TypeRegistry& r) {
     r.Register<BagUnit>("BagUnit");
     r.Register<BagManager>("BagManager", [] { return BagManager::inst.Get(); });
     r.Register<OpenEquip>("OpenEquip");
+    r.Register<Open_Take>("Open_Take");
+    r.Register<BagSwitch>("BagSwitch");
+    r.Register<PageChange>("PageChange");
+    r.Register<BuyItem>("BuyItem");
     r.Register<Take>("Take");
 }
 

@@ -55,35 +55,32 @@ void ModelMaterialHandler::SetMaterial(const MaterialPtr& material) {
         Log::Warning("Renderers Length Is 0!");
         return;
     }
-    for (std::size_t i = 0; i < modelRenderers.size(); ++i) {
-        Renderer* r = modelRenderers[i].Get();
-        if (!r) continue;
-        r->SetSharedMaterial(WornBy(i, material));
-        r->GetPropertyBlock(propertyBlock);
-    }
+    for (std::size_t i = 0; i < modelRenderers.size(); ++i)
+        if (Renderer* r = modelRenderers[i].Get()) r->SetSharedMaterial(WornBy(i, material));
 }
 
-void ModelMaterialHandler::ApplyBlock() {
+template <class F>
+void ModelMaterialHandler::EachRenderer(F&& set) {
     for (const Ref<Renderer>& r : modelRenderers)
-        if (r) r->SetPropertyBlock(propertyBlock);
+        if (r) set(*r);
 }
 
 void ModelMaterialHandler::SetFloat(const std::string& nameId, float value) {
     if (modelRenderers.empty()) return;
     propertyBlock.SetFloat(nameId, value);
-    ApplyBlock();
+    EachRenderer([&](Renderer& r) { r.SetBlockFloat(nameId, value); });
 }
 
 void ModelMaterialHandler::SetColor(const std::string& nameId, Color color) {
     if (modelRenderers.empty()) return;
     propertyBlock.SetColor(nameId, color);
-    ApplyBlock();
+    EachRenderer([&](Renderer& r) { r.SetBlockColor(nameId, color); });
 }
 
 void ModelMaterialHandler::SetTexture(const std::string& nameId, AssetRef texture) {
     if (modelRenderers.empty()) return;
     propertyBlock.SetTexture(nameId, texture);
-    ApplyBlock();
+    EachRenderer([&](Renderer& r) { r.SetBlockTexture(nameId, texture); });
 }
 
 ModelMaterialHandler::MaterialPtr ModelMaterialHandler::OwnInstance(std::size_t i) {
@@ -111,7 +108,7 @@ void ModelMaterialHandler::SetEnable(const std::string& keyword, bool enable) {
 void ModelMaterialHandler::ClearColor(const std::string& nameId) {
     if (modelRenderers.empty()) return;
     propertyBlock.RemoveColor(nameId);
-    ApplyBlock();
+    EachRenderer([&](Renderer& r) { r.RemoveBlockColor(nameId); });
 }
 
 void ModelMaterialHandler::ResetKeyword(const std::string& keyword) {

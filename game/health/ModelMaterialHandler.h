@@ -2,8 +2,8 @@
 // ModelMaterialHandler: swaps the material of a figure's whole model and sets material values on
 // all of its renderers at once, for the blink, the dissolves and the icy glow of a freeze.
 //
-// Values go through one shared value block applied to every renderer, so a per-frame dissolve
-// copies no material. Our figures are built of several parts, each with its own colour (a coral
+// Values set here are kept in the handler's own block and set, one value at a time, on every
+// renderer's block, so a per-frame dissolve copies no material and no block. Our figures are built of several parts, each with its own colour (a coral
 // body, a skin-toned head, dark eyes), where a figure of one textured mesh would carry its look
 // in the texture: so each renderer keeps its own material as the model's look, and setting any
 // part's own material puts every part's own look back. A material that keeps the figure's look
@@ -32,7 +32,7 @@ public:
     Ref<GameObject> modelObject;
     /// Every renderer under modelObject, found at creation.
     std::vector<Ref<Renderer>> modelRenderers;
-    /// The one block of material values shared by all renderers.
+    /// The material values set here, in force on every renderer.
     MaterialPropertyBlock propertyBlock;
 
     template <class V>
@@ -68,7 +68,9 @@ public:
     static constexpr const char* kTintByPart = "_TintByPart";
 
 private:
-    void ApplyBlock();
+    /// Runs `set` on every renderer still alive.
+    template <class F>
+    void EachRenderer(F&& set);
     /// Part `i`'s own copy of its look (made on first need), or null without a renderer.
     MaterialPtr OwnInstance(std::size_t i);
     /// What part `i` wears for `material`: its own look, its tinted copy of `material`, or

@@ -60,6 +60,22 @@ TEST_F(MaterialHandler, AValueSetBeforeAMaterialChangeStaysInForce) {
     EXPECT_EQ(model.parts[2]->ResolvedColor("_EmissionColor"), (Color{0, 0.5f, 1, 1}));
 }
 
+TEST_F(MaterialHandler, AValueSetOrClearedTouchesOnlyThatValueOfEachPart) {
+    model.parts[1]->SetBlockFloat("_Outline", 0.02f);  // a part's own value, set elsewhere
+    handler->SetTexture("_MainTex", {"textures", "Body"});
+    for (float level : {0.25f, 0.75f}) {
+        handler->SetFloat("_Level", level);
+        for (MeshRenderer* r : model.parts) EXPECT_FLOAT_EQ(r->ResolvedFloat("_Level"), level);
+    }
+    handler->SetColor("_EmissionColor", {0, 0.5f, 1, 1});
+    handler->ClearColor("_EmissionColor");
+    EXPECT_FLOAT_EQ(model.parts[1]->ResolvedFloat("_Outline"), 0.02f);
+    EXPECT_FALSE(model.parts[0]->propertyBlock().HasColor("_EmissionColor"));
+    for (MeshRenderer* r : model.parts)
+        EXPECT_EQ(r->ResolvedTexture("_MainTex"), (AssetRef{"textures", "Body"}));
+    EXPECT_FALSE(handler->propertyBlock.HasFloat("_Outline")) << "the handler keeps only its own";
+}
+
 TEST_F(MaterialHandler, AKeywordSitsOnEachPartsOwnInstanceAndOutlastsABlink) {
     auto shared = model.parts[0]->sharedMaterial();
     handler->SetEnable("_EMISSION", true);
