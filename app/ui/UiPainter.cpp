@@ -2,6 +2,7 @@
 
 #include "app/render/SceneRenderer.h"
 #include "app/settings/AppSettings.h"
+#include "app/ui/WeaponTitles.h"
 #include "engine/content/AssetPaths.h"
 #include "engine/render/CameraShake.h"
 
@@ -33,6 +34,7 @@ UiPainter::UiPainter() : atlas_(CjkFont::TraditionalChinese()) {
     glBindVertexArray(0);
     UploadAtlas();
     UploadPictures();
+    painter_.SetTitles(&WeaponTitle);
 }
 
 void UiPainter::UploadPictures() {
