@@ -47,12 +47,12 @@ double ReplayBar::SecondsAt(float x, double duration) const {
 }
 
 ReplayBar::Hit ReplayBar::HitAt(Vector2 p, double duration) const {
-    if (play_.Contains(p)) return {Hit::Part::PlayPause};
+    if (play_.Contains(p)) return {Hit::Region::PlayPause};
     for (std::size_t i = 0; i < speeds_.size(); ++i)
-        if (speeds_[i].Contains(p)) return {Hit::Part::Speed, ReplayTransport::kSpeeds[i]};
+        if (speeds_[i].Contains(p)) return {Hit::Region::Speed, ReplayTransport::kSpeeds[i]};
     // The track is thin: the whole height of the strip over it takes the click.
     const Box reach = Rect(track_.min.x - 8 * scale_, strip_.min.y, track_.max.x + 8 * scale_, strip_.max.y);
-    if (reach.Contains(p)) return {Hit::Part::Track, 0, SecondsAt(p.x, duration)};
+    if (reach.Contains(p)) return {Hit::Region::Track, 0, SecondsAt(p.x, duration)};
     return {};
 }
 

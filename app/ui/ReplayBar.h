@@ -28,7 +28,7 @@ public:
     };
     /// What a click at a point means.
     struct Hit {
-        enum class Part { None, PlayPause, Speed, Track } part = Part::None;
+        enum class Region { None, PlayPause, Speed, Track } region = Region::None;
         double speed = 0;    ///< Speed: the speed clicked
         double seconds = 0;  ///< Track: the moment under the pointer
     };

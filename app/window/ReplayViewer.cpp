@@ -92,9 +92,9 @@ private:
     }
     void Press(Vector2 at) {
         const ReplayBar::Hit hit = bar_.HitAt(at, t_.duration());
-        if (hit.part == ReplayBar::Hit::Part::PlayPause) t_.SetPaused(!t_.paused());
-        if (hit.part == ReplayBar::Hit::Part::Speed) t_.SetSpeed(hit.speed);
-        if (hit.part == ReplayBar::Hit::Part::Track) dragging_ = true, dragAt_ = hit.seconds;
+        if (hit.region == ReplayBar::Hit::Region::PlayPause) t_.SetPaused(!t_.paused());
+        if (hit.region == ReplayBar::Hit::Region::Speed) t_.SetSpeed(hit.speed);
+        if (hit.region == ReplayBar::Hit::Region::Track) dragging_ = true, dragAt_ = hit.seconds;
     }
 
     ReplayTransport& t_;

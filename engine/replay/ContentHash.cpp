@@ -26,7 +26,7 @@ void AddFile(Fnv1a& h, const fs::path& root, const fs::path& file) {
     h.Text(bytes);
 }
 
-std::uint64_t HashPart(const fs::path& root, const fs::path& part) {
+std::uint64_t HashEntry(const fs::path& root, const fs::path& part) {
     Fnv1a h;
     if (fs::is_regular_file(part)) {
         AddFile(h, root, part);
@@ -47,7 +47,7 @@ ContentHash ContentHash::Of(const fs::path& root) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(root, ec)) {
         const std::string name = e.path().filename().string();
-        if (!LookOnly(name) && name.front() != '.') c.parts[name] = HashPart(root, e.path());
+        if (!LookOnly(name) && name.front() != '.') c.parts[name] = HashEntry(root, e.path());
     }
     return c;
 }
