@@ -54,7 +54,7 @@ struct Parser {
     std::string seed = "1";
     double seconds = 0;
     CLI::Option *noUpgradesFlag, *secondsOption, *sceneOption, *weaponOption, *seedOption,
-        *screenshot;
+        *screenshot, *replay;
     CLI::App* scenario;
     SimCommandParser sim{cli};
 
@@ -83,6 +83,9 @@ struct Parser {
         cli.add_option("--data-dir", line.dataDir, "folder for the player's record and preferences")
             ->check(Folder());
         cli.add_option("--assets", line.assets, "folder of the game's data files")->check(Folder());
+        replay = cli.add_option("--replay", line.replay.file,
+                                "play a recorded run again (in the window, or with --headless)")
+                     ->check(CLI::ExistingFile);
         AddScreenshot(*headlessFlag, *autoplayFlag);
         AddScenario();
     }
@@ -128,6 +131,13 @@ struct Parser {
                        " does not go with a scenario (its file gives scene, seed and frames)";
             return "";
         }
+        if (replay->count())
+            for (const CLI::Option* o : cli.get_options())
+                if (o->count() && o != replay && o->get_name() != "--headless" &&
+                    o->get_name() != "--data-dir" && o->get_name() != "--assets" &&
+                    o != screenshot && o->get_name() != "--at")
+                    return "--replay: " + o->get_name() +
+                           " does not go with a replay (its file gives scene, seed and settings)";
         if (secondsOption->count() && !headless && !autoplay)
             return "--seconds goes with --headless or --autoplay";
         if (noUpgrades && !autoplay) return "--no-upgrades goes with --autoplay";
@@ -170,8 +180,11 @@ struct Parser {
         if (sceneOption->count() || !h.weapon.empty()) line.window.scene = h.scene;
         line.window.seed = n;
         line.window.weapon = h.weapon;
+        line.replay.window = !headless;
+        if (*screenshot) line.replay.screenshot = line.screenshot.file, line.replay.at = line.screenshot.at;
         using M = CommandLine::Mode;
         line.mode = scenario->parsed() ? M::Scenario
+                    : replay->count()  ? M::Replay
                     : *screenshot      ? M::Screenshot
                     : autoplay         ? M::Autoplay
                     : headless         ? M::Headless

@@ -6,12 +6,14 @@
 //   arena --headless [--seconds S] ...  /  arena --autoplay [--from-menu] [--seconds S] ...
 //   arena --screenshot FILE.png [--at S] [--width W] [--height H] [--pause-menu] ...
 //   arena scenario FILE.json [--quiet]                       (the file gives scene and seed)
+//   arena --replay FILE [--headless]               (the file gives scene, seed and settings)
 //   arena sim ... / arena sim merge ... / arena sim one ...   (the balancing lab)
 //   --data-dir DIR and --assets DIR go with every mode.
 //
 // A usage error exits with kUsageStatus and one line on the error stream that names the option.
 
 #include "app/HeadlessRun.h"
+#include "app/ReplayRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/sim/SimCommandLine.h"
@@ -30,12 +32,13 @@ inline constexpr double kMaxSimulatedSeconds = 3600;
 inline constexpr std::uint64_t kMaxSeed = 4294967295u;
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Autoplay, Screenshot, Scenario, Sim };
+    enum class Mode { Window, Headless, Autoplay, Screenshot, Scenario, Replay, Sim };
     Mode mode = Mode::Window;
     HeadlessOptions headless;
     AutoplayOptions autoplay;
     ScreenshotOptions screenshot;
     WindowOptions window;
+    ReplayOptions replay;
     std::string scenarioFile;
     /// The balancing lab (`arena sim ...`, see SimCommandLine.h).
     SimCommand sim;

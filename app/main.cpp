@@ -1,7 +1,7 @@
 // arena: the game. Windowed by default, on the start screen (the headless autoplay of the level
 // when there is no display), headless with --headless (played by the autoplay pilot with
-// --autoplay, through the menus with --from-menu), offscreen screenshots with --screenshot; the
-// scenario runner is its `scenario` subcommand. The command line itself is CommandLine.h.
+// --autoplay, through the menus with --from-menu), offscreen screenshots with --screenshot, a
+// recorded run played again with --replay; the scenario runner is its `scenario` subcommand. The command line itself is CommandLine.h.
 //
 // Exit status: 0 done; 1 a scenario's expectation failed; 2 a usage error, or data (assets, a
 // scenario file) the game cannot start or run with.
@@ -79,6 +79,7 @@ int Run(const CommandLine& line) {
             return kUsageStatus;
         }
     if (line.mode == Mode::Screenshot) return arena::app::RunScreenshot(line.screenshot, std::cout);
+    if (line.mode == Mode::Replay) return arena::app::RunReplay(line.replay, std::cout, std::cerr);
     if (line.mode == Mode::Window) {  // the pilot plays headless only
         const int status = arena::app::RunWindowed(line.window);
         if (status >= 0) return status;

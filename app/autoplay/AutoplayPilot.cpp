@@ -228,6 +228,7 @@ void AutoplayPilot::Walk(InputState& state, const PilotView& view, Vector2 direc
 void AutoplayPilot::Aim(InputState& state, const PilotView& view) {
     if (VariableJoystick* stick = AttackStick(*view.player)) {
         pointsWithMouse_ = false;
+        state.fingerPointer = true;
         HoldButton(state, false);
         const Vector2 d =
             intent_.target ? FlatDirection(view.playerPosition, *intent_.target) : Vector2{0};
@@ -237,6 +238,7 @@ void AutoplayPilot::Aim(InputState& state, const PilotView& view) {
     }
     attackFinger_.Lift(state);
     pointsWithMouse_ = true;
+    state.fingerPointer = false;
     AimWithPointer(state, view);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputPlayback.h"
+#include "engine/replay/ReplayRecorder.h"
 #include "game/frontend/InitializationUI.h"
 #include "game/frontend/PlayerName.h"
 #include "game/health/CharacterHealth.h"
@@ -66,7 +68,6 @@ private:
 class MenuReport {
 public:
     bool Follow(AutoplaySession& session, const std::string& resultsLine, std::ostream& out) {
-        const MenuPilot* menus = session.pilot().menus();
         if (!menuShown_ && MenuStarted()) {
             out << MenuLine() << '\n';
             menuShown_ = true;
@@ -75,12 +76,19 @@ public:
             out << resultsLine << '\n';
             resultsShown_ = true;
         }
-        if (!menus || !menus->Finished(session.world())) return false;
+        if (!Finished(session)) return false;
         out << MenuLine() << '\n';
         return true;
     }
 
 private:
+    /// Back in the menu after the results: as the pilot sees it, or, played back, as the
+    /// lines saw it.
+    bool Finished(AutoplaySession& session) const {
+        if (session.playback()) return resultsShown_ && MenuStarted();
+        const MenuPilot* menus = session.pilot().menus();
+        return menus && menus->Finished(session.world());
+    }
     static bool MenuStarted() {
         auto menus = World::Current().FindComponents<game::InitializationUI>();
         return !menus.empty() && menus.front()->started();
@@ -90,9 +98,9 @@ private:
 };
 
 /// Runs frames until the stop condition; returns the closing line. `simulated` gets the
-/// simulated seconds run.
+/// simulated seconds run. A recorder, when given, saves the run as it goes.
 std::string Play(AutoplaySession& session, const AutoplayOptions& o, std::ostream& out,
-                 double& simulated) {
+                 double& simulated, ReplayRecorder* recorder = nullptr) {
     const double dt = 1.0 / o.fps;
     const double limit = o.seconds ? *o.seconds : o.safetyCap;
     const long frames = std::lround(limit * o.fps);
@@ -100,7 +108,9 @@ std::string Play(AutoplaySession& session, const AutoplayOptions& o, std::ostrea
     MenuReport menus;
     WeaponWatch watch(o.weapon);
     for (long f = 1; f <= frames; ++f) {
+        if (session.playback() && session.playback()->finished()) return {};
         session.Frame(dt);
+        if (recorder) recorder->AfterFrame();
         simulated = double(f) * dt;
         watch.Check(session.world(), out);
         const bool inRun = game::GameManager::Instance.Get();
@@ -147,6 +157,21 @@ AutoplaySession::AutoplaySession(const std::string& scene, std::uint64_t seed,
     SceneManager::LoadSceneNow(scene);
 }
 
+AutoplaySession::AutoplaySession(const std::string& scene, std::uint64_t seed,
+                                 const std::string& weapon, InputRecording replay) {
+    Prepare(world_, scene, seed, weapon);
+    playback_ = &Input::Of(world_).AddSource<InputPlayback>(std::move(replay));
+}
+
+void AutoplaySession::Prepare(World& world, const std::string& scene, std::uint64_t seed,
+                              const std::string& weapon) {
+    SetupWorld(world);
+    Random::InitState(seed);
+    ChooseWeapon(weapon);
+    SceneManager::LoadSceneNow(scene);
+}
+
+
 std::string MenuLine() {
     auto menus = World::Current().FindComponents<game::InitializationUI>();
     if (menus.empty()) return "menu: -";
@@ -157,7 +182,7 @@ std::string MenuLine() {
 }
 
 void AutoplaySession::Frame(double dt) {
-    attackMode_.Apply(pilot_->pointsWithMouse());
+    attackMode_.Apply(!Input::Of(world_).pending().fingerPointer);
     world_.Frame(dt);
 }
 
@@ -167,24 +192,87 @@ game::Settlement* AutoplaySession::ResultsShown() {
     return panel && panel->activeInHierarchy() ? panel->GetComponent<game::Settlement>() : nullptr;
 }
 
-int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simulated) {
-    std::optional<AutoplaySession> session;
-    const std::string scene = o.fromMenu ? std::string(kStartScreen) : o.scene;
+namespace {
+
+/// The run's first line.
+std::string OpeningLine(const AutoplayOptions& o) {
+    if (o.fromMenu) return fmt::format("autoplay from the start screen, seed {}", o.seed);
+    return fmt::format("autoplay {} seed {}{}", o.scene, o.seed,
+                       o.weapon.empty() ? "" : " weapon " + o.weapon);
+}
+
+/// Makes the session (`make`), or says why it cannot start; true when it is made.
+template <class Make>
+bool Open(std::ostream& out, Make&& make) {
     try {
-        session.emplace(scene, o.seed, o.weapon, o.fromMenu, o.buysUpgrades);
+        make();
+        return true;
     } catch (const ContentError& e) {
         out << "cannot start: " << e.what() << '\n';
-        return 2;
+        return false;
     }
-    if (o.fromMenu)
-        out << fmt::format("autoplay from the start screen, seed {}\n", o.seed);
-    else
-        out << fmt::format("autoplay {} seed {}{}\n", o.scene, o.seed,
-                           o.weapon.empty() ? "" : " weapon " + o.weapon);
+}
+
+}  // namespace
+
+nlohmann::json ToJson(const AutoplayOptions& o) {
+    nlohmann::json j = {{"scene", o.fromMenu ? std::string(kStartScreen) : o.scene},
+                        {"levelScene", o.scene},     {"fromMenu", o.fromMenu},
+                        {"seed", o.seed},            {"weapon", o.weapon},
+                        {"buysUpgrades", o.buysUpgrades}, {"fps", o.fps},
+                        {"safetyCap", o.safetyCap},  {"reportEvery", o.reportEvery}};
+    j["seconds"] = o.seconds ? nlohmann::json(*o.seconds) : nlohmann::json(nullptr);
+    return j;
+}
+
+AutoplayOptions AutoplayOptionsFrom(const nlohmann::json& j) {
+    AutoplayOptions o;
+    o.scene = j.value("levelScene", o.scene);
+    o.fromMenu = j.value("fromMenu", o.fromMenu);
+    o.seed = j.value("seed", o.seed);
+    o.weapon = j.value("weapon", o.weapon);
+    o.buysUpgrades = j.value("buysUpgrades", o.buysUpgrades);
+    o.fps = j.value("fps", o.fps);
+    o.safetyCap = j.value("safetyCap", o.safetyCap);
+    o.reportEvery = j.value("reportEvery", o.reportEvery);
+    if (j.contains("seconds") && !j["seconds"].is_null()) o.seconds = j["seconds"].get<double>();
+    return o;
+}
+
+int RunAutoplayLines(const AutoplayOptions& o, std::ostream& out, double* simulated,
+                     std::string* replayFile) {
+    std::optional<AutoplaySession> session;
+    ReplayRecorder recorder("autoplay", ToJson(o), RunDataFiles());  // before the record is read
+    const std::string scene = o.fromMenu ? std::string(kStartScreen) : o.scene;
+    if (!Open(out, [&] { session.emplace(scene, o.seed, o.weapon, o.fromMenu, o.buysUpgrades); }))
+        return 2;
+    recorder.Start(session->world());
+    out << OpeningLine(o) << '\n';
     double seconds = 0;
-    out << Play(*session, o, out, seconds) << '\n';
+    out << Play(*session, o, out, seconds, &recorder) << '\n';
+    const std::filesystem::path file = recorder.Finish();
+    if (replayFile) *replayFile = file.string();
     if (simulated) *simulated = seconds;
     return 0;
+}
+
+int ReplayAutoplayLines(const AutoplayOptions& o, InputRecording recording, std::ostream& out,
+                        double* simulated) {
+    std::optional<AutoplaySession> session;
+    const std::string scene = o.fromMenu ? std::string(kStartScreen) : o.scene;
+    if (!Open(out, [&] { session.emplace(scene, o.seed, o.weapon, std::move(recording)); }))
+        return 2;
+    out << OpeningLine(o) << '\n';
+    double seconds = 0;
+    const std::string closing = Play(*session, o, out, seconds);
+    if (!closing.empty()) out << closing << '\n';
+    if (simulated) *simulated = seconds;
+    std::string parted = Replay::Parted(*session->playback());
+    if (parted.empty() && closing.empty())
+        parted = "回放的錄製在對局結束前就完了 / the recording ended before its run did";
+    if (parted.empty()) return 0;
+    out << parted << '\n';
+    return 1;
 }
 
 int RunAutoplay(const AutoplayOptions& o, std::ostream& out) {

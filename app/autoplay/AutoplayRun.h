@@ -11,11 +11,18 @@
 
 #include "app/input/PointerAttackMode.h"
 #include "engine/core/World.h"
+#include "engine/input/InputRecording.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
+
+namespace arena {
+class InputPlayback;
+}
 
 namespace arena::game {
 class Settlement;
@@ -35,8 +42,19 @@ public:
     /// `buysUpgrades` false keeps it off the upgrade screen.
     AutoplaySession(const std::string& scene, std::uint64_t seed, const std::string& weapon = {},
                     bool throughMenus = false, bool buysUpgrades = true);
+    /// Makes `world` as a session does before its input source goes in: systems, seed,
+    /// weapon, scene (throws ContentError).
+    static void Prepare(World& world, const std::string& scene, std::uint64_t seed,
+                        const std::string& weapon);
+    /// The same scene played back from a recording of the pilot instead.
+    AutoplaySession(const std::string& scene, std::uint64_t seed, const std::string& weapon,
+                    InputRecording replay);
     World& world() { return world_; }
+    /// The pilot; only a session that plays back has none.
     const AutoplayPilot& pilot() const { return *pilot_; }
+    /// The playback, in a session that plays back; else null.
+    const InputPlayback* playback() const { return playback_; }
+
     /// One frame of `dt` real seconds.
     void Frame(double dt);
     /// The results screen's panel while it shows, else null.
@@ -45,6 +63,7 @@ public:
 private:
     World world_;
     const AutoplayPilot* pilot_ = nullptr;
+    const InputPlayback* playback_ = nullptr;
     PointerAttackMode attackMode_;
 };
 
@@ -67,6 +86,11 @@ struct AutoplayOptions {
     double reportEvery = 10;
 };
 
+/// The options as a replay keeps them, and back (a missing key keeps its default; a wrong one
+/// throws nlohmann::json::exception).
+nlohmann::json ToJson(const AutoplayOptions& options);
+AutoplayOptions AutoplayOptionsFrom(const nlohmann::json& run);
+
 /// The catalogue name of the weapon in the player's hand, or "" when there is none.
 std::string HeldWeaponName();
 /// One progress line for the world's current state.
@@ -79,8 +103,14 @@ std::string MenuLine();
 int RunAutoplay(const AutoplayOptions& options, std::ostream& out);
 
 /// The same run writing only the lines that depend on the seed (for comparing runs);
-/// `simulated`, when given, gets the simulated seconds run.
+/// `simulated`, when given, gets the simulated seconds run. The run is recorded into the
+/// replays folder (`replayFile`, when given, gets the file; empty when it was not written).
 int RunAutoplayLines(const AutoplayOptions& options, std::ostream& out,
-                     double* simulated = nullptr);
+                     double* simulated = nullptr, std::string* replayFile = nullptr);
+
+/// Plays a recorded autoplay back, writing the lines the run wrote; status 1, with a line that
+/// says so, when the world parts from the recording (a state hash or the end differs).
+int ReplayAutoplayLines(const AutoplayOptions& options, InputRecording recording,
+                        std::ostream& out, double* simulated = nullptr);
 
 }  // namespace arena::app

@@ -13,15 +13,16 @@ namespace arena::app {
 class SdlInputSource final : public InputSource {
 public:
     void Queue(const SDL_Event& e) { pending_.push_back(e); }
-    /// Lets go of every key and finger (the window lost focus: their releases never come).
-    void ReleaseAll() { releaseAll_ = true; }
+    /// The window lost the focus: lets go of every key and finger (their releases never come)
+    /// and tells the next frame (the pause menu opens).
+    void LoseFocus() { focusLost_ = true; }
+    /// Also says whether the pointer is a finger (InputState::fingerPointer).
     void Feed(InputState& state) override;
-    bool pointsWithMouse() const { return devices_.pointsWithMouse(); }
 
 private:
     DeviceInput devices_;
     std::vector<SDL_Event> pending_;
-    bool releaseAll_ = false;
+    bool focusLost_ = false;
 };
 
 }  // namespace arena::app

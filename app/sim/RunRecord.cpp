@@ -31,6 +31,38 @@ int Band(double at) {
     return band;
 }
 
+/// The kills by band, by kind and up to each minute.
+void AddKillFields(const RunRecord& r, std::vector<std::string>& f) {
+    std::array<int, 4> bands{};
+    std::map<std::string, int> kinds;
+    for (const auto& [at, kind] : r.kills) {
+        ++bands[Band(at)];
+        ++kinds[InRoster(kind) ? kind : "other"];
+    }
+    for (int b : bands) f.push_back(std::to_string(b));
+    for (const char* kind : kRoster) f.push_back(std::to_string(kinds[kind]));
+    f.push_back(std::to_string(kinds["other"]));
+    for (int m = 1; m <= kKillMinutes; ++m) {
+        const double end = m * 60.0;
+        const auto upTo = std::count_if(r.kills.begin(), r.kills.end(),
+                                        [&](const auto& k) { return k.first <= end; });
+        f.push_back(end <= r.survival ? std::to_string(upTo) : "");
+    }
+}
+
+/// The damage in all and by column.
+void AddDamageFields(const RunRecord& r, std::vector<std::string>& f) {
+    int total = 0;
+    for (const auto& [column, points] : r.damage) total += points;
+    f.push_back(std::to_string(total));
+    auto damage = [&](const std::string& column) {
+        const auto found = r.damage.find(column);
+        return std::to_string(found == r.damage.end() ? 0 : found->second);
+    };
+    for (const char* kind : kRoster) f.push_back(damage(kind));
+    for (const char* ground : kGroundColumns) f.push_back(damage(ground));
+}
+
 }  // namespace
 
 RunRecord RunRecord::FromTally(const game::RunTally& tally) {
@@ -68,30 +100,8 @@ std::string CsvRow(const RunRecord& r) {
     std::vector<std::string> f = {std::to_string(r.seed), CsvField(r.scene), CsvField(r.weapon),
                                   r.reachedResults ? "results" : "cap",
                                   fmt::format("{:.2f}", r.survival), std::to_string(r.kills.size())};
-    std::array<int, 4> bands{};
-    std::map<std::string, int> kinds;
-    for (const auto& [at, kind] : r.kills) {
-        ++bands[Band(at)];
-        ++kinds[InRoster(kind) ? kind : "other"];
-    }
-    for (int b : bands) f.push_back(std::to_string(b));
-    for (const char* kind : kRoster) f.push_back(std::to_string(kinds[kind]));
-    f.push_back(std::to_string(kinds["other"]));
-    for (int m = 1; m <= kKillMinutes; ++m) {
-        const double end = m * 60.0;
-        const auto upTo = std::count_if(r.kills.begin(), r.kills.end(),
-                                        [&](const auto& k) { return k.first <= end; });
-        f.push_back(end <= r.survival ? std::to_string(upTo) : "");
-    }
-    int total = 0;
-    for (const auto& [column, points] : r.damage) total += points;
-    f.push_back(std::to_string(total));
-    auto damage = [&](const std::string& column) {
-        const auto found = r.damage.find(column);
-        return std::to_string(found == r.damage.end() ? 0 : found->second);
-    };
-    for (const char* kind : kRoster) f.push_back(damage(kind));
-    for (const char* ground : kGroundColumns) f.push_back(damage(ground));
+    AddKillFields(r, f);
+    AddDamageFields(r, f);
     f.push_back(std::to_string(r.upgrades));
     return fmt::format("{}", fmt::join(f, ","));
 }

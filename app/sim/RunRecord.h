@@ -14,7 +14,9 @@
 //   damage_ocean, damage_poison, damage_trap, damage_fall, damage_explosion, damage_other
 //   upgrades                         tower ability levels bought
 //
-// Columns are added only at the end, so readers of older files keep working.
+// The layout is fixed: a new column (a new enemy kind's kills_ and damage_ among them) goes at
+// the end of the row, after upgrades, never into kRoster, so readers of older files keep working;
+// until then a new kind counts in kills_other and damage_other.
 
 #include <array>
 #include <map>

@@ -138,10 +138,8 @@ struct SimCommandParser::Options {
     CLI::Option *runsOption, *seedsOption, *secondsOption, *oneSecondsOption;
 };
 
-SimCommandParser::SimCommandParser(CLI::App& cli) : o_(std::make_unique<Options>()) {
-    Options& o = *o_;
+void SimCommandParser::AddLab(Options& o) {
     SimOptions& run = o.command.run;
-    o.sim = cli.add_subcommand("sim", "the balancing lab: many headless autoplays, CSV and plots");
     o.runsOption = o.sim->add_option("--runs", o.runs, "runs: seeds 1 to N, or the first N of --seeds")
                        ->check(CLI::Range(std::uint64_t(1), std::uint64_t(kMaxSeed)));
     o.seedsOption = o.sim->add_option("--seeds", o.seeds, "seeds A-B (or one seed A)");
@@ -154,10 +152,9 @@ SimCommandParser::SimCommandParser(CLI::App& cli) : o_(std::make_unique<Options>
                           ->check(CLI::Range(0.0, kMaxSimulatedSeconds));
     o.sim->add_flag("--no-upgrades", o.noUpgrades, "the pilot buys no tower upgrades");
     o.sim->add_option("--out", run.out, "folder for the runs, the summary and the plots");
-    o.sim->require_subcommand(0, 1);
-    o.merge = o.sim->add_subcommand("merge", "join the folders of several sim runs or shards");
-    o.merge->add_option("dirs", o.command.merge.inputs, "folders of sim runs")->required();
-    o.merge->add_option("--out", o.command.merge.out, "folder of the merged runs")->required();
+}
+
+void SimCommandParser::AddOne(Options& o) {
     o.one = o.sim->add_subcommand("one", "one run into one CSV file (what each lab process runs)");
     LabRunOptions& one = o.command.one.run;
     o.one->add_option("--seed", o.oneSeed, "random seed")->required();
@@ -167,6 +164,16 @@ SimCommandParser::SimCommandParser(CLI::App& cli) : o_(std::make_unique<Options>
                              ->check(CLI::Range(0.0, kMaxSimulatedSeconds));
     o.one->add_flag("--no-upgrades", o.noUpgrades, "the pilot buys no tower upgrades");
     o.one->add_option("--out", o.command.one.out, "the run's CSV file")->required();
+}
+
+SimCommandParser::SimCommandParser(CLI::App& cli) : o_(std::make_unique<Options>()) {
+    o_->sim = cli.add_subcommand("sim", "the balancing lab: many headless autoplays, CSV and plots");
+    AddLab(*o_);
+    o_->sim->require_subcommand(0, 1);
+    o_->merge = o_->sim->add_subcommand("merge", "join the folders of several sim runs or shards");
+    o_->merge->add_option("dirs", o_->command.merge.inputs, "folders of sim runs")->required();
+    o_->merge->add_option("--out", o_->command.merge.out, "folder of the merged runs")->required();
+    AddOne(*o_);
 }
 
 SimCommandParser::~SimCommandParser() = default;

@@ -43,6 +43,9 @@ public:
 
 private:
     struct Options;
+    /// The lab's own options, and the one-run subcommand's.
+    static void AddLab(Options& o);
+    static void AddOne(Options& o);
     std::unique_ptr<Options> o_;
 };
 

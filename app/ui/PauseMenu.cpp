@@ -34,6 +34,7 @@ PauseMenu& PauseMenu::Create(World& world) {
 
 void PauseMenu::LateUpdate() {
     TakeCapture();
+    if (Input::focusLost()) Open();
     if (const game::GameManager* run = Run()) return FollowTheRun(*run);
     if (Input::GetKeyDown(KeyCode::Escape) && !KeyBindings::Capturing()) open_ ? Close() : Open();
 }

@@ -2,6 +2,7 @@
 
 #include "app/render/SceneRenderer.h"
 #include "app/settings/AppSettings.h"
+#include "app/ui/WeaponTitles.h"
 #include "engine/content/AssetPaths.h"
 #include "engine/render/CameraShake.h"
 
@@ -33,6 +34,7 @@ UiPainter::UiPainter() : atlas_(CjkFont::TraditionalChinese()) {
     glBindVertexArray(0);
     UploadAtlas();
     UploadPictures();
+    painter_.SetTitles(&WeaponTitle);
 }
 
 void UiPainter::UploadPictures() {
@@ -76,17 +78,20 @@ void UiPainter::UploadAtlas() {
     atlas_.atlas().SetTexID(reinterpret_cast<ImTextureID>(std::uintptr_t(texture_)));
 }
 
-void UiPainter::Paint(int width, int height, const std::string& overlay) {
+void UiPainter::Paint(int width, int height, const std::string& overlay, const Extra& extra) {
     const CameraShake* shake = CameraShake::current.Get();
     painter_.SetHurtFlash(shake && AppSettings::ScreenEffects() ? shake->flash : 0);
     // Painting notes new characters; the atlas then grows and the list is painted again, so
     // a text shows in full on the very frame it first appears.
-    painter_.Paint(width, height);
-    if (!overlay.empty()) painter_.Overlay(overlay);
-    if (atlas_.Update()) {
-        UploadAtlas();
+    auto paint = [&] {
         painter_.Paint(width, height);
         if (!overlay.empty()) painter_.Overlay(overlay);
+        if (extra) extra(painter_.list(), atlas_);
+    };
+    paint();
+    if (atlas_.Update()) {
+        UploadAtlas();
+        paint();
     }
     Submit(width, height);
 }

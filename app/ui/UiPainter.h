@@ -8,6 +8,7 @@
 #include "app/ui/GlyphAtlas.h"
 #include "app/ui/WidgetPainter.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,11 @@ public:
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    /// Paints every canvas (and `overlay`, if any, at the top left) into the bound framebuffer.
-    void Paint(int width, int height, const std::string& overlay = "");
+    /// What a caller draws over the widgets (the replay viewer's bar).
+    using Extra = std::function<void(ImDrawList&, GlyphAtlas&)>;
+    /// Paints every canvas (and `overlay`, if any, at the top left, and `extra` over all)
+    /// into the bound framebuffer.
+    void Paint(int width, int height, const std::string& overlay = "", const Extra& extra = {});
     int drawCalls() const { return drawCalls_; }
 
 private:

@@ -91,7 +91,7 @@ void WidgetPainter::SetPictures(const std::map<std::string, Vector4>* cells,
 }
 
 void WidgetPainter::PaintImage(Image& image, float scale) {
-    if (PaintPicture(image)) return;
+    if (PaintTitle(image) || PaintPicture(image)) return;
     if (unsigned icon = MaterialIcons::Of(image.sprite); icon && PaintIcon(image, icon)) return;
     for (const std::vector<Vector2>& polygon : SpriteShape::Of(image)) {
         if (polygon.size() < 3) continue;

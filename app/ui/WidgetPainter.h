@@ -12,8 +12,10 @@
 #include <imgui/imgui.h>
 #include <imgui/imgui_internal.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace arena {
 class GameObject;
@@ -38,6 +40,10 @@ public:
     /// How strongly the next Paint flashes the screen's edges red for a hit on the player, 0
     /// to 1 (drawn under every canvas).
     void SetHurtFlash(float amount);
+    /// The text an image's sprite stands for as a title picture (a weapon's name), empty for
+    /// none; such images are drawn as that text (WidgetTitle.cpp).
+    using TitleOf = std::function<std::string(std::string_view sprite)>;
+    void SetTitles(TitleOf titles);
     ImDrawList& list() { return list_; }
 
 private:
@@ -47,6 +53,8 @@ private:
     bool PushMask(GameObject& object);
     void PaintHurtFlash(float width, float height);
     void PaintImage(Image& image, float scale);
+    /// Draws the title an image's sprite stands for; false when it stands for none.
+    bool PaintTitle(Image& image);
     /// Draws a picture of the texture's; false when the sprite names none.
     bool PaintPicture(Image& image);
     /// The image's rectangle on screen.
@@ -65,6 +73,7 @@ private:
     float hurtFlash_ = 0;
     const std::map<std::string, Vector4>* pictures_ = nullptr;
     ImTextureID picturesTexture_{};
+    TitleOf titles_;
 };
 
 }  // namespace arena::app

@@ -1,24 +1,55 @@
 #include "app/window/FrameLoop.h"
 
 #include "app/settings/AppSettings.h"
-#include "app/ui/PauseMenu.h"
+#include "engine/input/Input.h"
+#include "engine/replay/ReplayRecorder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Core.h"
 #include "engine/core/Screen.h"
 
+#include "engine/content/AssetPaths.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataDirectory.h"
+#include "game/run/Settlement.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
 namespace arena::app {
 
-FrameLoop::FrameLoop(World& world, GameWindow& window, SdlInputSource& input)
-    : world_(world), window_(window), input_(input) {
+FrameLoop::FrameLoop(World& world, GameWindow& window, SdlInputSource& input,
+                     ReplayRecorder* replay)
+    : world_(world), window_(window), input_(input), replay_(replay) {
+    if (replay_) game::Settlement::WatchReplay = [this] { replayWanted_ = true; };
     SceneManager::Current().AddPreparer(
         [this](const nlohmann::json& scene, std::vector<SceneLoadStep>& steps) {
             scene_.AddLoadSteps(scene, steps);
         });
+}
+
+FrameLoop::~FrameLoop() {
+    if (replay_) game::Settlement::WatchReplay = nullptr;
+}
+
+void FrameLoop::WatchReplay() {
+    if (!replayWanted_) return;
+    replayWanted_ = false;
+    if (!replay_->Save()) return;
+    // Its own process, its own window: the viewer's worlds never meet the run's.
+    const std::string file = replay_->file().string(), data = DataDirectory::Path().string(),
+                      assets = AssetPaths::Root().string();
+    const char* argv[] = {"arena", "--replay", file.c_str(), "--data-dir", data.c_str(),
+                          "--assets", assets.c_str(), nullptr};
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {}  // viewers closed before
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+        Log::Warning("cannot open the replay viewer");
 }
 
 void FrameLoop::Run() {
@@ -53,8 +84,7 @@ bool FrameLoop::PollEvents() {
 
 void FrameLoop::OnWindowEvent(const SDL_WindowEvent& e) {
     if (e.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
-    input_.ReleaseAll();
-    for (PauseMenu* menu : world_.FindComponents<PauseMenu>(true)) menu->Open();
+    input_.LoseFocus();
 }
 
 void FrameLoop::Frame(double dt) {
@@ -62,8 +92,9 @@ void FrameLoop::Frame(double dt) {
     int width = 0, height = 0;
     window_.DrawableSize(width, height);
     Screen::SetSize(width, height);
-    attackMode_.Apply(input_.pointsWithMouse());
+    attackMode_.Apply(!Input::Of(world_).pending().fingerPointer);
     world_.Frame(dt);
+    if (replay_) replay_->AfterFrame(), WatchReplay();
     AudioEngine::Get().Mix();
     auto simulated = std::chrono::steady_clock::now();
     if (width > 0 && height > 0) Draw(width, height);  // a minimised window has no pixels

@@ -18,14 +18,21 @@
 #include <memory>
 
 namespace arena {
+class ReplayRecorder;
 class World;
-}
+}  // namespace arena
 
 namespace arena::app {
 
 class FrameLoop {
 public:
-    FrameLoop(World& world, GameWindow& window, SdlInputSource& input);
+    /// `replay`, when given, records the run and is saved as it goes.
+    /// While it runs, the results screen's replay button saves the replay so far and opens
+    /// the replay viewer on it in a second window (a process of its own, so the run's world
+    /// stays as it is).
+    FrameLoop(World& world, GameWindow& window, SdlInputSource& input,
+              ReplayRecorder* replay = nullptr);
+    ~FrameLoop();
     /// Runs frames until the window closes.
     void Run();
 
@@ -35,10 +42,14 @@ private:
     void Frame(double dt);
     void Draw(int width, int height);
     std::string StatsLine() const;
+    /// Opens the viewer on the replay saved so far, when it was asked for.
+    void WatchReplay();
 
     World& world_;
     GameWindow& window_;
     SdlInputSource& input_;
+    ReplayRecorder* replay_;
+    bool replayWanted_ = false;
     PointerAttackMode attackMode_;
     SteadyClock clock_;
     FramePacer pacer_{clock_};

@@ -12,6 +12,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
+#include "engine/replay/ReplayRecorder.h"
 #include "game/frontend/SoundSettings.h"
 
 #include <iostream>
@@ -32,6 +33,25 @@ void InstallSound() {
 
 }  // namespace
 
+void PrepareWindowWorld(const WindowOptions& o) {
+    game::SoundSettings::Apply();  // the stored switches and volumes hold from the start
+    PauseMenu::Create(World::Current());
+    ChooseWeapon(o.weapon);
+    SceneManager::LoadSceneNow(o.scene);
+}
+
+nlohmann::json ToJson(const WindowOptions& o) {
+    return {{"scene", o.scene}, {"seed", o.seed}, {"weapon", o.weapon}};
+}
+
+WindowOptions WindowOptionsFrom(const nlohmann::json& j) {
+    WindowOptions o;
+    o.scene = j.value("scene", o.scene);
+    o.seed = j.value("seed", o.seed);
+    o.weapon = j.value("weapon", o.weapon);
+    return o;
+}
+
 int RunWindowed(const WindowOptions& o) {
     if (!GameWindow::DisplayAvailable()) return -1;
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
@@ -42,12 +62,12 @@ int RunWindowed(const WindowOptions& o) {
         Random::InitState(o.seed);
         auto& input = Input::Of(world).AddSource<SdlInputSource>();
         InstallSound();
-        game::SoundSettings::Apply();  // the stored switches and volumes hold from the start
         SDL_StartTextInput();
-        PauseMenu::Create(world);
-        ChooseWeapon(o.weapon);
-        SceneManager::LoadSceneNow(o.scene);
-        FrameLoop(world, window, input).Run();
+        ReplayRecorder replay("window", ToJson(o), RunDataFiles());  // before the record is read
+        PrepareWindowWorld(o);
+        replay.Start(world);
+        FrameLoop(world, window, input, &replay).Run();
+        replay.Finish();
     } catch (const std::exception& e) {
         std::cerr << "cannot run the game: " << e.what() << '\n';
         return 2;

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 
@@ -164,8 +165,9 @@ Component* World::AddComponent(GameObject& object, const TypeInfo& type) {
 }
 
 void World::File(Component& c) {
-    for (std::size_t i = 0; i < phases_.size(); ++i)
-        if (c.type_->hooks & (1u << i)) phases_[i].push_back(&c);
+    // Only the hooks the class has (most have none or one), bit by bit.
+    for (unsigned hooks = c.type_->hooks; hooks; hooks &= hooks - 1)
+        phases_[std::size_t(std::countr_zero(hooks))].push_back(&c);
     if (c.typeIndex_ >= byType_.size()) byType_.resize(c.typeIndex_ + 1);
     byType_[c.typeIndex_].push_back(&c);
 }
@@ -264,8 +266,20 @@ GameObject* World::Instantiate(const GameObject& source, const Vector3& position
 // ---- hierarchy ----------------------------------------------------------------------------
 
 void World::Detach(Transform& t) {
+    // Looked for from both ends at once: what leaves a long list (a scene's thousands of shots)
+    // is most often among its oldest or its newest.
     auto& list = t.Siblings();
-    if (auto it = std::find(list.begin(), list.end(), &t); it != list.end()) list.erase(it);
+    for (auto front = list.begin(), back = list.end(); front < back;) {
+        if (*front == &t) {
+            list.erase(front);
+            break;
+        }
+        if (*--back == &t) {
+            list.erase(back);
+            break;
+        }
+        ++front;
+    }
     t.parent_ = nullptr;
 }
 

@@ -80,6 +80,7 @@ void World::Frame(double realSeconds) {
     inFrame_ = true;
     time_.realTime += realSeconds;
     time_.unscaledDeltaTime = float(realSeconds);
+    time_.realDeltaTime = realSeconds;
     float dt = std::min(float(realSeconds), time_.maximumDeltaTime) * time_.timeScale;
     time_.deltaTime = dt;
     time_.gameTime += dt;

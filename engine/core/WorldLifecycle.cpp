@@ -129,6 +129,9 @@ void World::DestroyComponentNow(Component& c) {
 void World::DestroyTree(GameObject& g) {
     if (g.destroyed_) return;
     g.destroyed_ = true;
+    // Kept parents before children, as they were made, so that the frame's end finds the dead
+    // of a tree in creation order with nothing to sort.
+    graveyard_.emplace_back(&g);
     // Hooks run with the hierarchy intact: disable first, then destroy, parents before children.
     g.activeInHierarchy_ = false;
     for (std::size_t i = 0; i < g.components_.size(); ++i) Deactivate(*g.components_[i]);
@@ -143,7 +146,6 @@ void World::DestroyTree(GameObject& g) {
     if (!g.transform_->parent_ || !g.transform_->parent_->gameObject().destroyed_)
         Detach(*g.transform_);
     table_.Remove(g);
-    graveyard_.emplace_back(&g);
 }
 
 void World::RunDestruction() {

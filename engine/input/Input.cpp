@@ -2,6 +2,8 @@
 
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/StateHash.h"
 #include "engine/input/InputRecording.h"
 
 #include <algorithm>
@@ -100,15 +102,18 @@ void Input::RemoveSource(InputSource& source) {
     std::erase_if(sources_, [&](const auto& s) { return s.get() == &source; });
 }
 
-void Input::StartRecording(std::ostream& out) {
-    recording_ = &out;
-    recordedFrames_ = 0;
-    InputRecording::WriteHeader(out);
+bool Input::focusLost() {
+    return Current().frame_.focusLost;
+}
+
+void Input::StartRecording(std::ostream& out, std::uint64_t hashEvery) {
+    recording_ = std::make_unique<InputRecording::Writer>(out);
+    hashEvery_ = hashEvery;
 }
 
 void Input::StopRecording() {
-    if (recording_) recording_->flush();
-    recording_ = nullptr;
+    if (recording_) recording_->Finish();
+    recording_.reset();
 }
 
 float Input::RawFromKeys(const InputAxisSettings& axis) const {
@@ -128,7 +133,10 @@ void Input::BeginFrame() {
 
 void Input::Record() {
     if (!recording_) return;
-    InputRecording::WriteFrame(*recording_, recordedFrames_++, {Time::UnscaledDeltaTime(), next_});
+    std::optional<std::uint64_t> hash;
+    if (hashEvery_ > 0 && recording_->frames() % hashEvery_ == 0)
+        hash = StateHash::Of(World::Current());
+    recording_->Add({World::Current().time().realDeltaTime, next_, {Screen::width(), Screen::height()}}, hash);
 }
 
 void Input::TakeFrame() {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/input/InputRecording.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/InputState.h"
 
@@ -71,6 +72,8 @@ public:
     static Touch GetTouch(int index);
     /// UTF-8 text typed since the last frame.
     static const std::string& inputString();
+    /// The window lost the focus since the last frame.
+    static bool focusLost();
 
     /// The input of the current world (added to it when missing).
     static Input& Current();
@@ -98,10 +101,15 @@ public:
     }
     void RemoveSource(InputSource& source);
 
-    /// Writes every following frame's step and input to `out` (see InputRecording) until
-    /// StopRecording; `out` must outlive the recording.
-    void StartRecording(std::ostream& out);
+    /// Writes every following frame's step, input and screen size to `out` (see
+    /// InputRecording) until StopRecording; `out` must outlive the recording. With
+    /// `hashEvery` above 0 the world's StateHash goes with the first frame and every
+    /// `hashEvery`th after it.
+    void StartRecording(std::ostream& out, std::uint64_t hashEvery = 0);
+    /// Writes the closing line; the recording is whole from here.
     void StopRecording();
+    /// Frames recorded so far.
+    std::uint64_t recordedFrames() const { return recording_ ? recording_->frames() : 0; }
 
     void BeginFrame() override;
 
@@ -131,8 +139,8 @@ private:
     std::vector<Touch> touches_;
     std::map<std::string, AxisState> axes_;
     mutable std::set<std::string> unknownAxes_;
-    std::ostream* recording_ = nullptr;
-    std::size_t recordedFrames_ = 0;
+    std::unique_ptr<InputRecording::Writer> recording_;
+    std::uint64_t hashEvery_ = 0;
 };
 
 }  // namespace arena

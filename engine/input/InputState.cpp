@@ -35,7 +35,8 @@ Vector2 ReadVector2(const Json& j) {
 
 bool InputState::operator==(const InputState& o) const {
     return held == o.held && tapped == o.tapped && pointer == o.pointer && touches == o.touches &&
-           text == o.text && axes == o.axes;
+           text == o.text && axes == o.axes && fingerPointer == o.fingerPointer &&
+           focusLost == o.focusLost;
 }
 
 KeyCode InputState::MouseKey(int button) {
@@ -84,6 +85,7 @@ void InputState::ClearTransient() {
     tapped.reset();
     fresh_.reset();
     text.clear();
+    focusLost = false;
 }
 
 Json InputState::ToJson() const {
@@ -98,6 +100,8 @@ Json InputState::ToJson() const {
     }
     if (!text.empty()) j["text"] = text;
     if (!axes.empty()) j["axes"] = axes;
+    if (fingerPointer) j["finger"] = true;
+    if (focusLost) j["focusLost"] = true;
     return j;
 }
 
@@ -118,6 +122,8 @@ InputState InputState::FromJson(const Json& j) {
         if (j.contains("axes"))
             for (auto it = j["axes"].begin(); it != j["axes"].end(); ++it)
                 s.SetAxis(it.key(), it.value().get<float>());
+        s.fingerPointer = j.value("finger", false);
+        s.focusLost = j.value("focusLost", false);
     } catch (const Json::exception& e) {
         throw std::runtime_error(std::string("malformed input state: ") + e.what());
     }

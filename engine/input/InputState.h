@@ -40,6 +40,11 @@ struct InputState {
     std::string text;
     /// Axes a script holds at a value in [-1, 1] (both smoothed and raw), by name.
     std::map<std::string, float> axes;
+    /// The pointer is a finger rather than a mouse (the on-screen sticks are for fingers);
+    /// the device source, or the autoplay pilot, says which.
+    bool fingerPointer = false;
+    /// The window lost the focus since the last frame (the pause menu opens).
+    bool focusLost = false;
 
     bool operator==(const InputState& o) const;
 

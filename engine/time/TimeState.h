@@ -13,6 +13,8 @@ struct TimeState {
     double fixedTime = 0;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
+    /// The real seconds of this frame exactly as the frame loop gave them.
+    double realDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     /// The longest game step one frame may take, so that a stall does not pile up physics steps.

@@ -18,6 +18,7 @@ std::string Settlement::FormatRunTime(float seconds) {
 
 void Settlement::Awake() {
     if (PlayerStats::Instance) PlayerStats::Instance->Save();
+    if (buttonReplay) buttonReplay->gameObject().SetActive(bool(WatchReplay));
 }
 
 void Settlement::SetupSettlement(GameManager* manager) {
@@ -49,6 +50,10 @@ void Settlement::TotalKill() {
 
 void Settlement::OnRestart() {
     SceneManager::LoadScene(SceneManager::GetActiveSceneName());
+}
+
+void Settlement::OnReplay() {
+    if (WatchReplay) WatchReplay();
 }
 
 void Settlement::OnBack() {

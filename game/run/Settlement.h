@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
 #include <string>
 
 namespace arena::game {
@@ -25,6 +26,8 @@ public:
     Ref<Button> buttonRestart;
     /// The back button (bound in the scene).
     Ref<Button> buttonBack;
+    /// The replay button (bound in the scene): shown only where the run can be watched again.
+    Ref<Button> buttonReplay;
     /// Run time, "mm:ss".
     Ref<Text> textTime;
     /// Kills.
@@ -36,6 +39,7 @@ public:
     void Reflect(V& v) {
         v.Field("buttonRestart", buttonRestart);
         v.Field("buttonBack", buttonBack);
+        v.Field("buttonReplay", buttonReplay);
         v.Field("textTime", textTime);
         v.Field("textEnemy", textEnemy);
         v.Field("textMoney", textMoney);
@@ -45,6 +49,7 @@ public:
         v.Op("TotalKill", &Settlement::TotalKill);
         v.Op("OnRestart", &Settlement::OnRestart);
         v.Op("OnBack", &Settlement::OnBack);
+        v.Op("OnReplay", &Settlement::OnReplay);
     }
 
     /// First shown: the record is saved.
@@ -56,6 +61,13 @@ public:
     void TotalKill();
     void OnRestart();
     void OnBack();
+    /// Watches the run just played again (WatchReplay).
+    void OnReplay();
+
+    /// How the run just played is watched again, plugged in by the app (the window opens the
+    /// replay viewer on it); while nothing is plugged in (headless runs) the replay button is
+    /// hidden. Whoever plugs it in takes it out before it goes.
+    static inline std::function<void()> WatchReplay;
 
     /// A run time as minutes and whole seconds, "00:00" and up ("62:05" past an hour).
     static std::string FormatRunTime(float seconds);

@@ -54,6 +54,9 @@ TEST(CommandLine, EveryWrongLineIsRefusedWithTheOptionAndStatus2) {
         {{"--speed", "3"}, "--speed"},
         {{"--headless", "extra"}, "extra"},
         {{"scenario"}, "file is required"},
+        {{"--replay", "/no/such/run.replay"}, "--replay"},
+        {{"--replay", "/dev/null", "--seed", "3"}, "--replay: --seed does not go with a replay"},
+        {{"--replay", "/dev/null", "--autoplay"}, "--replay: --autoplay does not go with a replay"},
         {{"scenario", "a.json", "--seed", "3"}, "scenario: --seed does not go with a scenario"},
         {{"--headless", "scenario", "a.json"}, "scenario: --headless does not go with a scenario"},
         {{"scenario", "a.json", "--screenshot", "x.png"}, "does not go with a scenario"},
@@ -98,6 +101,16 @@ TEST(CommandLine, WhatIsRightReadsAsAsked) {
     r = Parse({"--headless", "--autoplay", "--no-upgrades"});
     ASSERT_TRUE(r.line) << r.err;
     EXPECT_FALSE(r.line->autoplay.buysUpgrades);
+
+    r = Parse({"--replay", "/dev/null", "--headless", "--data-dir", "/tmp/d"});
+    ASSERT_TRUE(r.line) << r.err;
+    EXPECT_EQ(r.line->mode, CommandLine::Mode::Replay);
+    EXPECT_FALSE(r.line->replay.window);
+    EXPECT_EQ(r.line->replay.screenshot, "") << "no picture unless asked for";
+    r = Parse({"--replay", "/dev/null", "--screenshot", "v.png", "--at", "42"});
+    ASSERT_TRUE(r.line) << r.err;
+    EXPECT_EQ(r.line->replay.screenshot, "v.png");
+    EXPECT_EQ(r.line->replay.at, 42);
 
     r = Parse({});
     ASSERT_TRUE(r.line);

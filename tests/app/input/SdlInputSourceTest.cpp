@@ -19,9 +19,10 @@ TEST(SdlInput, LosingFocusLetsGoOfHeldKeysWhoseReleaseNeverComes) {
     source.Feed(state);
     ASSERT_TRUE(state.held[std::size_t(KeyCode::D)]);
     // The release goes to whichever window has the focus now: the player would keep walking.
-    source.ReleaseAll();
+    source.LoseFocus();
     source.Feed(state);
     EXPECT_FALSE(state.held[std::size_t(KeyCode::D)]);
+    EXPECT_TRUE(state.focusLost) << "the next frame hears of it (the pause menu opens)";
     source.Queue(Key(SDL_SCANCODE_W, true));
     source.Feed(state);
     EXPECT_TRUE(state.held[std::size_t(KeyCode::W)]) << "only the keys held at the loss go";

@@ -1,6 +1,7 @@
 # The balancing lab end to end: the same seeds run at once, and run as two shards on "two
 # machines" then merged, give the same run files, table and summary; a merge of two folders that
-# disagree about a run is refused; so is every line the lab cannot run. Called by ctest with
+# disagree about a run is refused; so is every line the lab cannot run; without gnuplot the
+# tables are still written. Called by ctest with
 # -DARENA=<the game binary> -DWORK=<a scratch folder>.
 file(REMOVE_RECURSE ${WORK})
 function(lab expected)
@@ -57,3 +58,12 @@ if(NOT err MATCHES "--weapon: \"水槍\" is not a weapon of the catalogue")
 endif()
 lab(2 sim --runs 2 --jobs 0 --out ${WORK}/bad)
 lab(2 sim --runs 2 --shard 0/0 --out ${WORK}/bad)
+
+# Without gnuplot on the PATH the lab still writes its tables and says why there are no plots.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PATH=${WORK}/no-programs-here
+                        ${ARENA} sim --seeds 1-1 --seconds 2 --out ${WORK}/no-plots
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT out MATCHES "gnuplot is not installed: wrote the tables"
+   OR NOT EXISTS ${WORK}/no-plots/summary.csv OR EXISTS ${WORK}/no-plots/survival.png)
+  message(FATAL_ERROR "without gnuplot: status ${status}:\n${out}${err}")
+endif()

@@ -2,6 +2,7 @@
 #include "engine/input/InputRecording.h"
 #include "support/InputTestContext.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -68,6 +69,7 @@ RunResult Replay(const std::string& text) {
     std::ostringstream again;
     Input::Of(world).StartRecording(again);
     InputPlayback::Run(world, InputRecording::Read(in));
+    Input::Of(world).StopRecording();
     run.recording = again.str();
     run.jumps = w->jumps;
     return run;
@@ -118,6 +120,83 @@ TEST(InputRecording, MalformedLinesAreReportedByNumber) {
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+/// Moves along the horizontal axis by `gain` a second: a world whose state follows its input.
+class Drifter : public Component {
+public:
+    float gain = 1;
+    void Update() override {
+        transform().localPosition.x += Input::GetAxisRaw("Horizontal") * gain * Time::DeltaTime();
+    }
+};
+
+/// 50 frames of 10 ms: D held from frame 20 to 30, the state hash every `hashEvery` frames.
+std::string RecordDrift(std::uint64_t hashEvery) {
+    World world;
+    world.CreateGameObject("Drifter")->AddComponent<Drifter>();
+    Input& input = Input::Of(world);
+    input.AddSource<ScriptedInput>().Press(KeyCode::D, 20).Release(KeyCode::D, 30);
+    std::ostringstream out;
+    input.StartRecording(out, hashEvery);
+    world.Frames(50, 0.01);
+    input.StopRecording();
+    return out.str();
+}
+
+TEST(InputRecording, FramesAlikeShareOneLineAndReadBackWhole) {
+    const std::string text = RecordDrift(25);
+    // The header, frame 0 (with its hash), 20 (D down), 25 (the hash alone), 30 (D up), the end.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << text;
+    std::istringstream in(text);
+    const InputRecording r = InputRecording::Read(in);
+    EXPECT_EQ(r.frameCount(), 50u);
+    ASSERT_EQ(r.runs.size(), 4u);
+    EXPECT_EQ(r.runs[1].count, 5u);
+    EXPECT_TRUE(r.runs[1].frame.state.held[int(KeyCode::D)]);
+    EXPECT_EQ(r.runs[2].frame, r.runs[1].frame) << "a line for a hash repeats the frame before";
+    EXPECT_EQ(r.runs[0].frame.deltaTime, 0.01) << "the step exactly as given";
+    ASSERT_EQ(r.checks.size(), 2u);
+    EXPECT_EQ(r.checks[1].frame, 25u);
+}
+
+TEST(InputPlayback, SaysTheFirstFrameWhereTheWorldPartsFromItsRecording) {
+    std::istringstream in(RecordDrift(1));
+    const InputRecording recording = InputRecording::Read(in);
+    for (const float gain : {1.0f, 1.5f}) {
+        World world;
+        world.CreateGameObject("Drifter")->AddComponent<Drifter>()->gain = gain;
+        auto& playback = Input::Of(world).AddSource<InputPlayback>(recording);
+        while (!playback.finished()) world.Frame(playback.nextDeltaTime());
+        if (gain == 1) {
+            EXPECT_FALSE(playback.divergence()) << "the same world follows its recording";
+            continue;
+        }
+        ASSERT_TRUE(playback.divergence());
+        // D is read from frame 20 on, so frame 21 starts from another place.
+        EXPECT_EQ(playback.divergence()->frame, 21u);
+    }
+}
+
+TEST(InputRecording, AVersion2RecordingMustBeWholeAndInOrder) {
+    const std::string head = "{\"inputRecording\":2}\n{\"frame\":0,\"dt\":0.1,\"state\":{}}\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {head, "cut short"},
+        {head + "{\"frame\":0}\n{\"end\":2}\n", "out of order"},
+        {head + "{\"end\":0}\n", "the end comes before"},
+        {head + "{\"end\":2}\n{\"frame\":3}\n", "after the end"},
+        {"{\"inputRecording\":2}\n{\"frame\":0}\n", "needs \"dt\" and \"state\""},
+        {head + "{\"frame\":1,\"hash\":\"12\"}\n", "16 hex digits"},
+    };
+    for (const auto& [text, message] : cases) {
+        std::istringstream in(text);
+        try {
+            InputRecording::Read(in);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
         }
     }
 }

@@ -143,6 +143,26 @@ TEST_F(Particles, ScenariosReadItByOperationName) {
     EXPECT_EQ(type.FindOp("ParticleCount")->invoke(ps, Json::array(), ctx), 5);
 }
 
+TEST_F(Particles, AParticleExpiringAmongOthersLeavesTheRestInOrderAndMoving) {
+    Go();
+    ps->gravityModifier = 1;
+    ps->shapeRadius = 0;
+    for (float life : {1.0f, 0.05f, 1.0f, 1.0f}) {
+        ps->startLifetime = life;
+        ps->Emit(1);
+    }
+    const Particle first = ps->particles()[0], third = ps->particles()[2];
+    ps->Simulate(0.1f);
+    ASSERT_EQ(ps->particleCount(), 3);
+    for (auto [was, now] : {std::pair{first, ps->particles()[0]}, {third, ps->particles()[1]}}) {
+        EXPECT_FLOAT_EQ(now.age, 0.1f);
+        const Vector3 v = was.velocity + Vector3{0, -9.81f * 0.1f, 0};
+        EXPECT_EQ(now.velocity, v);
+        EXPECT_EQ(now.position, was.position + v * 0.1f) << "moved once with the new velocity";
+    }
+    EXPECT_NE(ps->particles()[0].velocity, ps->particles()[1].velocity) << "each its own";
+}
+
 TEST_F(Particles, SameSeedSameParticles) {
     ps->randomSeed = 7;
     Go();
