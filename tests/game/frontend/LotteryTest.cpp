@@ -7,6 +7,7 @@
 #include "game/frontend/LotteryOddsPage.h"
 #include "game/lottery/LotteryDraw.h"
 #include "game/record/PlayerStats.h"
+#include "support/MemoryStore.h"
 #include "support/WorldTestContext.h"
 
 namespace arena::test {
@@ -14,13 +15,6 @@ namespace {
 
 using game::Lottery;
 using game::LotteryAnimation;
-
-/// A record kept in memory.
-class MemoryStore final : public game::ILoadSave {
-public:
-    std::optional<game::PlayerData> Load() override { return std::nullopt; }
-    bool Save(const game::PlayerData&) override { return true; }
-};
 
 /// A record of 2000 coins, a catalogue of the handgun and four weapons, and the lottery screen:
 /// a strip of one picture per entry, its reward panel, the notices and a single draw for 500.

@@ -13,24 +13,11 @@
 #include "game/record/PlayerStats.h"
 #include "game/run/SceneManager1.h"
 #include "support/FrontEndTestContext.h"
+#include "support/MemoryStore.h"
 #include "support/SceneLoadError.h"
 
 namespace arena::test {
 namespace {
-
-/// A record kept in memory, starting as `first` (nothing: the default record).
-class MemoryStore final : public game::ILoadSave {
-public:
-    explicit MemoryStore(std::optional<game::PlayerData> first) : data_(std::move(first)) {}
-    std::optional<game::PlayerData> Load() override { return data_; }
-    bool Save(const game::PlayerData& d) override {
-        data_ = d;
-        return true;
-    }
-
-private:
-    std::optional<game::PlayerData> data_;
-};
 
 /// The menu: a catalogue of three weapons (the free starting one, a priced one, one more), the
 /// links and weapon models of the first two, and the view with its texts.
