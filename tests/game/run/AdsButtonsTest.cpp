@@ -124,7 +124,9 @@ TEST_F(AdButtons, AnInterstitialCompletesOnceWhateverTheOutcome) {
         auto* ad = MakeButton<InterstitialAdsButton>();
         Script(outcome);
         button->Press();
-        if (std::string(outcome) != "Fail") EXPECT_FALSE(button->interactable);
+        if (std::string(outcome) != "Fail") {
+            EXPECT_FALSE(button->interactable);
+        }
         button->Press();
         Run(6);
         EXPECT_EQ(reward->times, 1);
