@@ -32,12 +32,14 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (glm::length(motion) < minMoveDistance) return flags_;
     PhysicsWorld::Of(World::Current()).SyncOne(*this);
     const Vector3 start = worldCenter();
+    near_ = &Neighbours(start, motion);
     Attempt a = Try(start, motion, stepOffset);
     // A step that lands on a slope too steep to stand on is not a step: walk it unlifted.
     float cosLimit = std::cos(slopeLimit * math::kDeg2Rad);
     if (stepOffset > 0 && a.end.y > start.y + 1e-4f && (a.flags & kCollidedBelow) &&
         a.groundNormal.y < cosLimit)
         a = Try(start, motion, 0);
+    near_ = nullptr;
     grounded_ = (a.flags & kCollidedBelow) && a.groundNormal.y >= cosLimit - 1e-4f;
     flags_ = CollisionFlags(a.flags);
     float dt = Time::DeltaTime();
@@ -63,18 +65,26 @@ CharacterController::Attempt CharacterController::Try(const Vector3& from, const
     return a;
 }
 
-QueryFilter CharacterController::Filter() const {
-    // Solid colliders on the layers this one's layer meets, never itself.
-    QueryFilter filter{LayerMask(0), QueryTriggerInteraction::Ignore, body()->object.get()};
-    for (int l = 0; l < 32; ++l)
-        if (body()->world.LayersCollide(gameObject().layer, l)) filter.mask.value |= 1u << l;
-    return filter;
+const QueryNeighbours& CharacterController::Neighbours(const Vector3& start,
+                                                       const Vector3& motion) const {
+    // Solid colliders on the layers this one's layer meets, never itself, within reach of every
+    // cast the move may make: lifted by the step and any rise, slid as far as the move is long,
+    // settled by the step and any fall, and the ray under the axis at the end.
+    ColliderBody& self = *body();
+    QueryFilter filter{self.world.LayersMeeting(gameObject().layer),
+                       QueryTriggerInteraction::Ignore, self.object.get()};
+    const float across = radius + glm::length(Vector3(motion.x, 0, motion.z)) + skinWidth;
+    const float up = stepOffset + std::max(0.0f, motion.y) + skinWidth;
+    const float down = stepOffset + std::max(0.0f, -motion.y) + 4 * skinWidth;
+    const float room = 0.01f;  // rounding of the casts' own boxes
+    const Vector3 lo(-across, -height * 0.5f - down, -across), hi(across, height * 0.5f + up, across);
+    return self.world.Gather(start + lo - room, start + hi + room, filter);
 }
 
 std::optional<RaycastHit> CharacterController::Cast(const Vector3& from, const Vector3& dir,
                                                     float length) const {
     auto& shape = static_cast<const btConvexShape&>(*body()->shape);
-    return body()->world.Sweep(shape, from, math::Identity(), dir, length, Filter());
+    return body()->world.SweepAmong(shape, from, math::Identity(), dir, length, *near_);
 }
 
 Vector3 CharacterController::Lift(Vector3 from, float up, unsigned& flags) const {
@@ -112,7 +122,7 @@ Vector3 CharacterController::Settle(Vector3 from, float down, unsigned& flags,
     Vector3 end = from - Vector3(0, std::clamp(hit->distance - skinWidth, 0.0f, down), 0);
     // The round bottom meets a ledge's edge at a slant; the slope that counts is the one
     // under the capsule's axis, when there is one close below.
-    auto under = body()->world.Raycast(end, -math::kUp, height * 0.5f + 4 * skinWidth, Filter());
+    auto under = body()->world.RaycastAmong(end, -math::kUp, height * 0.5f + 4 * skinWidth, *near_);
     groundNormal = under ? under->normal : hit->normal;
     return end;
 }

@@ -12,7 +12,7 @@
 
 namespace arena {
 
-struct QueryFilter;
+struct QueryNeighbours;
 
 /// Which sides touched something during the last Move (bits).
 enum CollisionFlags : unsigned {
@@ -65,13 +65,16 @@ public:
 private:
     struct Attempt;
     Attempt Try(const Vector3& from, const Vector3& motion, float lift) const;
-    QueryFilter Filter() const;
+    /// Gathers what a move of `motion` from `start` may meet, for its casts to be asked among.
+    const QueryNeighbours& Neighbours(const Vector3& start, const Vector3& motion) const;
     std::optional<RaycastHit> Cast(const Vector3& from, const Vector3& dir, float length) const;
     Vector3 SlideHorizontal(Vector3 from, Vector3 motion, unsigned& flags) const;
     Vector3 Settle(Vector3 from, float down, unsigned& flags, Vector3& groundNormal) const;
     Vector3 Lift(Vector3 from, float up, unsigned& flags) const;
     void Place(const Vector3& capsuleCentre);
 
+    /// What the move under way may meet (null between moves).
+    const QueryNeighbours* near_ = nullptr;
     bool grounded_ = false;
     CollisionFlags flags_ = kCollidedNone;
     Vector3 velocity_{0};

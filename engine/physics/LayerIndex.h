@@ -93,15 +93,8 @@ private:
     void VisitSet(Set& s, const btVector3& lo, const btVector3& hi, F& visit);
 
     template <class F>
-    struct Collector final : btDbvt::ICollide {
-        const btVector3 &lo, &hi;
-        F& visit;
-        Collector(const btVector3& l, const btVector3& h, F& f) : lo(l), hi(h), visit(f) {}
-        void Process(const btDbvtNode* leaf) override {
-            M& b = *static_cast<M*>(leaf->data);
-            if (BoxesTouch(lo, hi, b.lo, b.hi)) visit(b);
-        }
-    };
+    static void VisitTree(const btDbvtNode* root, const btDbvtVolume& box, const btVector3& lo,
+                          const btVector3& hi, F& visit);
 
     std::array<Set, 64> sets_;
     /// The layers whose solid (trigger) set has members.
@@ -202,8 +195,34 @@ void LayerIndex<M>::VisitSet(Set& s, const btVector3& lo, const btVector3& hi, F
         return;
     }
     Refresh(s);
-    Collector<F> collect(lo, hi, visit);
-    s.tree.collideTV(s.tree.m_root, btDbvtVolume::FromMM(lo, hi), collect);
+    if (s.tree.m_root) VisitTree(s.tree.m_root, btDbvtVolume::FromMM(lo, hi), lo, hi, visit);
+}
+
+template <class M>
+template <class F>
+void LayerIndex<M>::VisitTree(const btDbvtNode* root, const btDbvtVolume& box,
+                              const btVector3& lo, const btVector3& hi, F& visit) {
+    // Depth first, second child first, as btDbvt::collideTV walks, but with the stack on the
+    // machine's own (no allocation) and the visit called directly; a subtree deeper than the
+    // stack is walked by recursion.
+    constexpr int kDepth = 48;
+    const btDbvtNode* stack[kDepth];
+    int top = 0;
+    stack[top++] = root;
+    while (top > 0) {
+        const btDbvtNode* n = stack[--top];
+        if (!Intersect(n->volume, box)) continue;
+        if (n->isleaf()) {
+            M& b = *static_cast<M*>(n->data);
+            if (BoxesTouch(lo, hi, b.lo, b.hi)) visit(b);
+        } else if (top + 2 <= kDepth) {
+            stack[top++] = n->childs[0];
+            stack[top++] = n->childs[1];
+        } else {
+            VisitTree(n->childs[1], box, lo, hi, visit);
+            VisitTree(n->childs[0], box, lo, hi, visit);
+        }
+    }
 }
 
 template <class M>

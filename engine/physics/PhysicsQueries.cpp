@@ -65,19 +65,83 @@ float PhysicsWorld::Reach(const Vector3& origin) const {
     return glm::length(far) + 1;
 }
 
+namespace {
+
+/// Whether a query of `length` from `origin` ends short of the world's reach for certain (with
+/// room for the rounding of the reach's square root), so the reach need not be worked out.
+bool ShortOfReach(float length, const Vector3& origin, const btVector3& lo, const btVector3& hi) {
+    if (!(length < 1e30f)) return false;
+    if (length <= 1) return true;
+    const Vector3 far = glm::max(glm::abs(FromBt(lo) - origin), glm::abs(FromBt(hi) - origin));
+    return (length - 1) * (length - 1) < glm::dot(far, far) * (1 - 1e-4f);
+}
+
+}  // namespace
+
+float PhysicsWorld::Length(float maxDistance, const Vector3& origin) const {
+    const auto& index = backend_->index;
+    if (ShortOfReach(maxDistance, origin, index.boundsMin(), index.boundsMax())) return maxDistance;
+    return std::min(maxDistance, Reach(origin));
+}
+
+// ---- candidates -----------------------------------------------------------------------------
+
+const QueryNeighbours& PhysicsWorld::Gather(const Vector3& lo, const Vector3& hi,
+                                            const QueryFilter& filter) {
+    SyncRecent();
+    QueryNeighbours& near = gathered_;
+    near.filter = filter;
+    near.lo = lo;
+    near.hi = hi;
+    near.bodies.clear();
+    const bool triggers = filter.triggers == QueryTriggerInteraction::Collide;
+    backend_->index.Visit(filter.mask, true, triggers, ToBt(lo), ToBt(hi), [&](ColliderBody& b) {
+        if (b.object.get() != filter.skip) near.bodies.push_back(&b);
+    });
+    return near;
+}
+
+template <class F>
+void PhysicsWorld::VisitCandidates(const QueryFilter& filter, const btVector3& lo,
+                                   const btVector3& hi, const QueryNeighbours* near, F&& visit) {
+    // The neighbours hold every candidate of a box inside theirs, in the index's own order.
+    if (near && !reference_ && near->lo.x <= lo.x() && near->lo.y <= lo.y() &&
+        near->lo.z <= lo.z() && hi.x() <= near->hi.x && hi.y() <= near->hi.y &&
+        hi.z() <= near->hi.z) {
+        for (ColliderBody* b : near->bodies)
+            if (BoxesTouch(lo, hi, b->lo, b->hi)) visit(*b);
+        return;
+    }
+    const bool triggers = filter.triggers == QueryTriggerInteraction::Collide;
+    backend_->index.Visit(filter.mask, true, triggers, lo, hi, visit);
+}
+
 // ---- rays -----------------------------------------------------------------------------------
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction,
                                                 float maxDistance, const QueryFilter& filter) {
+    return CastRay(origin, direction, maxDistance, filter, nullptr);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastAmong(const Vector3& origin,
+                                                     const Vector3& direction, float maxDistance,
+                                                     const QueryNeighbours& near) {
+    return CastRay(origin, direction, maxDistance, near.filter, &near);
+}
+
+std::optional<RaycastHit> PhysicsWorld::CastRay(const Vector3& origin,
+                                                     const Vector3& direction, float maxDistance,
+                                                     const QueryFilter& filter,
+                                                     const QueryNeighbours* near) {
     if (empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0))
         return std::nullopt;
     SyncRecent();
     const Vector3 dir = glm::normalize(direction);
-    const float length = std::min(maxDistance, Reach(origin));
+    const float length = Length(maxDistance, origin);
     ++queries_.rays;
     query::RayCallback cb(*this, filter, ToBt(origin), ToBt(dir), length);
     if (reference_) backend_->world.rayTest(cb.from, cb.from + cb.direction * length, cb);
-    else RayThroughIndex(cb);
+    else RayThroughIndex(cb, near);
     std::optional<RaycastHit> hit;
     if (cb.best.object) hit = HitOf(cb.best, dir);
     if (recorder_) [[unlikely]] {
@@ -88,15 +152,14 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     return hit;
 }
 
-void PhysicsWorld::RayThroughIndex(query::RayCallback& cb) {
+void PhysicsWorld::RayThroughIndex(query::RayCallback& cb, const QueryNeighbours* near) {
     const btVector3 to = cb.from + cb.direction * cb.length;
     btVector3 lo = cb.from, hi = cb.from;
     lo.setMin(to);
     hi.setMax(to);
     const btTransform fromPose(btQuaternion::getIdentity(), cb.from);
     const btTransform toPose(btQuaternion::getIdentity(), to);
-    const bool triggers = cb.filter.triggers == QueryTriggerInteraction::Collide;
-    backend_->index.Visit(cb.filter.mask, true, triggers, lo, hi, [&](ColliderBody& b) {
+    VisitCandidates(cb.filter, lo, hi, near, [&](ColliderBody& b) {
         btCollisionObject* o = b.object.get();
         if (o == cb.filter.skip) return;
         if (!b.exact.primitive())
@@ -154,17 +217,34 @@ void PhysicsWorld::OverlapThroughIndex(query::OverlapCallback& cb) {
 std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const Vector3& from,
                                               const Quaternion& rotation, const Vector3& direction,
                                               float maxDistance, const QueryFilter& filter) {
+    return CastShape(shape, from, rotation, direction, maxDistance, filter, nullptr);
+}
+
+std::optional<RaycastHit> PhysicsWorld::SweepAmong(const btConvexShape& shape, const Vector3& from,
+                                                   const Quaternion& rotation,
+                                                   const Vector3& direction, float maxDistance,
+                                                   const QueryNeighbours& near) {
+    return CastShape(shape, from, rotation, direction, maxDistance, near.filter, &near);
+}
+
+std::optional<RaycastHit> PhysicsWorld::CastShape(const btConvexShape& shape, const Vector3& from,
+                                                   const Quaternion& rotation,
+                                                   const Vector3& direction, float maxDistance,
+                                                   const QueryFilter& filter,
+                                                   const QueryNeighbours* near) {
     if (empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0))
         return std::nullopt;
     SyncRecent();
     const Vector3 dir = glm::normalize(direction);
-    const float length = std::min(maxDistance, Reach(from));
-    const btQuaternion r = ToBt(rotation);
-    const btTransform a(r, ToBt(from)), b(r, ToBt(from + dir * length));
+    const float length = Length(maxDistance, from);
+    // Most casts are of upright shapes: their basis is the identity, without working it out.
+    const btMatrix3x3 basis = rotation == math::Identity() ? btMatrix3x3::getIdentity()
+                                                           : btMatrix3x3(ToBt(rotation));
+    const btTransform a(basis, ToBt(from)), b(basis, ToBt(from + dir * length));
     query::SweepCallback cb(*this, filter, ToBt(dir), length);
     ++queries_.sweeps;
     if (reference_) backend_->world.convexSweepTest(&shape, a, b, cb, 0);
-    else SweepThroughIndex(shape, a, b, cb);
+    else SweepThroughIndex(shape, a, b, cb, near);
     std::optional<RaycastHit> hit;
     if (cb.best.object) hit = HitOf(cb.best, dir);
     if (recorder_) [[unlikely]] {
@@ -176,17 +256,26 @@ std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const 
 }
 
 void PhysicsWorld::SweepThroughIndex(const btConvexShape& shape, const btTransform& a,
-                                     const btTransform& b, query::SweepCallback& cb) {
+                                     const btTransform& b, query::SweepCallback& cb,
+                                     const QueryNeighbours* near) {
     const exact::Shape mover = exact::ShapeOf(shape, a);
-    btVector3 lo, hi, lo1, hi1;
-    shape.getAabb(a, lo, hi);
-    shape.getAabb(b, lo1, hi1);
-    lo.setMin(lo1);
-    hi.setMax(hi1);
-    const bool triggers = cb.filter.triggers == QueryTriggerInteraction::Collide;
+    btVector3 lo, hi;
+    if (mover.round()) {
+        // A point or segment grown by its radius, from where it starts to where it ends.
+        for (int i = 0; i < 3; ++i) {
+            const btScalar move = cb.direction[i] * cb.length, r = mover.radius;
+            lo[i] = std::min(mover.a[i], mover.b[i]) + std::min(move, btScalar(0)) - r;
+            hi[i] = std::max(mover.a[i], mover.b[i]) + std::max(move, btScalar(0)) + r;
+        }
+    } else {
+        btVector3 lo1, hi1;
+        shape.getAabb(a, lo, hi);
+        shape.getAabb(b, lo1, hi1);
+        lo.setMin(lo1);
+        hi.setMax(hi1);
+    }
     const btScalar slop = 2 * exact::kContactSlop;
-    backend_->index.Visit(cb.filter.mask, true, triggers, Grown(lo, -slop), Grown(hi, slop),
-                          [&](ColliderBody& t) {
+    VisitCandidates(cb.filter, Grown(lo, -slop), Grown(hi, slop), near, [&](ColliderBody& t) {
         btCollisionObject* o = t.object.get();
         if (o == cb.filter.skip) return;
         if (!mover.round() || !t.exact.primitive())

@@ -54,6 +54,16 @@ struct QueryFilter {
     const btCollisionObject* skip = nullptr;
 };
 
+/// The colliders a run of queries with one filter may meet, gathered once from the world's
+/// index (PhysicsWorld::Gather): a character's move asks up to seven casts of the same few
+/// neighbours. A query asked among them that reaches outside their box looks through the whole
+/// index instead, so its answer never depends on the gathering.
+struct QueryNeighbours {
+    QueryFilter filter;
+    Vector3 lo{0}, hi{0};
+    std::vector<ColliderBody*> bodies;
+};
+
 class PhysicsWorld final : public WorldSystem {
 public:
     PhysicsWorld();
@@ -95,6 +105,16 @@ public:
     std::optional<RaycastHit> Sweep(const btConvexShape& shape, const Vector3& from,
                                     const Quaternion& rotation, const Vector3& direction,
                                     float maxDistance, const QueryFilter& filter);
+    /// The same questions asked among `near` (see QueryNeighbours), with its filter.
+    std::optional<RaycastHit> RaycastAmong(const Vector3& origin, const Vector3& direction,
+                                           float maxDistance, const QueryNeighbours& near);
+    std::optional<RaycastHit> SweepAmong(const btConvexShape& shape, const Vector3& from,
+                                         const Quaternion& rotation, const Vector3& direction,
+                                         float maxDistance, const QueryNeighbours& near);
+    /// Gathers the colliders `filter` admits whose box touches [lo, hi], for queries inside that
+    /// box to be asked among them. The answer is the world's own, valid until the next Gather,
+    /// a step or a collider coming, moving or going.
+    const QueryNeighbours& Gather(const Vector3& lo, const Vector3& hi, const QueryFilter& filter);
     /// Whether a query with `filter` looks at `object`.
     bool Accepts(const btCollisionObject& object, const QueryFilter& filter) const;
 
@@ -102,6 +122,8 @@ public:
     void SetGravity(const Vector3& g);
     /// Whether colliders on layers a and b may meet, from the collision matrix.
     bool LayersCollide(int a, int b) const { return (matrix_[a & 31] >> (b & 31)) & 1u; }
+    /// Every layer colliders on layer `a` meet, from the collision matrix.
+    LayerMask LayersMeeting(int a) const { return LayerMask(matrix_[a & 31]); }
     btDiscreteDynamicsWorld& bullet();
     ContactTracker& contacts() { return contacts_; }
     /// Every collider in the physics, in the order they were switched on.
@@ -128,10 +150,23 @@ public:
     void SetTreeAbove(std::size_t n);
 
 private:
-    void RayThroughIndex(query::RayCallback& cb);
+    /// The queries, among `near` when given.
+    std::optional<RaycastHit> CastRay(const Vector3& origin, const Vector3& direction,
+                                           float maxDistance, const QueryFilter& filter,
+                                           const QueryNeighbours* near);
+    std::optional<RaycastHit> CastShape(const btConvexShape& shape, const Vector3& from,
+                                         const Quaternion& rotation, const Vector3& direction,
+                                         float maxDistance, const QueryFilter& filter,
+                                         const QueryNeighbours* near);
+    /// Calls `visit(ColliderBody&)` for each collider `filter` admits by layer and trigger flag
+    /// whose box touches [lo, hi]: among `near` when it holds that box, else from the index.
+    template <class F>
+    void VisitCandidates(const QueryFilter& filter, const btVector3& lo, const btVector3& hi,
+                         const QueryNeighbours* near, F&& visit);
+    void RayThroughIndex(query::RayCallback& cb, const QueryNeighbours* near);
     void OverlapThroughIndex(query::OverlapCallback& cb);
     void SweepThroughIndex(const btConvexShape& shape, const btTransform& a, const btTransform& b,
-                           query::SweepCallback& cb);
+                           query::SweepCallback& cb, const QueryNeighbours* near);
     /// Brings colliders switched on since the last sync up to date: they are most often set
     /// up right after AddComponent, and a query in the same frame should see that.
     void SyncRecent();
@@ -163,6 +198,8 @@ private:
     Rigidbody* CarrierFor(Collider& c) const;
     static BodyKind KindFor(const Collider& c, const Rigidbody* carrier);
     float Reach(const Vector3& origin) const;
+    /// How far a query from `origin` asked for `maxDistance` looks: at most the reach.
+    float Length(float maxDistance, const Vector3& origin) const;
     void Record(const ColliderBody& b) const;
     void Record(RecordedQuery& q, const QueryFilter& filter) const;
 
@@ -194,6 +231,7 @@ private:
     std::vector<ColliderBody*> queryTriggers_, movers_;
     std::uint32_t staticTriggerLayers_ = 0;
     std::vector<std::pair<Collider*, Collider*>> indexPairs_;
+    QueryNeighbours gathered_;
 };
 
 }  // namespace arena

@@ -14,15 +14,28 @@ bool IsGzip(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 std::vector<std::uint8_t> Gzip::Compress(std::string_view text) {
+    return Compress(std::span<const std::string_view>(&text, 1));
+}
+
+std::vector<std::uint8_t> Gzip::Compress(std::span<const std::string_view> parts) {
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("cannot start compressing");
-    std::vector<std::uint8_t> out(deflateBound(&z, uLong(text.size())) + 32);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    z.avail_in = uInt(text.size());
+    std::size_t total = 0;
+    for (std::string_view part : parts) total += part.size();
+    std::vector<std::uint8_t> out(deflateBound(&z, uLong(total)) + 32);
     z.next_out = out.data();
     z.avail_out = uInt(out.size());
-    const int status = deflate(&z, Z_FINISH);
+    // With room for the bound, every part is taken whole; the stream ends with the last.
+    bool taken = true;
+    for (std::string_view part : parts) {
+        if (part.empty()) continue;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(part.data()));
+        z.avail_in = uInt(part.size());
+        taken = deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_in == 0;
+        if (!taken) break;
+    }
+    const int status = taken ? deflate(&z, Z_FINISH) : Z_STREAM_ERROR;
     out.resize(z.total_out);
     deflateEnd(&z);
     if (status != Z_STREAM_END) throw std::runtime_error("cannot compress");
@@ -47,8 +60,9 @@ std::string Gzip::Decompress(std::span<const std::uint8_t> bytes, std::size_t ma
     }
     inflateEnd(&z);
     if (status != Z_STREAM_END)
-        throw std::runtime_error(out.size() > maxBytes ? "unpacks beyond the largest size read"
-                                                       : "the compressed data is damaged or cut short");
+        throw std::runtime_error(out.size() > maxBytes
+                                     ? "unpacks beyond the largest size read"
+                                     : "the compressed data is damaged or cut short");
     return out;
 }
 

@@ -15,6 +15,9 @@ namespace arena {
 class Gzip {
 public:
     static std::vector<std::uint8_t> Compress(std::string_view text);
+    /// The parts compressed one after another into one stream, as if they were one text: a
+    /// file kept in pieces is packed without joining them first.
+    static std::vector<std::uint8_t> Compress(std::span<const std::string_view> parts);
     /// The text of gzip bytes, or the bytes themselves when they are not gzip. Throws
     /// std::runtime_error on a damaged stream or one that would unpack beyond maxBytes.
     static std::string Decompress(std::span<const std::uint8_t> bytes, std::size_t maxBytes);

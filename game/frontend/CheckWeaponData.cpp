@@ -13,8 +13,9 @@ std::size_t CodePoints(const std::string& s) {
     return n;
 }
 
-/// The description in lines of at most `perLine` characters where it can: lines break after a
-/// comma (texts do not wrap on their own).
+/// The description in lines of at most `perLine` characters where it can, broken after a comma:
+/// a clause stays whole on its line (the text box breaks only what is still too long, between
+/// any two characters).
 std::string Wrapped(const std::string& text, std::size_t perLine) {
     static const std::string kComma = "，";
     std::string out, line;

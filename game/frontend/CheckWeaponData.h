@@ -18,8 +18,9 @@ class CheckWeaponData : public Component {
 public:
     /// Ratings are shown divided by this (a rating of 30 fills 3 of 10).
     static constexpr float kRatingScale = 10;
-    /// Characters per line of the description.
-    static constexpr std::size_t kLineLength = 14;
+    /// Characters per line of the description: what the details' text box holds at its size
+    /// with room left for a closing mark that hangs past the line's end.
+    static constexpr std::size_t kLineLength = 12;
 
     /// The entry's link.
     Ref<GetItem> _getitem;
@@ -65,8 +66,7 @@ public:
     void Awake() override;
     /// Opens the details of the entry's weapon, if the record has ever held it.
     void ShowWeaponDataBtn();
-
-private:
+    /// Fills the view with one catalogue entry's picture, description, ratings and price.
     void ShowData(const ItemData& data);
 };
 

@@ -4,6 +4,8 @@
 // - searched through the index's trees or walked through its lists: the very same answers;
 // - through the index, or by testing every collider of the world one by one with the exact
 //   tests: the very same answers (the index loses no candidate);
+// - through the index, or among neighbours gathered beforehand (which answer queries inside
+//   their box and send the others to the index): the very same answers;
 // - through the index and the exact tests, or through Bullet's broadphase and narrow phase (the
 //   reference mode): the same colliders at the same distances, to Bullet's rounding (its ray
 //   casts against round shapes are off by up to a few centimetres, its casts stop within 1 mm).
@@ -110,6 +112,26 @@ protected:
         return out;
     }
 
+    /// Rays and sphere casts 8 long, asked directly (reach 0) or among neighbours gathered
+    /// `reach` around each query's start.
+    static std::vector<Answer> ShortCasts(float reach) {
+        auto& physics = PhysicsWorld::Of(World::Current());
+        btSphereShape ball(0.4f);
+        std::vector<Answer> out;
+        for (const Query& q : Queries()) {
+            const QueryFilter filter{q.mask, q.triggers, nullptr};
+            if (reach == 0) {
+                out.push_back(AnswerOf(physics.Raycast(q.from, q.dir, 8, filter)));
+                out.push_back(AnswerOf(physics.Sweep(ball, q.from, math::Identity(), q.dir, 8, filter)));
+                continue;
+            }
+            const QueryNeighbours& near = physics.Gather(q.from - reach, q.from + reach, filter);
+            out.push_back(AnswerOf(physics.RaycastAmong(q.from, q.dir, 8, near)));
+            out.push_back(AnswerOf(physics.SweepAmong(ball, q.from, math::Identity(), q.dir, 8, near)));
+        }
+        return out;
+    }
+
     /// The same rays answered by trying every collider of the world with the exact tests.
     std::vector<Answer> EveryColliderRays() {
         std::vector<Answer> out;
@@ -146,6 +168,37 @@ TEST_F(QueryPaths, TreesAndListsGiveTheSameAnswers) {
     EXPECT_EQ(trees, lists);
     const auto hits = std::count_if(lists.begin(), lists.end(), [](const Answer& a) { return !a.name.empty(); });
     EXPECT_GT(hits, 250);  // the comparison proves little without hits of every kind
+}
+
+TEST_F(QueryPaths, NeighboursGatheredBeforehandGiveTheSameAnswers) {
+    auto& physics = PhysicsWorld::Of(*world);
+    for (std::size_t treeAbove : {std::size_t(0), std::size_t(100000)}) {
+        physics.SetTreeAbove(treeAbove);
+        const std::vector<Answer> direct = ShortCasts(0);
+        // 9 units hold every cast whole; 2 hold only its start, so the index answers.
+        for (float reach : {9.0f, 2.0f}) EXPECT_EQ(ShortCasts(reach), direct) << reach;
+        const auto hits = std::count_if(direct.begin(), direct.end(), [](const Answer& a) { return !a.name.empty(); });
+        EXPECT_GT(hits, 60);  // of 400 casts, many miss in 8 units
+    }
+}
+
+TEST_F(QueryPaths, ADeepTreeFindsWhatItsListFinds) {
+    // Balls filed in a row make a tree as deep as it is long.
+    for (int i = 0; i < 150; ++i) Ball("Row" + std::to_string(i), {-30 + 0.4f * i, 6, 30}, 0.1f, 13);
+    Steps(1);
+    auto& physics = PhysicsWorld::Of(*world);
+    auto rays = [] {
+        std::vector<Answer> out;
+        for (int i = 0; i < 150; i += 7)
+            out.push_back(AnswerOf(Physics::Raycast({-30 + 0.4f * i, 9, 30}, {0, -1, 0}, 10, LayerMask::Of({13}))));
+        return out;
+    };
+    physics.SetTreeAbove(0);
+    const std::vector<Answer> tree = rays();
+    physics.SetTreeAbove(100000);
+    EXPECT_EQ(tree, rays());
+    EXPECT_EQ(tree.front().name, "Row0");
+    EXPECT_EQ(tree.back().name, "Row147");
 }
 
 TEST_F(QueryPaths, TheIndexLosesNoCandidate) {

@@ -2,6 +2,7 @@
 // changed, and the folder keeping the newest twenty.
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/replay/CodeVersion.h"
 #include "engine/replay/Replay.h"
 #include "engine/replay/ReplayFolder.h"
@@ -10,6 +11,7 @@
 #include "engine/storage/Gzip.h"
 
 #include "support/ScratchFolder.h"
+#include "support/WorldTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +78,12 @@ TEST(ReplayFile, ADamagedFileIsRefusedNamingTheFile) {
         {"not a replay", "{\"inputRecording\":2}\n{\"end\":0}\n", "not a replay"},
         {"a newer format", "{\"arenaReplay\":9}\n", "replay format 9"},
         {"empty", "", "damaged"},
-        {"compressed and cut short", [&] {
+        {"compressed and cut short",
+         [&] {
              const auto packed = Gzip::Compress(whole);
              return std::string(packed.begin(), packed.begin() + packed.size() / 2);
-         }(), "cut short"},
+         }(),
+         "cut short"},
         {"a file leaving the data folder",
          std::string(whole).replace(whole.find("\"files\":{}"), 10, "\"files\":{\"../x\":\"00\"}"),
          "leaves the data folder"},
@@ -94,6 +98,78 @@ TEST(ReplayFile, ADamagedFileIsRefusedNamingTheFile) {
         EXPECT_NE(error.find("損壞"), std::string::npos) << c.what << ": " << error;
     }
     EXPECT_NE(ReadError(folder.Path() / "none.replay").find("找不到"), std::string::npos);
+}
+
+// A text packed in pieces unpacks to the pieces joined, whatever their sizes.
+TEST(Gzip, PiecesPackAsTheirJoinedText) {
+    const std::string big(200000, 'x');
+    const std::vector<std::vector<std::string_view>> cases = {
+        {}, {""}, {"one"}, {"", "a", "", "bc", ""}, {big, "tail", big},
+    };
+    for (const auto& parts : cases) {
+        std::string joined;
+        for (std::string_view p : parts) joined += p;
+        EXPECT_EQ(Gzip::Decompress(Gzip::Compress(parts), 1u << 20), joined)
+            << parts.size() << " pieces";
+    }
+}
+
+// The saves made while the run goes on are written by the recorder's own thread from pieces of
+// the timeline: whatever the saves before, the file is the replay as it stood at the last one.
+TEST(ReplayRecorder, EverySaveWritesTheWholeReplayAsItStands) {
+    struct Case {
+        const char* what;
+        std::vector<int> framesBetweenSaves;  // background saves after each run of frames
+    };
+    const Case cases[] = {
+        {"no save before the end", {}},
+        {"one save in the middle", {4}},
+        {"saves in a row with no frame between", {3, 0, 0, 2}},
+        {"many saves, the newest replacing those not yet begun", {1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        ScopedDataFolder data;
+        World world;
+        ReplayRecorder recorder("headless", {{"scene", "Sandbox"}, {"seed", 1}}, {});
+        recorder.Start(world, 1);
+        int frames = 0;
+        for (int n : c.framesBetweenSaves) {
+            for (int i = 0; i < n; ++i, ++frames) {
+                Input::Of(world).SetPointer({float(frames), 2});
+                world.Frame(0.01);
+            }
+            recorder.SaveInBackground();
+        }
+        world.Frames(2, 0.01);
+        frames += 2;
+        ASSERT_TRUE(recorder.Save()) << c.what;
+        EXPECT_EQ(Unpacked(recorder.file()), recorder.Text()) << c.what;
+        const Replay r = Replay::Read(recorder.file());
+        EXPECT_EQ(r.recording.frameCount(), std::size_t(frames)) << c.what;
+        EXPECT_FALSE(r.Mismatch()) << c.what;
+        recorder.Finish();
+        EXPECT_EQ(Replay::Read(recorder.file()).recording.frameCount(), std::size_t(frames))
+            << c.what;
+    }
+}
+
+// A save the writer cannot make is told on the game's thread, and the next one that can be made
+// is made.
+TEST(ReplayRecorder, AFailedSaveIsLoggedAndTheNextSaveWritesTheFile) {
+    ScopedDataFolder data;
+    World world;
+    ReplayRecorder recorder("headless", {{"scene", "Sandbox"}, {"seed", 2}}, {});
+    recorder.Start(world, 1);
+    world.Frames(3, 0.01);
+    fs::create_directories(recorder.file() / "in the way");  // a folder where the file goes
+    LogCapture log;
+    recorder.SaveInBackground();
+    EXPECT_FALSE(recorder.Save());
+    EXPECT_TRUE(log.Contains("the replay is not saved")) << "the failure is logged";
+    fs::remove_all(recorder.file());
+    world.Frames(2, 0.01);
+    EXPECT_FALSE(recorder.Finish().empty());
+    EXPECT_EQ(Replay::Read(recorder.file()).recording.frameCount(), 5u);
 }
 
 TEST(ReplayFile, AnotherBuildOrOtherDataIsRefusedSayingWhich) {

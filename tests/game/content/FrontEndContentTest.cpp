@@ -6,6 +6,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/content/TemplateStore.h"
 #include "game/frontend/AudioManager.h"
+#include "game/frontend/CheckWeaponData.h"
 #include "game/frontend/ChangeScene.h"
 #include "game/frontend/FrontEndScene.h"
 #include "game/frontend/InitializationUI.h"
@@ -17,6 +18,7 @@
 #include "support/WorldTestContext.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace arena::test {
 namespace {
@@ -85,8 +87,9 @@ TEST_F(FrontEndContent, TheFrontEndScenesRunTheClockHaveTheirMusicAndMoveOn) {
         game::AudioManager* audio = One<game::AudioManager>();
         ASSERT_NE(audio, nullptr) << c.scene;
         EXPECT_EQ(audio->Music && audio->Music->isPlaying(), c.music) << c.scene;
-        if (auto* loading = One<game::LoadingScene>())
+        if (auto* loading = One<game::LoadingScene>()) {
             EXPECT_EQ(loading->SceneName, "New_MainScene");
+        }
     }
     game::ChangeScene* start = One<game::ChangeScene>();
     ASSERT_NE(start, nullptr);
@@ -97,6 +100,26 @@ TEST_F(FrontEndContent, TheFrontEndScenesRunTheClockHaveTheirMusicAndMoveOn) {
 
 // The lottery strip of the menu has one picture per catalogue entry in catalogue order, so
 // each picture's place is the index the presentation stops on.
+// The details' description is broken after its commas into lines its text box holds: a clause
+// longer than a line would be broken inside a word.
+TEST_F(FrontEndContent, EveryWeaponsDescriptionFitsTheShopDetailsLineByLine) {
+    SceneManager::LoadSceneNow("New_MainScene");
+    game::InitializationUI* menu = One<game::InitializationUI>();
+    auto views = World::Current().FindComponents<game::CheckWeaponData>(true);
+    ASSERT_TRUE(menu && !views.empty());
+    game::CheckWeaponData& view = *views.front();
+    ASSERT_TRUE(view.WeaponDescribeText);
+    for (const auto& item : menu->_item->AllItemData) {
+        view.ShowData(item);
+        std::istringstream lines(view.WeaponDescribeText->text);
+        for (std::string line; std::getline(lines, line);) {
+            std::size_t characters = 0;
+            for (unsigned char c : line) characters += (c & 0xC0) != 0x80;
+            EXPECT_LE(characters, game::CheckWeaponData::kLineLength) << item.Name << ": " << line;
+        }
+    }
+}
+
 TEST_F(FrontEndContent, TheLotteryStripFollowsTheCatalogueOrder) {
     SceneManager::LoadSceneNow("New_MainScene");
     game::LotteryAnimation* strip = One<game::LotteryAnimation>();

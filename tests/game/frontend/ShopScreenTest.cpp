@@ -97,7 +97,9 @@ TEST_F(ShopScreen, APurchaseShowsOnlyOnceTheRecordHasPaid) {
         EXPECT_EQ(record().GetPurchaseRecord().ContainsKey("雙管槍"), c.bought);
         EXPECT_EQ(TextOf("雙管槍"), c.bought ? "已購買" : "800");
         EXPECT_EQ(catalogue->ItemState().TryGetValue("雙管槍"), c.bought ? 1 : 0);
-        if (!c.bought) EXPECT_EQ(record(), before) << "a refused purchase changes nothing";
+        if (!c.bought) {
+            EXPECT_EQ(record(), before) << "a refused purchase changes nothing";
+        }
         if (c.bought) {
             EXPECT_EQ(record().coins, 0);
             EXPECT_EQ(record().GetProjectileRecord().TryGetValue("雙管槍"), 0);
