@@ -72,6 +72,14 @@ std::vector<Vector3> NavReplay::Positions() const {
     return out;
 }
 
+std::vector<Vector3> NavReplay::PositionsOf(dtCrowd& crowd) {
+    std::vector<Vector3> out;
+    for (int i = 0; i < crowd.getAgentCount(); ++i)
+        if (const dtCrowdAgent* a = crowd.getAgent(i); a->active)
+            out.emplace_back(a->npos[0], a->npos[1], a->npos[2]);
+    return out;
+}
+
 void NavReplay::Make(const NavRequest& r) {
     using K = NavRequest::Kind;
     const dtQueryFilter* filter = crowd_->getFilter(0);

@@ -38,6 +38,8 @@ public:
     int agents() const;
     /// Where the agents stand, in the order of the game's crowd indices.
     std::vector<Vector3> Positions() const;
+    /// Where the active agents of `crowd` stand, in the order of its indices.
+    static std::vector<Vector3> PositionsOf(dtCrowd& crowd);
     /// A sum over what the crowd moved, so that no read is optimised away.
     float seen() const { return seen_; }
 

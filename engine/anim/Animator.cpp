@@ -17,6 +17,7 @@ void Animator::Bind() const {
     }
     state_ = controller ? controller->defaultState : 0;
     time_ = 0;
+    if (controller) controller->Index();
 }
 
 void Animator::Rebind() {

@@ -48,7 +48,7 @@ public:
         v.Op("StateName", &Animator::StateName);
     }
 
-    static int StringToHash(std::string_view name) { return AnimatorStringToHash(name); }
+    static constexpr int StringToHash(std::string_view name) { return AnimatorStringToHash(name); }
 
     /// Jumps to a state of `layer` (-1: the first layer that has it, i.e. 0) at a normalised
     /// time (negative counts as 0). An unknown state or layer is refused with a warning.

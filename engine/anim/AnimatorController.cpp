@@ -17,6 +17,16 @@ int AnimatorController::FindParameter(int nameHash) const {
     return -1;
 }
 
+void AnimatorController::Index() {
+    if (tried_.size() == states.size()) return;
+    tried_.assign(states.size(), {});
+    for (std::vector<int>& list : tried_)
+        for (std::size_t i = 0; i < transitions.size(); ++i)
+            if (transitions[i].from < 0) list.push_back(int(i));
+    for (std::size_t i = 0; i < transitions.size(); ++i)
+        if (transitions[i].from >= 0) tried_[std::size_t(transitions[i].from)].push_back(int(i));
+}
+
 namespace {
 
 using Type = AnimatorControllerParameterType;

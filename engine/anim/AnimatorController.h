@@ -85,8 +85,18 @@ public:
     int FindState(int nameHash) const;
     int FindParameter(int nameHash) const;
 
+    /// The transitions state `state` tries, in order: those from any state, then its own
+    /// (indices into `transitions`). Valid once Index has run.
+    const std::vector<int>& TriedFrom(int state) const { return tried_[std::size_t(state)]; }
+    /// Lists what each state tries; the animator calls it before it first plays the controller,
+    /// whose states and transitions stay as they are from then on.
+    void Index();
+
     static void AddBuiltIns(AssetLibrary<AnimatorController>&) {}
     static std::shared_ptr<AnimatorController> FromJson(const Json& j);
+
+private:
+    std::vector<std::vector<int>> tried_;
 };
 
 }  // namespace arena

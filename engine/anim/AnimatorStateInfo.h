@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace arena {
 
-/// The hash the animator knows states and parameters by (FNV-1a of the UTF-8 name).
-int AnimatorStringToHash(std::string_view name);
+/// The hash the animator knows states and parameters by (FNV-1a of the UTF-8 name); a name
+/// fixed in code is hashed when the code is compiled.
+constexpr int AnimatorStringToHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return static_cast<int>(h);
+}
 
 /// What an animator layer is playing, as a snapshot.
 struct AnimatorStateInfo {

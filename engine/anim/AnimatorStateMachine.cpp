@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace arena {
@@ -37,18 +38,16 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, double before, doubl
 }
 
 bool Animator::TryTransition(double before, double now) {
-    for (int pass = 0; pass < 2; ++pass)
-        for (const AnimatorTransition& t : controller->transitions) {
-            bool any = t.from < 0;
-            if (pass == 0 ? !any : t.from != state_) continue;
-            if (any && t.to == state_ && !t.canTransitionToSelf) continue;
-            if (!ExitTimeReached(t, before, now)) continue;
-            bool all = true;
-            for (const AnimatorCondition& c : t.conditions) all = all && Holds(c);
-            if (!all) continue;
-            Enter(t);
-            return true;
-        }
+    for (int i : controller->TriedFrom(state_)) {
+        const AnimatorTransition& t = controller->transitions[std::size_t(i)];
+        if (t.from < 0 && t.to == state_ && !t.canTransitionToSelf) continue;
+        if (!ExitTimeReached(t, before, now)) continue;
+        if (!std::all_of(t.conditions.begin(), t.conditions.end(),
+                         [this](const AnimatorCondition& c) { return Holds(c); }))
+            continue;
+        Enter(t);
+        return true;
+    }
     return false;
 }
 

@@ -77,14 +77,17 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Age(float dt) {
-    const Vector3 fall{0, -kGravity * gravityModifier * dt, 0};
+    // The allowance keeps fifty 0.02 s steps from summing to just under a 1 s lifetime.
+    auto expired = [](const Particle& p) { return p.age >= p.lifetime - 1e-5f; };
+    const float fall = -kGravity * gravityModifier * dt;
+    bool anyExpired = false;
     for (Particle& p : particles_) {
         p.age += dt;
-        p.velocity += fall;
+        p.velocity.y += fall;
         p.position += p.velocity * dt;
+        anyExpired |= expired(p);
     }
-    // The allowance keeps fifty 0.02 s steps from summing to just under a 1 s lifetime.
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime - 1e-5f; });
+    if (anyExpired) std::erase_if(particles_, expired);
 }
 
 /// Emission over [from, to) seconds of the current cycle.

@@ -114,8 +114,10 @@ void BlackBear::UpdateAnimator() {
     auto* self = GetComponent<Character>();
     if (!self) return;
     const bool walking = AIState == BlackBearStates::Movement || AIState == BlackBearStates::Flee;
-    self->UpdateAnimatorBool("Walking", walking);
-    self->UpdateAnimatorBool("Idle", !walking && AIState != BlackBearStates::Die);
+    static constexpr int walkingHash = Animator::StringToHash("Walking");
+    static constexpr int idleHash = Animator::StringToHash("Idle");
+    self->UpdateAnimatorBool(walkingHash, walking);
+    self->UpdateAnimatorBool(idleHash, !walking && AIState != BlackBearStates::Die);
 }
 
 }  // namespace arena::game

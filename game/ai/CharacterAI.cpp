@@ -89,10 +89,12 @@ void CharacterAI::FollowerMovementStep() {
 }
 
 void CharacterAI::UpdateAnimator() {
-    if (!_character) return;
-    _character->UpdateAnimatorBool(_walkingAnimationParameterName, AIState == AIStates::Movement);
-    _character->UpdateAnimatorBool(_idleAnimationParameterName,
-                                   AIState == AIStates::Idle || AIState == AIStates::Destroying);
+    static constexpr int walking = Animator::StringToHash(_walkingAnimationParameterName);
+    static constexpr int idle = Animator::StringToHash(_idleAnimationParameterName);
+    Character* c = _character.Get();
+    if (!c) return;
+    c->UpdateAnimatorBool(walking, AIState == AIStates::Movement);
+    c->UpdateAnimatorBool(idle, AIState == AIStates::Idle || AIState == AIStates::Destroying);
 }
 
 void CharacterAI::Movement() {

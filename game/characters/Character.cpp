@@ -4,6 +4,11 @@
 #include "engine/input/Input.h"
 
 namespace arena::game {
+namespace {
+
+constexpr int kWalking = Animator::StringToHash("Walking");
+
+}  // namespace
 
 void DestroyFirstChild(GameObject* holder) {
     if (holder && holder->transform().childCount() > 0)
@@ -34,15 +39,19 @@ void Character::Awake() {
 }
 
 void Character::Initialization() {
-    UpdateAnimatorBool("Walking", false);
+    UpdateAnimatorBool(kWalking, false);
 }
 
 void Character::Update() {
-    UpdateAnimatorBool("Walking", Input::GetMouseButtonDown(0));
+    UpdateAnimatorBool(kWalking, Input::GetMouseButtonDown(0));
 }
 
 void Character::UpdateAnimatorBool(const std::string& parameterName, bool value) {
     if (Animator* a = characterAnimator.Get()) a->SetBool(parameterName, value);
+}
+
+void Character::UpdateAnimatorBool(int parameterHash, bool value) {
+    if (Animator* a = characterAnimator.Get()) a->SetBool(parameterHash, value);
 }
 
 void Character::UpdateAnimatorFloat(const std::string& parameterName, float value) {

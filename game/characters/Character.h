@@ -52,6 +52,8 @@ public:
     void Awake() override;
     virtual void Initialization();
     virtual void UpdateAnimatorBool(const std::string& parameterName, bool value);
+    /// The same by the parameter's hash (Animator::StringToHash), for names fixed in code.
+    void UpdateAnimatorBool(int parameterHash, bool value);
     virtual void UpdateAnimatorFloat(const std::string& parameterName, float value);
     virtual void UpdateAnimatorTrigger(const std::string& parameterName);
     /// Plays the short attack lunge on a non-player figure; players' figures never lunge.

@@ -42,8 +42,9 @@ void CharacterHealth::Update() {
 }
 
 void CharacterHealth::UpdateAnimator() {
+    static constexpr int die = Animator::StringToHash("Die");
     if (Character* c = _character.Get())
-        c->UpdateAnimatorBool("Die", c->characterState == CharacterConditions::Dead);
+        c->UpdateAnimatorBool(die, c->characterState == CharacterConditions::Dead);
 }
 
 void CharacterHealth::OnDamage(int damage) {

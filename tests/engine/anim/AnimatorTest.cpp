@@ -111,6 +111,44 @@ TEST_F(Figure, TransitionsOnBoolAndFloatConditions) {
     EXPECT_TRUE(In("Idle"));
 }
 
+TEST_F(Figure, TransitionsFromAnyStateAreTriedFirstAndReenterOnlyWhenAllowed) {
+    // The state's own transition is listed before the ones from any state.
+    anim->controller = AnimatorController::FromJson(Json::parse(R"({
+      "parameters": [{"name": "Go", "type": "Bool"}, {"name": "Back", "type": "Bool"},
+                     {"name": "Again", "type": "Bool"}],
+      "defaultState": "A",
+      "states": [{"name": "A", "length": 1, "loop": true}, {"name": "B", "length": 1, "loop": true},
+                 {"name": "C", "length": 1, "loop": true}],
+      "transitions": [
+        {"from": "A", "to": "B", "conditions": [{"parameter": "Go", "mode": "If"}]},
+        {"from": "Any", "to": "C", "conditions": [{"parameter": "Go", "mode": "If"}]},
+        {"from": "Any", "to": "A", "conditions": [{"parameter": "Back", "mode": "If"}]},
+        {"from": "Any", "to": "B", "canTransitionToSelf": true,
+         "conditions": [{"parameter": "Again", "mode": "If"}]}]
+    })"));
+    struct Case {
+        const char* what;
+        const char* param;
+        const char* from;
+        const char* state;
+        bool restarted;
+    };
+    const Case cases[] = {
+        {"any state's first, though listed after the state's own", "Go", "A", "C", true},
+        {"no re-entry of the state it is in", "Back", "A", "A", false},
+        {"re-entry where the transition allows it", "Again", "B", "B", true},
+    };
+    for (const Case& c : cases) {
+        anim->Rebind();
+        anim->Play(c.from);
+        Run(0.5);
+        anim->SetBool(c.param, true);
+        Step(1, kFrame);
+        EXPECT_EQ(anim->CurrentStateName(), c.state) << c.what;
+        EXPECT_EQ(Time() < 0.1f, c.restarted) << c.what;
+    }
+}
+
 TEST_F(Figure, NormalisedTimeCountsPlayThroughs) {
     struct Case {
         const char* state;
