@@ -8,9 +8,9 @@
 //
 // Both replays make one recorded frame per iteration; what came between frames is made with the
 // clock stopped, and after the last recorded frame both start over (clock stopped too, the
-// physics last). The
-// crowd's share of each frame is reported apart ("crowd_ms"), and how far the replayed agents
-// end from where the game's crowd left them ("drift_m", 0 when the replay is faithful).
+// physics last). The crowd's share of each frame is reported apart ("crowd_ms"), and how far the
+// replayed agents end from where the game's crowd left them ("drift_m", 0 when the replay is
+// faithful).
 
 #include "bench/support/NavReplay.h"
 #include "bench/support/PeakLevel.h"
