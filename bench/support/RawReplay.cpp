@@ -295,6 +295,7 @@ void RawReplay::ForEachCandidate(const RecordedQuery& q, const btVector3& lo, co
 }
 
 void RawReplay::Ask(const RecordedQuery& q, std::uint32_t skip) {
+    if (!(kinds_ & QueryBit(q.kind))) return;
     ++queries_;
     switch (q.kind) {
         case RecordedQuery::Kind::Ray:

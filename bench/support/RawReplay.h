@@ -12,8 +12,8 @@
 //
 // Bodies the game moves by physics (dynamic ones) are replayed where the game's step put them.
 
+#include "bench/support/QueryKinds.h"
 #include "engine/physics/LayerIndex.h"
-#include "engine/physics/QueryRecorder.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -31,6 +31,8 @@ public:
     RawReplay(const RawReplay&) = delete;
     RawReplay& operator=(const RawReplay&) = delete;
 
+    /// Asks only the questions of these kinds (QueryBit), the bodies and steps all the same.
+    void AskOnly(unsigned kinds) { kinds_ = kinds; }
     /// Plays the next recorded frame; true when it held a physics step.
     bool Frame();
     /// Carries out what happened between that frame and the next (untimed by the game's
@@ -88,6 +90,7 @@ private:
     std::vector<Event> start_;
     std::vector<Frame_> frames_;
     std::size_t next_ = 0;
+    unsigned kinds_ = kAllQueries;
     LayerIndex<Body> index_;
     std::vector<std::uint64_t> pairs_, overlaps_;  ///< trigger pairs: this step's, the last's
     std::size_t queries_ = 0, mismatches_ = 0, answers_ = 0, seen_ = 0;

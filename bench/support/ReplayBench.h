@@ -2,14 +2,16 @@
 // Timing a replay twin as the game's frame benchmarks time World::Frame: each recorded frame is
 // one iteration; what happened between frames is carried out with the clock stopped, as the
 // game's drivers top the load up with the clock stopped; after the last recorded frame the
-// replay starts over (clock stopped too).
+// replay starts over (clock stopped too). Either replay: against Bullet directly (RawReplay) or
+// through the engine's physics world (EngineReplay).
 
 #include "bench/support/FrameStats.h"
 #include "bench/support/RawReplay.h"
 
 namespace arena::bench {
 
-inline FrameStats TimeReplay(benchmark::State& state, raw::RawReplay& twin) {
+template <class Replay>
+FrameStats TimeReplay(benchmark::State& state, Replay& twin) {
     FrameStats stats;
     for (auto _ : state) {
         const auto t0 = FrameStats::Clock::now();

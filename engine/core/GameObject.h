@@ -47,8 +47,11 @@ enum class Residence : std::uint8_t { Staging, Scene, Template };
 
 class GameObject final : public Object {
 public:
+    /// The tag of an object nobody tagged.
+    static constexpr std::string_view kUntagged = "Untagged";
+
     std::string name;
-    std::string tag = "Untagged";
+    std::string tag{kUntagged};
     /// Physics and rendering layer, 0 to 31.
     int layer = 0;
 
@@ -122,6 +125,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
+    // A new field needs its line in World::Renew too, which makes spares new again.
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;

@@ -93,6 +93,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    if (World* w = World::TryCurrent()) w->TemplateEdited(gameObject());  // the copy order
     auto& list = Siblings();
     std::erase(list, this);
     index = std::clamp(index, 0, int(list.size()));

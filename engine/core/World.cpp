@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/ClassWide.h"
+#include "engine/core/ClonePlan.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -91,6 +92,7 @@ GameObject* World::NewObject(const std::string& name, Transform* parent, Residen
     if (parent) scene = parent->gameObject().scene_, residence = parent->gameObject().residence_;
     g->residence_ = residence;
     Attach(*t, parent, scene);
+    TemplateEdited(*g);  // made inside a template
     return g;
 }
 
@@ -104,30 +106,35 @@ GameObject* World::Spare() {
     auto* t = new Transform();
     g->transform_ = t;
     g->components_.emplace_back(t);
-    Renew(*g);
+    t->gameObject_ = g;
+    t->type_ = &TypeOf<Transform>();
+    t->typeIndex_ = t->type_->index;
     return g;
 }
 
 void World::Renew(GameObject& g) {
-    // A fresh object and transform in the same places, keeping the room their lists have.
-    Transform* t = g.transform_;
-    auto components = std::move(g.components_);
-    components.resize(1);  // the transform stays; any other component goes
-    auto children = std::move(t->children_);
-    children.clear();
-    std::string name = std::move(g.name);
-    name.clear();
-    t->~Transform();
-    ::new (t) Transform();
-    t->children_ = std::move(children);
-    g.~GameObject();
-    ::new (&g) GameObject();
-    g.components_ = std::move(components);
-    g.name = std::move(name);
-    g.transform_ = t;
-    t->gameObject_ = &g;
-    t->type_ = &TypeOf<Transform>();
-    t->typeIndex_ = t->type_->index;
+    // Every field back to what a new object and transform have, keeping the room of their lists
+    // and name: a spare must look exactly as if it had never been anything else.
+    Transform& t = *g.transform_;
+    g.components_.resize(1);  // the transform stays; any other component goes
+    g.name.clear();
+    g.tag = GameObject::kUntagged;
+    g.layer = 0;
+    g.scene_ = nullptr;
+    g.residence_ = Residence::Staging;
+    g.activeSelf_ = true;
+    g.activeInHierarchy_ = false;
+    g.destroyed_ = false;
+    t.localPosition = Vector3(0);
+    t.localRotation = math::Identity();
+    t.localScale = Vector3(1);
+    t.parent_ = nullptr;
+    t.children_.clear();
+    t.routines_.clear();
+    t.order_ = 0;
+    t.enabled_ = true;
+    t.awoken_ = t.enableCalled_ = t.started_ = t.startQueued_ = false;
+    t.destroyed_ = t.destroyQueued_ = false;
 }
 
 void World::Retire(std::unique_ptr<GameObject> g) {
@@ -151,6 +158,7 @@ Component* World::AddComponent(GameObject& object, const TypeInfo& type) {
         Log::Error("{}: an object has exactly one Transform", object.Path());
         return object.transform_;
     }
+    TemplateEdited(object);
     Component* c = type.create();
     c->gameObject_ = &object;
     c->type_ = &type;
@@ -179,88 +187,20 @@ void World::SetResidence(GameObject& root, Residence r, Scene* scene) {
 }
 
 void World::MakeTemplate(GameObject& root) {
+    ++templateEdits_;
     Detach(*root.transform_);
     SetResidence(root, Residence::Template, &templates_);
     Attach(*root.transform_, nullptr, &templates_);
 }
 
 void World::Awaken(GameObject& root, Transform* parent) {
+    TemplateEdited(root);  // a template woken is one no more
     Detach(*root.transform_);
     Scene* scene = parent ? parent->gameObject().scene_ : activeScene_;
     Residence r = parent ? parent->gameObject().residence_ : Residence::Scene;
     SetResidence(root, r, scene);
     Attach(*root.transform_, parent, scene);
     RefreshActive(root);
-}
-
-// ---- cloning ------------------------------------------------------------------------------
-
-GameObject* World::CopyTree(const GameObject& source, Transform* parent, CloneMap& map) {
-    GameObject* g = NewObject(source.name, parent, Residence::Staging);
-    g->tag = source.tag;
-    g->layer = source.layer;
-    g->activeSelf_ = source.activeSelf_;
-    map.Add(source, *g);
-    map.Add(*source.transform_, *g->transform_);
-    g->components_.reserve(source.components_.size());
-    g->transform_->children_.reserve(source.transform_->children_.size());
-    for (std::size_t i = 1; i < source.components_.size(); ++i) {
-        const Component& src = *source.components_[i];
-        Component* c = AddComponent(*g, *src.type_);
-        c->enabled_ = src.enabled_;
-        map.Add(src, *c);
-    }
-    for (Transform* child : source.transform_->children_)
-        CopyTree(child->gameObject(), g->transform_, map);
-    return g;
-}
-
-void World::CopyFields(const GameObject& source, GameObject& copy, const CloneMap& map) {
-    for (std::size_t i = 0; i < source.components_.size(); ++i) {
-        Component* src = source.components_[i].get();
-        Component* dst = copy.components_[i].get();
-        const TypeInfo& type = *src->type_;
-        const TypeInfo::CopyPlan& plan = type.copyPlan();
-        char* to = static_cast<char*>(type.self(dst));
-        const char* from = static_cast<const char*>(type.self(src));
-        for (const auto& [offset, bytes] : plan.blocks)
-            std::memcpy(to + offset, from + offset, bytes);
-        for (const FieldInfo* f : plan.others) f->ops->copy(to + f->offset, from + f->offset, map);
-    }
-    auto& sc = source.transform_->children_;
-    auto& cc = copy.transform_->children_;
-    for (std::size_t i = 0; i < sc.size(); ++i)
-        CopyFields(sc[i]->gameObject(), cc[i]->gameObject(), map);
-}
-
-GameObject* World::CloneStaged(const GameObject& source, bool cloneName) {
-    // One map serves every clone: nothing can clone while one is being made.
-    CloneMap& map = cloneMap_;
-    map.Clear();
-    GameObject* g = CopyTree(source, nullptr, map);
-    map.Seal();
-    CopyFields(source, *g, map);
-    if (cloneName) g->name += "(Clone)";
-    return g;
-}
-
-GameObject* World::Instantiate(const GameObject& source, Transform* parent) {
-    GameObject* g = CloneStaged(source, true);
-    Awaken(*g, parent);
-    return g;
-}
-
-GameObject* World::Instantiate(const GameObject& source, const Vector3& position,
-                               const Quaternion& rotation, Transform* parent) {
-    GameObject* g = CloneStaged(source, true);
-    // Place before waking, so that creation hooks see the final pose.
-    if (parent) {
-        Detach(*g->transform_);
-        Attach(*g->transform_, parent, &staging_);
-    }
-    g->transform_->SetPositionAndRotation(position, rotation);
-    Awaken(*g, parent);
-    return g;
 }
 
 // ---- hierarchy ----------------------------------------------------------------------------
@@ -300,9 +240,11 @@ void World::SetParent(Transform& child, Transform* parent, bool worldPositionSta
     GameObject& g = child.gameObject();
     Scene* scene = parent ? parent->gameObject().scene_ : g.scene_;
     Residence res = parent ? parent->gameObject().residence_ : g.residence_;
+    TemplateEdited(g);  // leaves a template
     Detach(child);
     SetResidence(g, res, scene);
     Attach(child, parent, scene);
+    TemplateEdited(g);  // joins one
     if (worldPositionStays) {
         child.SetPositionAndRotation(p, r);
         Vector3 ps = parent ? parent->lossyScale() : Vector3(1);

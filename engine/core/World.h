@@ -36,6 +36,8 @@
 
 namespace arena {
 
+struct ClonePlan;
+
 /// A scene: a name and its ordered root objects.
 struct Scene {
     std::string name;
@@ -157,6 +159,11 @@ public:
     void OnActiveChanged(GameObject& object);
     void OnEnabledChanged(Component& component);
     void QueueStart(Component& c);
+    /// Called when the shape of `object`'s tree changes (objects or components added, removed or
+    /// moved): when it is a template, the clone plans made from templates are out of date.
+    void TemplateEdited(const GameObject& object) {
+        if (object.residence_ == Residence::Template) ++templateEdits_;
+    }
 
     /// Runs a hook of `c`. A hook that throws (a missing reference, most often) is logged with
     /// the component and object, and the frame goes on: one broken component cannot stop the game.
@@ -201,13 +208,19 @@ private:
     void Detach(Transform& t);
     void Attach(Transform& t, Transform* parent, Scene* scene);
     void SetResidence(GameObject& root, Residence r, Scene* scene);
-    void CopyFields(const GameObject& source, GameObject& copy, const CloneMap& map);
     GameObject* NewObject(const std::string& name, Transform* parent, Residence residence);
     /// An object with its transform, fresh: a retired one when there is one.
     GameObject* Spare();
     static void Renew(GameObject& g);
     void Retire(std::unique_ptr<GameObject> g);
-    GameObject* CopyTree(const GameObject& source, Transform* parent, CloneMap& map);
+    /// The plan for copying `source`'s tree: kept for a template until a template is edited,
+    /// made anew each time for anything else.
+    const ClonePlan& PlanFor(const GameObject& source);
+    /// A copy of `source`'s tree, its root put last under `parent` and its objects in the
+    /// parent's scene with its residence, or without a parent last among the roots of `scene`
+    /// as `residence`; nothing woken.
+    GameObject* MakeCopy(const GameObject& source, Transform* parent, Scene* scene,
+                         Residence residence);
 
     ObjectTable table_;
     TimeState time_;
@@ -221,6 +234,7 @@ private:
     /// By class number (TypeInfo::index): the class's components, in creation order.
     std::vector<std::vector<Component*>> byType_;
     std::vector<Component*> startQueue_;
+    std::vector<Component*> startBatch_;  ///< RunStarts' working list, kept for its room
     /// Ids, not pointers: a queued object may be destroyed at once meanwhile (a scene replaced
     /// under it) and freed before the queue is run.
     std::vector<ObjectId> destroyQueue_;
@@ -235,6 +249,14 @@ private:
     std::vector<std::unique_ptr<GameObject>> spares_;
     static constexpr std::size_t kSpares = 4096;
     CloneMap cloneMap_;
+    /// Clone plans of templates, by the table slot of the template's root (checked by serial).
+    std::vector<std::unique_ptr<ClonePlan>> plans_;
+    std::unique_ptr<ClonePlan> oneOffPlan_;  ///< for copies of what is not a template
+    /// Template edits so far: a plan made at another count is out of date.
+    std::uint64_t templateEdits_ = 0;
+    /// MakeCopy's working lists: the copy's objects and components in plan order.
+    std::vector<GameObject*> copyObjects_;
+    std::vector<Component*> copyParts_;
     /// Compact's working lists, kept so that their room is reused frame after frame.
     struct CompactScratch {
         std::vector<GameObject*> objects;

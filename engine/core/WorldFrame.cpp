@@ -44,7 +44,9 @@ constexpr std::size_t kAhead = 8;  // components fetched ahead in the frame's ho
 }
 
 void World::RunStarts() {
-    std::vector<Component*> batch;
+    // The queue and the batch trade their room, so a frame that starts components allocates
+    // nothing for this once both have grown.
+    std::vector<Component*>& batch = startBatch_;
     while (!startQueue_.empty()) {
         batch.clear();
         batch.swap(startQueue_);

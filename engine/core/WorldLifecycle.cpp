@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <typeinfo>
 
 namespace arena {
@@ -113,6 +114,7 @@ void World::DestroyImmediate(Object* target) {
 
 void World::DestroyComponentNow(Component& c) {
     if (c.destroyed_) return;
+    TemplateEdited(*c.gameObject_);
     Deactivate(c);
     c.StopAllRoutines();
     if (c.awoken_) RunHook(c, "OnDestroy", [&] { c.OnDestroy(); });
@@ -128,6 +130,7 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::DestroyTree(GameObject& g) {
     if (g.destroyed_) return;
+    TemplateEdited(g);
     g.destroyed_ = true;
     // Kept parents before children, as they were made, so that the frame's end finds the dead
     // of a tree in creation order with nothing to sort.
@@ -184,12 +187,13 @@ It Gallop(It from, It end, const K& k, Key key) {
 /// gives. Each dead member is found by a search from the last one found and the living are
 /// moved, never read, so closing a list costs its length in moves, not a look at every member.
 template <class T, class Key>
-void CloseOver(std::vector<T*>& list, const std::vector<T*>& dead, Key key) {
+void CloseOver(std::vector<T*>& list, std::span<T* const> dead, Key key) {
     const auto end = list.end();
     auto out = end;  // where the next living member goes, once a gap has opened
     auto from = list.begin();
     for (T* d : dead) {
-        auto at = Gallop(from, end, key(d), key);
+        // Most often the next one dead is the next one in the list (a tree, a burst of shots).
+        auto at = from != end && *from == d ? from : Gallop(from, end, key(d), key);
         if (at == end || *at != d) continue;
         out = out == end ? at : std::move(from, at, out);
         from = at + 1;
@@ -217,24 +221,28 @@ void World::Compact() {
     std::vector<Component*>& some = scratch_.some;
     deadObjects.clear();
     dead.clear();
+    unsigned hooks = 0;  // the frame hooks any of the dead has
     for (auto& g : graveyard_) {
         deadObjects.push_back(g.get());
-        for (std::size_t i = 1; i < g->components_.size(); ++i)
+        for (std::size_t i = 1; i < g->components_.size(); ++i) {
             dead.push_back(g->components_[i].get());
+            hooks |= g->components_[i]->type_->hooks;
+        }
     }
-    for (auto& c : componentGraveyard_) dead.push_back(c.get());
+    for (auto& c : componentGraveyard_) dead.push_back(c.get()), hooks |= c->type_->hooks;
     auto order = [](const Component* c) { return c->order_; };
     auto objectOrder = [](const GameObject* g) { return g->transform_->order_; };
     SortMostlySorted(deadObjects,
                      [&](auto* a, auto* b) { return objectOrder(a) < objectOrder(b); });
     SortMostlySorted(dead, [&](auto* a, auto* b) { return order(a) < order(b); });
-    CloseOver(objects_, deadObjects, objectOrder);
-    CloseOver(components_, dead, order);
+    CloseOver<GameObject>(objects_, deadObjects, objectOrder);
+    CloseOver<Component>(components_, dead, order);
     for (std::size_t i = 0; i < phases_.size(); ++i) {
+        if (!(hooks & (1u << i))) continue;
         some.clear();
         for (Component* c : dead)
             if (c->type_->hooks & (1u << i)) some.push_back(c);
-        if (!some.empty()) CloseOver(phases_[i], some, order);
+        CloseOver<Component>(phases_[i], some, order);
     }
     // By class: the dead grouped by class number, still in creation order within each.
     SortMostlySorted(dead, [](auto* a, auto* b) {
@@ -244,8 +252,7 @@ void World::Compact() {
     for (auto run = dead.begin(); run != dead.end();) {
         const std::uint32_t type = (*run)->typeIndex_;
         auto next = std::find_if(run, dead.end(), [&](auto* c) { return c->typeIndex_ != type; });
-        some.assign(run, next);
-        CloseOver(byType_[type], some, order);
+        CloseOver<Component>(byType_[type], {run, next}, order);
         run = next;
     }
     // The start queue still holds components destroyed before their first frame.

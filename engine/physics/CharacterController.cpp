@@ -77,7 +77,8 @@ const QueryNeighbours& CharacterController::Neighbours(const Vector3& start,
     const float up = stepOffset + std::max(0.0f, motion.y) + skinWidth;
     const float down = stepOffset + std::max(0.0f, -motion.y) + 4 * skinWidth;
     const float room = 0.01f;  // rounding of the casts' own boxes
-    const Vector3 lo(-across, -height * 0.5f - down, -across), hi(across, height * 0.5f + up, across);
+    const Vector3 lo(-across, -height * 0.5f - down, -across),
+        hi(across, height * 0.5f + up, across);
     return self.world.Gather(start + lo - room, start + hi + room, filter);
 }
 

@@ -62,8 +62,11 @@ void ColliderBody::ApplyFlags() {
 
 btTransform ColliderBody::PoseFor(const Vector3& position, const Quaternion& rotation) const {
     Quaternion r = owner.followsRotation() ? rotation : math::Identity();
-    Vector3 centre = position + r * (syncedCenter * scale);
-    return btTransform(ToBt(r * owner.ShapeRotation()), ToBt(centre));
+    Vector3 centre = syncedCenter == Vector3(0) ? position : position + r * (syncedCenter * scale);
+    const Quaternion turn = r * owner.ShapeRotation();
+    // An upright shape (every character, every shot) needs no basis worked out.
+    if (turn == math::Identity()) return btTransform(btMatrix3x3::getIdentity(), ToBt(centre));
+    return btTransform(ToBt(turn), ToBt(centre));
 }
 
 void ColliderBody::TransformFor(const btTransform& pose, Vector3& position,

@@ -129,19 +129,19 @@ std::optional<RaycastHit> PhysicsWorld::RaycastAmong(const Vector3& origin,
     return CastRay(origin, direction, maxDistance, near.filter, &near);
 }
 
-std::optional<RaycastHit> PhysicsWorld::CastRay(const Vector3& origin,
-                                                     const Vector3& direction, float maxDistance,
-                                                     const QueryFilter& filter,
-                                                     const QueryNeighbours* near) {
-    if (empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0))
-        return std::nullopt;
+std::optional<RaycastHit> PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction,
+                                                float maxDistance, const QueryFilter& filter,
+                                                const QueryNeighbours* near) {
+    if (empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0)) return std::nullopt;
     SyncRecent();
     const Vector3 dir = glm::normalize(direction);
     const float length = Length(maxDistance, origin);
     ++queries_.rays;
     query::RayCallback cb(*this, filter, ToBt(origin), ToBt(dir), length);
-    if (reference_) backend_->world.rayTest(cb.from, cb.from + cb.direction * length, cb);
-    else RayThroughIndex(cb, near);
+    if (reference_)
+        backend_->world.rayTest(cb.from, cb.from + cb.direction * length, cb);
+    else
+        RayThroughIndex(cb, near);
     std::optional<RaycastHit> hit;
     if (cb.best.object) hit = HitOf(cb.best, dir);
     if (recorder_) [[unlikely]] {
@@ -157,14 +157,15 @@ void PhysicsWorld::RayThroughIndex(query::RayCallback& cb, const QueryNeighbours
     btVector3 lo = cb.from, hi = cb.from;
     lo.setMin(to);
     hi.setMax(to);
-    const btTransform fromPose(btQuaternion::getIdentity(), cb.from);
-    const btTransform toPose(btQuaternion::getIdentity(), to);
     VisitCandidates(cb.filter, lo, hi, near, [&](ColliderBody& b) {
         btCollisionObject* o = b.object.get();
         if (o == cb.filter.skip) return;
-        if (!b.exact.primitive())
+        if (!b.exact.primitive()) {
+            const btTransform fromPose(btMatrix3x3::getIdentity(), cb.from);
+            const btTransform toPose(btMatrix3x3::getIdentity(), to);
             return btCollisionWorld::rayTestSingle(fromPose, toPose, o, o->getCollisionShape(),
                                                    o->getWorldTransform(), cb);
+        }
         if (auto h = exact::Ray(b.exact, cb.from, cb.direction, cb.length))
             cb.best.Offer(h->distance, o, h->normal, h->point);
     });
@@ -184,8 +185,10 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
     found.list.reserve(16);
     query::OverlapCallback cb(*this, filter, &probe, found);
     ++queries_.overlaps;
-    if (reference_) backend_->world.contactTest(&probe, cb);
-    else OverlapThroughIndex(cb);
+    if (reference_)
+        backend_->world.contactTest(&probe, cb);
+    else
+        OverlapThroughIndex(cb);
     std::vector<Collider*> out = found.Sorted();
     if (recorder_) [[unlikely]] {
         RecordedQuery q;
@@ -203,13 +206,14 @@ void PhysicsWorld::OverlapThroughIndex(query::OverlapCallback& cb) {
     const btVector3 c = cb.probe->getWorldTransform().getOrigin();
     const exact::Shape probe{exact::Shape::Kind::Sphere, c, c, r};
     const bool triggers = cb.filter.triggers == QueryTriggerInteraction::Collide;
-    backend_->index.Visit(cb.filter.mask, true, triggers, Grown(c, -r), Grown(c, r), [&](ColliderBody& b) {
-        btCollisionObject* o = b.object.get();
-        if (o == cb.filter.skip) return;
-        if (!exact::Overlaps(probe, b.exact))
-            return backend_->world.contactPairTest(&backend_->probe, o, cb);
-        if (exact::Overlap(probe, b.exact)) cb.found.Add(o);
-    });
+    backend_->index.Visit(cb.filter.mask, true, triggers, Grown(c, -r), Grown(c, r),
+                          [&](ColliderBody& b) {
+                              btCollisionObject* o = b.object.get();
+                              if (o == cb.filter.skip) return;
+                              if (!exact::Overlaps(probe, b.exact))
+                                  return backend_->world.contactPairTest(&backend_->probe, o, cb);
+                              if (exact::Overlap(probe, b.exact)) cb.found.Add(o);
+                          });
 }
 
 // ---- sweeps ---------------------------------------------------------------------------------
@@ -228,23 +232,24 @@ std::optional<RaycastHit> PhysicsWorld::SweepAmong(const btConvexShape& shape, c
 }
 
 std::optional<RaycastHit> PhysicsWorld::CastShape(const btConvexShape& shape, const Vector3& from,
-                                                   const Quaternion& rotation,
-                                                   const Vector3& direction, float maxDistance,
-                                                   const QueryFilter& filter,
-                                                   const QueryNeighbours* near) {
-    if (empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0))
-        return std::nullopt;
+                                                  const Quaternion& rotation,
+                                                  const Vector3& direction, float maxDistance,
+                                                  const QueryFilter& filter,
+                                                  const QueryNeighbours* near) {
+    if (empty() || !(glm::length(direction) > 1e-8f) || !(maxDistance > 0)) return std::nullopt;
     SyncRecent();
     const Vector3 dir = glm::normalize(direction);
     const float length = Length(maxDistance, from);
     // Most casts are of upright shapes: their basis is the identity, without working it out.
-    const btMatrix3x3 basis = rotation == math::Identity() ? btMatrix3x3::getIdentity()
-                                                           : btMatrix3x3(ToBt(rotation));
+    const btMatrix3x3 basis =
+        rotation == math::Identity() ? btMatrix3x3::getIdentity() : btMatrix3x3(ToBt(rotation));
     const btTransform a(basis, ToBt(from)), b(basis, ToBt(from + dir * length));
     query::SweepCallback cb(*this, filter, ToBt(dir), length);
     ++queries_.sweeps;
-    if (reference_) backend_->world.convexSweepTest(&shape, a, b, cb, 0);
-    else SweepThroughIndex(shape, a, b, cb, near);
+    if (reference_)
+        backend_->world.convexSweepTest(&shape, a, b, cb, 0);
+    else
+        SweepThroughIndex(shape, a, b, cb, near);
     std::optional<RaycastHit> hit;
     if (cb.best.object) hit = HitOf(cb.best, dir);
     if (recorder_) [[unlikely]] {
