@@ -205,21 +205,34 @@ void World::Awaken(GameObject& root, Transform* parent) {
 
 // ---- hierarchy ----------------------------------------------------------------------------
 
-void World::Detach(Transform& t) {
-    // Looked for from both ends at once: what leaves a long list (a scene's thousands of shots)
-    // is most often among its oldest or its newest.
-    auto& list = t.Siblings();
-    for (auto front = list.begin(), back = list.end(); front < back;) {
-        if (*front == &t) {
-            list.erase(front);
-            break;
-        }
-        if (*--back == &t) {
-            list.erase(back);
-            break;
-        }
-        ++front;
+namespace {
+
+/// Where `t` is in a list of roots or children (end when it is not there). The list is in
+/// creation order (`order`) unless something was moved in it: looked for there first, by
+/// halving (a scene of thousands of shots, a burst of them leaving), then from both ends.
+template <class Order>
+std::vector<Transform*>::iterator FindSibling(std::vector<Transform*>& list, const Transform* t,
+                                             Order order) {
+    std::size_t lo = 0, hi = list.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (order(list[mid]) < order(t)) lo = mid + 1;
+        else hi = mid;
     }
+    if (lo < list.size() && list[lo] == t) return list.begin() + std::ptrdiff_t(lo);
+    for (auto front = list.begin(), back = list.end(); front < back; ++front) {
+        if (*front == t) return front;
+        if (*--back == t) return back;
+    }
+    return list.end();
+}
+
+}  // namespace
+
+void World::Detach(Transform& t) {
+    auto& list = t.Siblings();
+    auto at = FindSibling(list, &t, [](const Transform* x) { return x->order_; });
+    if (at != list.end()) list.erase(at);
     t.parent_ = nullptr;
 }
 

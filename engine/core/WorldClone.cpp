@@ -70,8 +70,6 @@ GameObject* World::MakeCopy(const GameObject& source, Transform* parent, Scene* 
     map.Reserve(plan.parts.size() + plan.nodes.size());
     copyObjects_.resize(plan.nodes.size());
     copyParts_.resize(plan.parts.size());
-    objects_.reserve(objects_.size() + plan.nodes.size());
-    components_.reserve(components_.size() + plan.parts.size() - plan.nodes.size());
     // The objects and components, in the order the source's tree lists them.
     for (std::size_t n = 0; n < plan.nodes.size(); ++n) {
         const ClonePlan::Node& node = plan.nodes[n];

@@ -22,8 +22,8 @@
 
 namespace arena {
 
-/// Where a body sits in a LayerIndex: its set's list and tree, and the set's list of leaves that
-/// lag behind their boxes (-1: not in it).
+/// Where a body sits in a LayerIndex: its set's list and tree (a leaf holds the body's slot in
+/// the list), and the set's list of leaves that lag behind their boxes (-1: not in it).
 struct IndexEntry {
     std::uint32_t slot = 0;
     std::int32_t lagSlot = -1;
@@ -33,8 +33,8 @@ struct IndexEntry {
 
 inline bool BoxesTouch(const btVector3& aLo, const btVector3& aHi, const btVector3& bLo,
                        const btVector3& bHi) {
-    return aLo.x() <= bHi.x() && bLo.x() <= aHi.x() && aLo.y() <= bHi.y() &&
-           bLo.y() <= aHi.y() && aLo.z() <= bHi.z() && bLo.z() <= aHi.z();
+    return aLo.x() <= bHi.x() && bLo.x() <= aHi.x() && aLo.y() <= bHi.y() && bLo.y() <= aHi.y() &&
+           aLo.z() <= bHi.z() && bLo.z() <= aHi.z();
 }
 
 template <class M>
@@ -85,6 +85,14 @@ private:
     };
     Set& SetOf(const M& b) { return sets_[std::size_t(b.layer & 31) * 2 + (b.trigger ? 1 : 0)]; }
     static btDbvtVolume Leaf(const M& b) { return btDbvtVolume::FromMM(b.lo, b.hi); }
+    /// A leaf holds its body's slot, so that walking the tree reads the set's boxes side by
+    /// side and visits only the bodies whose box the query touches.
+    static void* SlotData(std::uint32_t slot) {
+        return reinterpret_cast<void*>(std::uintptr_t(slot));
+    }
+    static std::uint32_t SlotOf(const btDbvtNode* leaf) {
+        return std::uint32_t(reinterpret_cast<std::uintptr_t>(leaf->data));
+    }
     void Grow(const M& b);
     static void Lag(Set& s, M& b);
     static void Unlag(Set& s, M& b);
@@ -93,8 +101,8 @@ private:
     void VisitSet(Set& s, const btVector3& lo, const btVector3& hi, F& visit);
 
     template <class F>
-    static void VisitTree(const btDbvtNode* root, const btDbvtVolume& box, const btVector3& lo,
-                          const btVector3& hi, F& visit);
+    static void VisitTree(Set& s, const btDbvtNode* root, const btDbvtVolume& box,
+                          const btVector3& lo, const btVector3& hi, F& visit);
 
     std::array<Set, 64> sets_;
     /// The layers whose solid (trigger) set has members.
@@ -123,7 +131,7 @@ void LayerIndex<M>::Insert(M& b) {
     s.boxes.push_back({b.lo, b.hi});
     b.entry.indexed = true;
     (b.trigger ? triggerLayers_ : solidLayers_) |= 1u << (b.layer & 31);
-    if (s.treeBuilt) b.entry.leaf = s.tree.insert(Leaf(b), &b);
+    if (s.treeBuilt) b.entry.leaf = s.tree.insert(Leaf(b), SlotData(b.entry.slot));
 }
 
 template <class M>
@@ -137,6 +145,7 @@ void LayerIndex<M>::Remove(M& b) {
     s.members[b.entry.slot] = last;
     s.boxes[b.entry.slot] = s.boxes.back();
     last->entry.slot = b.entry.slot;
+    if (last->entry.leaf) last->entry.leaf->data = SlotData(b.entry.slot);
     s.members.pop_back();
     s.boxes.pop_back();
     b.entry.indexed = false;
@@ -173,7 +182,7 @@ template <class M>
 void LayerIndex<M>::Refresh(Set& s) {
     if (!s.treeBuilt) {
         s.treeBuilt = true;
-        for (M* b : s.members) b->entry.leaf = s.tree.insert(Leaf(*b), b);
+        for (M* b : s.members) b->entry.leaf = s.tree.insert(Leaf(*b), SlotData(b->entry.slot));
     } else {
         for (M* b : s.lagging) {
             btDbvtVolume v = Leaf(*b);
@@ -195,12 +204,12 @@ void LayerIndex<M>::VisitSet(Set& s, const btVector3& lo, const btVector3& hi, F
         return;
     }
     Refresh(s);
-    if (s.tree.m_root) VisitTree(s.tree.m_root, btDbvtVolume::FromMM(lo, hi), lo, hi, visit);
+    if (s.tree.m_root) VisitTree(s, s.tree.m_root, btDbvtVolume::FromMM(lo, hi), lo, hi, visit);
 }
 
 template <class M>
 template <class F>
-void LayerIndex<M>::VisitTree(const btDbvtNode* root, const btDbvtVolume& box,
+void LayerIndex<M>::VisitTree(Set& s, const btDbvtNode* root, const btDbvtVolume& box,
                               const btVector3& lo, const btVector3& hi, F& visit) {
     // Depth first, second child first, as btDbvt::collideTV walks, but with the stack on the
     // machine's own (no allocation) and the visit called directly; a subtree deeper than the
@@ -213,14 +222,14 @@ void LayerIndex<M>::VisitTree(const btDbvtNode* root, const btDbvtVolume& box,
         const btDbvtNode* n = stack[--top];
         if (!Intersect(n->volume, box)) continue;
         if (n->isleaf()) {
-            M& b = *static_cast<M*>(n->data);
-            if (BoxesTouch(lo, hi, b.lo, b.hi)) visit(b);
+            const std::uint32_t i = SlotOf(n);
+            if (BoxesTouch(lo, hi, s.boxes[i].lo, s.boxes[i].hi)) visit(*s.members[i]);
         } else if (top + 2 <= kDepth) {
             stack[top++] = n->childs[0];
             stack[top++] = n->childs[1];
         } else {
-            VisitTree(n->childs[1], box, lo, hi, visit);
-            VisitTree(n->childs[0], box, lo, hi, visit);
+            VisitTree(s, n->childs[1], box, lo, hi, visit);
+            VisitTree(s, n->childs[0], box, lo, hi, visit);
         }
     }
 }
@@ -229,7 +238,8 @@ template <class M>
 template <class F>
 void LayerIndex<M>::Visit(std::uint32_t mask, bool solids, bool triggers, const btVector3& lo,
                           const btVector3& hi, F&& visit) {
-    const std::uint32_t layers = mask & ((solids ? solidLayers_ : 0) | (triggers ? triggerLayers_ : 0));
+    const std::uint32_t layers =
+        mask & ((solids ? solidLayers_ : 0) | (triggers ? triggerLayers_ : 0));
     for (std::uint32_t m = layers; m; m &= m - 1) {
         const std::size_t layer = std::size_t(std::countr_zero(m));
         if (solids) VisitSet(sets_[layer * 2], lo, hi, visit);

@@ -199,6 +199,15 @@ TEST_F(QueryPaths, ADeepTreeFindsWhatItsListFinds) {
     EXPECT_EQ(tree, rays());
     EXPECT_EQ(tree.front().name, "Row0");
     EXPECT_EQ(tree.back().name, "Row147");
+    // Balls leaving the tree move others into their places in the list the leaves point into.
+    physics.SetTreeAbove(0);
+    for (int i = 0; i < 150; i += 3)
+        World::Current().FindByPath("/Row" + std::to_string(i))->GetComponent<Collider>()->SetEnabled(false);
+    const std::vector<Answer> thinned = rays();
+    physics.SetTreeAbove(100000);
+    EXPECT_EQ(thinned, rays());
+    EXPECT_EQ(thinned.front().name, "");  // Row0 left, and nothing else lies under it
+    EXPECT_EQ(thinned[1].name, "Row7");
 }
 
 TEST_F(QueryPaths, TheIndexLosesNoCandidate) {
