@@ -17,28 +17,28 @@ using Kind = exact::Shape::Kind;
 
 constexpr btScalar kSameDistance = 5e-3f;
 
-/// A bare collider of the recorded shape on `g`; null for shapes the level does not have.
-Collider* MakeCollider(GameObject& g, const RecordedShape& s) {
-    switch (s.kind) {
-        case Kind::Sphere: {
-            auto* c = g.AddComponent<SphereCollider>();
-            c->radius = s.size.x();
-            return c;
-        }
-        case Kind::Capsule: {
-            auto* c = g.AddComponent<CapsuleCollider>();
-            c->radius = s.size.x();
-            c->height = 2 * (s.size.y() + s.size.x());
-            c->direction = CapsuleDirection(int(s.size.z()));
-            return c;
-        }
-        case Kind::Box: {
-            auto* c = g.AddComponent<BoxCollider>();
-            c->size = FromBt(s.size) * 2.0f;
-            return c;
-        }
+/// A bare collider of the recorded kind on `g`; null for shapes the level does not have.
+Collider* MakeCollider(GameObject& g, Kind kind) {
+    switch (kind) {
+        case Kind::Sphere:
+            return g.AddComponent<SphereCollider>();
+        case Kind::Capsule:
+            return g.AddComponent<CapsuleCollider>();
+        case Kind::Box:
+            return g.AddComponent<BoxCollider>();
         default:
             return nullptr;
+    }
+}
+
+/// Gives `c` the recorded shape's sizes.
+void Shape(Collider& c, const RecordedShape& s) {
+    if (auto* ball = dynamic_cast<SphereCollider*>(&c)) ball->radius = s.size.x();
+    if (auto* box = dynamic_cast<BoxCollider*>(&c)) box->size = FromBt(s.size) * 2.0f;
+    if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c)) {
+        capsule->radius = s.size.x();
+        capsule->height = 2 * (s.size.y() + s.size.x());
+        capsule->direction = CapsuleDirection(int(s.size.z()));
     }
 }
 
@@ -53,15 +53,35 @@ void Pose(Collider& collider, const btTransform& pose) {
 EngineReplay::EngineReplay(const QueryRecorder& recording)
     : recording_(recording), world_(std::make_unique<World>()) {
     physics_ = &PhysicsWorld::Of(*world_);
+    for (const RecordedBody& b : recording_.start) Make(b);
+    for (const RecordedFrame& f : recording_.frames)
+        for (const auto* events : {&f.during, &f.after})
+            for (const RecordedEvent& e : *events)
+                if (e.kind == RecordedEvent::Kind::Add) Make(e.body);
     Restart();
 }
 
 EngineReplay::~EngineReplay() = default;
 
+void EngineReplay::Make(const RecordedBody& b) {
+    if (stands_.count(b.serial)) return;
+    GameObject* g = world_->CreateGameObject("Body");
+    Stand& s = stands_[b.serial];
+    s.collider = MakeCollider(*g, b.shape.kind);
+    if (!s.collider) return;
+    s.collider->SetEnabled(false);
+    if (!b.fixed) {
+        auto* rb = g->AddComponent<Rigidbody>();
+        rb->isKinematic = true;
+        rb->SetEnabled(false);
+        s.rigidbody = rb;
+    }
+    recorded_[s.collider->Id().serial] = b.serial;
+}
+
 void EngineReplay::Restart() {
-    for (auto& [serial, c] : colliders_) world_->DestroyImmediate(&c->gameObject());
-    colliders_.clear();
-    recorded_.clear();
+    for (auto& [serial, s] : stands_)
+        if (s.live) Remove(serial);
     for (const RecordedBody& b : recording_.start) Add(b);
     physics_->SyncTransforms();
     next_ = 0;
@@ -99,31 +119,31 @@ void EngineReplay::Apply(const RecordedEvent& e) {
 // ---- bodies -------------------------------------------------------------------------------
 
 void EngineReplay::Add(const RecordedBody& b) {
-    GameObject* g = world_->CreateGameObject("Body");
-    g->layer = b.layer;
-    Collider* c = MakeCollider(*g, b.shape);
-    if (!c) return world_->DestroyImmediate(g);
-    c->isTrigger = b.trigger;
-    if (!b.fixed) g->AddComponent<Rigidbody>()->isKinematic = true;
-    Pose(*c, b.pose);
-    physics_->SyncOne(*c);
-    colliders_[b.serial] = c;
-    recorded_[c->Id().serial] = b.serial;
+    Stand& s = stands_[b.serial];
+    if (!s.collider) return;
+    s.collider->gameObject().layer = b.layer;
+    s.collider->isTrigger = b.trigger;
+    Shape(*s.collider, b.shape);
+    Pose(*s.collider, b.pose);
+    if (s.rigidbody) s.rigidbody->SetEnabled(true);
+    s.collider->SetEnabled(true);
+    physics_->SyncOne(*s.collider);
+    s.live = true;
 }
 
 void EngineReplay::Move(std::uint32_t serial, const btTransform& pose) {
-    auto it = colliders_.find(serial);
-    if (it == colliders_.end()) return;
-    Pose(*it->second, pose);
-    physics_->SyncOne(*it->second);
+    auto it = stands_.find(serial);
+    if (it == stands_.end() || !it->second.live) return;
+    Pose(*it->second.collider, pose);
+    physics_->SyncOne(*it->second.collider);
 }
 
 void EngineReplay::Remove(std::uint32_t serial) {
-    auto it = colliders_.find(serial);
-    if (it == colliders_.end()) return;
-    recorded_.erase(it->second->Id().serial);
-    world_->DestroyImmediate(&it->second->gameObject());
-    colliders_.erase(it);
+    auto it = stands_.find(serial);
+    if (it == stands_.end() || !it->second.live) return;
+    it->second.collider->SetEnabled(false);
+    if (it->second.rigidbody) it->second.rigidbody->SetEnabled(false);
+    it->second.live = false;
 }
 
 // ---- questions ----------------------------------------------------------------------------
@@ -140,8 +160,8 @@ void EngineReplay::Ask(const RecordedQuery& q) {
     QueryFilter filter{
         LayerMask(q.mask),
         q.triggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore, nullptr};
-    if (auto it = colliders_.find(q.skip); it != colliders_.end())
-        filter.skip = it->second->body()->object.get();
+    if (auto it = stands_.find(q.skip); it != stands_.end() && it->second.live)
+        filter.skip = it->second.collider->body()->object.get();
     const Vector3 from = FromBt(q.from.getOrigin()), dir = FromBt(q.direction);
     std::optional<RaycastHit> hit;
     switch (q.kind) {

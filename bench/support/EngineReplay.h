@@ -5,9 +5,11 @@
 // through PhysicsWorld's queries. Beside the twin it shows what the engine's query path costs
 // apart from the game that asks.
 //
-// Bodies the game moves are kinematic colliders placed where the recording moved them (at once,
-// as a character controller is); where the game stepped, the world steps. Each answer is checked
-// against the game's, as the twin checks its own.
+// Every body of the recording is made once, up front, as an object with its collider switched
+// off: a body coming is its collider switched on, one going switched off, so that the replay
+// times the physics and not the making of objects. Bodies the game moves are kinematic colliders
+// placed where the recording moved them (at once, as a character controller is); where the game
+// stepped, the world steps. Each answer is checked against the game's, as the twin checks its own.
 
 #include "bench/support/QueryKinds.h"
 
@@ -18,6 +20,7 @@
 
 namespace arena {
 class Collider;
+class Component;
 class PhysicsWorld;
 class World;
 }  // namespace arena
@@ -48,6 +51,8 @@ public:
     std::size_t seen() const { return seen_; }
 
 private:
+    /// The object standing for the body of `serial`, made switched off.
+    void Make(const RecordedBody& b);
     void Apply(const RecordedEvent& e);
     void Add(const RecordedBody& b);
     void Move(std::uint32_t serial, const btTransform& pose);
@@ -60,8 +65,13 @@ private:
     const QueryRecorder& recording_;
     std::unique_ptr<World> world_;
     PhysicsWorld* physics_ = nullptr;
-    /// Recorded serial to the collider standing for it, and the engine's serial back.
-    std::unordered_map<std::uint32_t, Collider*> colliders_;
+    struct Stand {
+        Collider* collider = nullptr;
+        Component* rigidbody = nullptr;  ///< for bodies the game moves
+        bool live = false;
+    };
+    /// Recorded serial to what stands for it, and the engine's serial back.
+    std::unordered_map<std::uint32_t, Stand> stands_;
     std::unordered_map<std::uint32_t, std::uint32_t> recorded_;
     std::size_t next_ = 0;
     unsigned kinds_ = kAllQueries;

@@ -7,9 +7,10 @@
 // crowd updates), so that the replayed crowd walks the game's paths at the game's speeds.
 //
 // Both replays make one recorded frame per iteration; what came between frames is made with the
-// clock stopped, and after the last recorded frame both start over (clock stopped too). The
-// crowd's share of each frame is reported apart ("crowd_ms"), and how far the replayed agents
-// end from where the game's crowd left them ("drift_m", 0 when the replay is faithful).
+// clock stopped, and after the last recorded frame both start over (clock stopped too, the
+// physics last). The crowd's share of each frame is reported apart ("crowd_ms"), and how far the
+// replayed agents end from where the game's crowd left them ("drift_m", 0 when the replay is
+// faithful).
 
 #include "bench/support/NavReplay.h"
 #include "bench/support/PeakLevel.h"
@@ -90,8 +91,10 @@ inline void TimeLevelTwin(benchmark::State& state, World& world, const LevelReco
         state.PauseTiming();
         physics.BetweenFrames();
         crowd.BetweenFrames();
-        if (physics.done()) physics.Restart();
+        // The crowd's restart makes its warm-up frames again, which flushes the physics from
+        // the caches; the physics restarts after it, as warm as a running game keeps it.
         if (crowd.done()) crowd.Restart();
+        if (physics.done()) physics.Restart();
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(physics.seen());

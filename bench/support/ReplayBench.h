@@ -5,13 +5,14 @@
 // replay starts over (clock stopped too). Either replay: against Bullet directly (RawReplay) or
 // through the engine's physics world (EngineReplay).
 
+#include "bench/support/EngineReplay.h"
 #include "bench/support/FrameStats.h"
 #include "bench/support/RawReplay.h"
 
 namespace arena::bench {
 
 template <class Replay>
-FrameStats TimeReplay(benchmark::State& state, Replay& twin) {
+FrameStats TimeReplayed(benchmark::State& state, Replay& twin) {
     FrameStats stats;
     for (auto _ : state) {
         const auto t0 = FrameStats::Clock::now();
@@ -28,6 +29,14 @@ FrameStats TimeReplay(benchmark::State& state, Replay& twin) {
     state.counters["answers"] = double(twin.answers());
     stats.Report(state);
     return stats;
+}
+
+// Functions of their own, so that a profile can be limited to them by name (TimeReplay*).
+[[gnu::noinline]] inline FrameStats TimeReplay(benchmark::State& state, raw::RawReplay& twin) {
+    return TimeReplayed(state, twin);
+}
+[[gnu::noinline]] inline FrameStats TimeReplay(benchmark::State& state, EngineReplay& replay) {
+    return TimeReplayed(state, replay);
 }
 
 }  // namespace arena::bench

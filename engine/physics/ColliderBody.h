@@ -23,6 +23,11 @@ public:
     PhysicsWorld& world;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> object;
+    /// Where the body is for queries: its exact shape (kind None for shapes the exact tests do
+    /// not cover) and its box, as of the last sync. Beside the object, which a query reads too,
+    /// so that a candidate costs as few cache lines as can be.
+    exact::Shape exact;
+    btVector3 lo{0, 0, 0}, hi{0, 0, 0};
 
     // What Bullet holds now.
     BodyKind kind = BodyKind::Static;
@@ -48,10 +53,6 @@ public:
     /// Velocity going into the last step: what a collision reports, not what the solver left.
     btVector3 incomingVelocity{0, 0, 0};
 
-    /// Where the body is for queries: its exact shape (kind None for shapes the exact tests do
-    /// not cover) and its box, as of the last sync.
-    exact::Shape exact;
-    btVector3 lo{0, 0, 0}, hi{0, 0, 0};
     /// Its place in the world's LayerIndex, and in the world's list of colliders.
     IndexEntry entry;
     std::uint32_t colliderSlot = 0;

@@ -13,6 +13,8 @@
 // A body type M has `int layer`, `bool trigger`, `btVector3 lo, hi` (its box) and
 // `IndexEntry entry`, which the index keeps.
 
+#include "engine/physics/CellCounts.h"
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <array>
@@ -22,19 +24,21 @@
 
 namespace arena {
 
-/// Where a body sits in a LayerIndex: its set's list and tree, and the set's list of leaves that
-/// lag behind their boxes (-1: not in it).
+/// Where a body sits in a LayerIndex: its set's list and tree (a leaf holds the body's slot in
+/// the list), the set's list of leaves that lag behind their boxes (-1: not in it), and the
+/// cells its box is counted in.
 struct IndexEntry {
     std::uint32_t slot = 0;
     std::int32_t lagSlot = -1;
     btDbvtNode* leaf = nullptr;
+    CellRange cells;
     bool indexed = false;
 };
 
 inline bool BoxesTouch(const btVector3& aLo, const btVector3& aHi, const btVector3& bLo,
                        const btVector3& bHi) {
-    return aLo.x() <= bHi.x() && bLo.x() <= aHi.x() && aLo.y() <= bHi.y() &&
-           bLo.y() <= aHi.y() && aLo.z() <= bHi.z() && bLo.z() <= aHi.z();
+    return aLo.x() <= bHi.x() && bLo.x() <= aHi.x() && aLo.y() <= bHi.y() && bLo.y() <= aHi.y() &&
+           aLo.z() <= bHi.z() && bLo.z() <= aHi.z();
 }
 
 template <class M>
@@ -81,20 +85,31 @@ private:
         std::vector<Box> boxes;
         btDbvt tree;
         bool treeBuilt = false;
+        /// Where the members' boxes lie, coarsely: a query no member can touch skips the set.
+        CellCounts cells;
         std::vector<M*> lagging;
     };
     Set& SetOf(const M& b) { return sets_[std::size_t(b.layer & 31) * 2 + (b.trigger ? 1 : 0)]; }
     static btDbvtVolume Leaf(const M& b) { return btDbvtVolume::FromMM(b.lo, b.hi); }
+    /// A leaf holds its body's slot, so that walking the tree reads the set's boxes side by
+    /// side and visits only the bodies whose box the query touches.
+    static void* SlotData(std::uint32_t slot) {
+        return reinterpret_cast<void*>(std::uintptr_t(slot));
+    }
+    static std::uint32_t SlotOf(const btDbvtNode* leaf) {
+        return std::uint32_t(reinterpret_cast<std::uintptr_t>(leaf->data));
+    }
     void Grow(const M& b);
     static void Lag(Set& s, M& b);
     static void Unlag(Set& s, M& b);
     void Refresh(Set& s);
     template <class F>
-    void VisitSet(Set& s, const btVector3& lo, const btVector3& hi, F& visit);
+    void VisitSet(Set& s, const CellRange& cells, const btVector3& lo, const btVector3& hi,
+                  F& visit);
 
     template <class F>
-    static void VisitTree(const btDbvtNode* root, const btDbvtVolume& box, const btVector3& lo,
-                          const btVector3& hi, F& visit);
+    static void VisitTree(Set& s, const btDbvtNode* root, const btDbvtVolume& box,
+                          const btVector3& lo, const btVector3& hi, F& visit);
 
     std::array<Set, 64> sets_;
     /// The layers whose solid (trigger) set has members.
@@ -121,15 +136,18 @@ void LayerIndex<M>::Insert(M& b) {
     b.entry.slot = std::uint32_t(s.members.size());
     s.members.push_back(&b);
     s.boxes.push_back({b.lo, b.hi});
+    b.entry.cells = CellCounts::RangeOf(b.lo, b.hi);
+    s.cells.Add(b.entry.cells, 1);
     b.entry.indexed = true;
     (b.trigger ? triggerLayers_ : solidLayers_) |= 1u << (b.layer & 31);
-    if (s.treeBuilt) b.entry.leaf = s.tree.insert(Leaf(b), &b);
+    if (s.treeBuilt) b.entry.leaf = s.tree.insert(Leaf(b), SlotData(b.entry.slot));
 }
 
 template <class M>
 void LayerIndex<M>::Remove(M& b) {
     if (!b.entry.indexed) return;
     Set& s = SetOf(b);
+    s.cells.Add(b.entry.cells, -1);
     Unlag(s, b);
     if (b.entry.leaf) s.tree.remove(b.entry.leaf);
     b.entry.leaf = nullptr;
@@ -137,6 +155,7 @@ void LayerIndex<M>::Remove(M& b) {
     s.members[b.entry.slot] = last;
     s.boxes[b.entry.slot] = s.boxes.back();
     last->entry.slot = b.entry.slot;
+    if (last->entry.leaf) last->entry.leaf->data = SlotData(b.entry.slot);
     s.members.pop_back();
     s.boxes.pop_back();
     b.entry.indexed = false;
@@ -149,6 +168,11 @@ void LayerIndex<M>::Moved(M& b) {
     Grow(b);
     Set& s = SetOf(b);
     s.boxes[b.entry.slot] = {b.lo, b.hi};
+    if (const CellRange cells = CellCounts::RangeOf(b.lo, b.hi); !(cells == b.entry.cells)) {
+        s.cells.Add(b.entry.cells, -1);
+        s.cells.Add(cells, 1);
+        b.entry.cells = cells;
+    }
     if (b.entry.leaf) Lag(s, b);
 }
 
@@ -173,7 +197,7 @@ template <class M>
 void LayerIndex<M>::Refresh(Set& s) {
     if (!s.treeBuilt) {
         s.treeBuilt = true;
-        for (M* b : s.members) b->entry.leaf = s.tree.insert(Leaf(*b), b);
+        for (M* b : s.members) b->entry.leaf = s.tree.insert(Leaf(*b), SlotData(b->entry.slot));
     } else {
         for (M* b : s.lagging) {
             btDbvtVolume v = Leaf(*b);
@@ -188,19 +212,21 @@ void LayerIndex<M>::Refresh(Set& s) {
 
 template <class M>
 template <class F>
-void LayerIndex<M>::VisitSet(Set& s, const btVector3& lo, const btVector3& hi, F& visit) {
+void LayerIndex<M>::VisitSet(Set& s, const CellRange& cells, const btVector3& lo,
+                             const btVector3& hi, F& visit) {
+    if (!s.cells.Any(cells)) return;
     if (s.members.size() <= treeAbove_) {
         for (std::size_t i = 0; i < s.boxes.size(); ++i)
             if (BoxesTouch(lo, hi, s.boxes[i].lo, s.boxes[i].hi)) visit(*s.members[i]);
         return;
     }
     Refresh(s);
-    if (s.tree.m_root) VisitTree(s.tree.m_root, btDbvtVolume::FromMM(lo, hi), lo, hi, visit);
+    if (s.tree.m_root) VisitTree(s, s.tree.m_root, btDbvtVolume::FromMM(lo, hi), lo, hi, visit);
 }
 
 template <class M>
 template <class F>
-void LayerIndex<M>::VisitTree(const btDbvtNode* root, const btDbvtVolume& box,
+void LayerIndex<M>::VisitTree(Set& s, const btDbvtNode* root, const btDbvtVolume& box,
                               const btVector3& lo, const btVector3& hi, F& visit) {
     // Depth first, second child first, as btDbvt::collideTV walks, but with the stack on the
     // machine's own (no allocation) and the visit called directly; a subtree deeper than the
@@ -213,14 +239,14 @@ void LayerIndex<M>::VisitTree(const btDbvtNode* root, const btDbvtVolume& box,
         const btDbvtNode* n = stack[--top];
         if (!Intersect(n->volume, box)) continue;
         if (n->isleaf()) {
-            M& b = *static_cast<M*>(n->data);
-            if (BoxesTouch(lo, hi, b.lo, b.hi)) visit(b);
+            const std::uint32_t i = SlotOf(n);
+            if (BoxesTouch(lo, hi, s.boxes[i].lo, s.boxes[i].hi)) visit(*s.members[i]);
         } else if (top + 2 <= kDepth) {
             stack[top++] = n->childs[0];
             stack[top++] = n->childs[1];
         } else {
-            VisitTree(n->childs[1], box, lo, hi, visit);
-            VisitTree(n->childs[0], box, lo, hi, visit);
+            VisitTree(s, n->childs[1], box, lo, hi, visit);
+            VisitTree(s, n->childs[0], box, lo, hi, visit);
         }
     }
 }
@@ -229,11 +255,13 @@ template <class M>
 template <class F>
 void LayerIndex<M>::Visit(std::uint32_t mask, bool solids, bool triggers, const btVector3& lo,
                           const btVector3& hi, F&& visit) {
-    const std::uint32_t layers = mask & ((solids ? solidLayers_ : 0) | (triggers ? triggerLayers_ : 0));
+    const std::uint32_t layers =
+        mask & ((solids ? solidLayers_ : 0) | (triggers ? triggerLayers_ : 0));
+    const CellRange cells = CellCounts::RangeOf(lo, hi);
     for (std::uint32_t m = layers; m; m &= m - 1) {
         const std::size_t layer = std::size_t(std::countr_zero(m));
-        if (solids) VisitSet(sets_[layer * 2], lo, hi, visit);
-        if (triggers) VisitSet(sets_[layer * 2 + 1], lo, hi, visit);
+        if (solids) VisitSet(sets_[layer * 2], cells, lo, hi, visit);
+        if (triggers) VisitSet(sets_[layer * 2 + 1], cells, lo, hi, visit);
     }
 }
 

@@ -3,24 +3,24 @@
 namespace arena {
 
 float MaterialPropertyBlock::GetFloat(const std::string& name) const {
-    auto it = floats_.find(name);
-    return it == floats_.end() ? 0.0f : it->second;
+    const float* v = floats_.Find(name);
+    return v ? *v : 0.0f;
 }
 
 Color MaterialPropertyBlock::GetColor(const std::string& name) const {
-    auto it = colors_.find(name);
-    return it == colors_.end() ? Color::Clear() : it->second;
+    const Color* v = colors_.Find(name);
+    return v ? *v : Color::Clear();
 }
 
 AssetRef MaterialPropertyBlock::GetTexture(const std::string& name) const {
-    auto it = textures_.find(name);
-    return it == textures_.end() ? AssetRef{} : it->second;
+    const AssetRef* v = textures_.Find(name);
+    return v ? *v : AssetRef{};
 }
 
 void MaterialPropertyBlock::Clear() {
-    floats_.clear();
-    colors_.clear();
-    textures_.clear();
+    floats_.Clear();
+    colors_.Clear();
+    textures_.Clear();
 }
 
 void FieldTraits<MaterialPropertyBlock>::Read(MaterialPropertyBlock& v, const Json& j,

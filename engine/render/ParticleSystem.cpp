@@ -97,7 +97,7 @@ void ParticleSystem::Emission(double from, double to) {
     // The small allowance keeps 50 frames of 0.2 particles from adding up to 9.999999.
     int n = int(rateCarry_ + 1e-6);
     rateCarry_ -= n;
-    Emit(n);
+    if (n > 0) Emit(n);
     for (const ParticleBurst& b : emission.bursts)
         for (int c = 0; c < b.cycles; ++c) {
             double at = b.time + double(c) * b.interval;

@@ -28,12 +28,14 @@ public:
     public:
         void Add(T& c) { items_.push_back(Ref<T>(c)); }
         /// Compares handles by id only: resolving every entry on each removal made a frame
-        /// that retires many shots grow with the square of the shots alive.
+        /// that retires many shots grow with the square of the shots alive. The search starts
+        /// from the newest entry: what leaves is most often short-lived (a shot, its trail), so
+        /// it stands among the last added. A component is listed once, so this finds the same one.
         void Remove(T& c) {
             const ObjectId id = static_cast<Object&>(c).Id();
-            auto it = std::find_if(items_.begin(), items_.end(),
+            auto it = std::find_if(items_.rbegin(), items_.rend(),
                                    [id](const Ref<T>& r) { return r.Id() == id; });
-            if (it != items_.end()) items_.erase(it);
+            if (it != items_.rend()) items_.erase(std::next(it).base());
         }
         /// The live entries, for this call only.
         std::vector<T*> Live() const {

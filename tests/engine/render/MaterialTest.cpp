@@ -178,6 +178,27 @@ TEST(MaterialValues, ValueBlockFieldRoundTrips) {
                  FieldError);
 }
 
+TEST(MaterialValues, ABlockHoldsOneValueANameWhateverTheOrderOfItsSets) {
+    // Set in opposite orders, overwritten, one taken out and set again: the same block.
+    MaterialPropertyBlock a, b;
+    for (const char* name : {"_Level", "_Flash", "_Alpha"}) a.SetFloat(name, 1);
+    for (const char* name : {"_Alpha", "_Flash", "_Level"}) b.SetFloat(name, 2);
+    b.SetFloat("_Flash", 1);
+    b.SetFloat("_Level", 1);
+    b.SetFloat("_Alpha", 1);
+    a.SetColor("_Color", Color::White());
+    a.RemoveColor("_Color");
+    a.RemoveColor("_Never");
+    EXPECT_EQ(a, b);
+    EXPECT_FALSE(a.HasColor("_Color"));
+    EXPECT_EQ(a.floats(),
+              (std::map<std::string, float>{{"_Alpha", 1}, {"_Flash", 1}, {"_Level", 1}}));
+    b.SetFloat("_Level", 0.25f);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(b.GetFloat("_Level"), 0.25f);
+    EXPECT_FALSE(b.HasFloat("_Leve")) << "a name is matched whole, not by its start";
+}
+
 TEST(MaterialLibrary, EachWorldStartsWithUntouchedAssets) {
     {
         World w;

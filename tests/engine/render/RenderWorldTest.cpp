@@ -35,6 +35,21 @@ TEST_F(RenderLists, HoldExactlyTheEnabledDrawablesOfActiveObjects) {
     EXPECT_EQ(rw.renderers().size(), 1u) << "destroyed entries leave the list";
 }
 
+TEST_F(RenderLists, ALeavingDrawableLeavesTheOthersInTheirOrder) {
+    std::vector<Renderer*> parts;
+    for (const char* name : {"A", "B", "C", "D", "E"})
+        parts.push_back(Make(name)->AddComponent<MeshRenderer>());
+    auto& list = RenderWorld::Get().renderers();
+    for (int i : {2, 0, 4}) {  // the middle one, the oldest, the newest
+        parts[std::size_t(i)]->SetEnabled(false);
+        parts[std::size_t(i)] = nullptr;
+        std::vector<Renderer*> left;
+        for (Renderer* r : parts)
+            if (r) left.push_back(r);
+        EXPECT_EQ(list.Live(), left) << "after entry " << i << " left";
+    }
+}
+
 TEST_F(RenderLists, TemplatesAreNotDrawn) {
     GameObject* t = world->CreateStaged("Prefab");
     t->AddComponent<MeshRenderer>();
