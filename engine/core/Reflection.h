@@ -82,28 +82,28 @@ class CloneMap {
 public:
     void Add(const Object& source, Object& copy) {
         const ObjectId id = source.Id();
-        if (id.index >= bySlot_.size()) bySlot_.resize(id.index + 1);
-        bySlot_[id.index] = {id.serial, &copy};
-        used_.push_back(id.index);
+        if (id.index >= bySlot_.size()) [[unlikely]]
+            Grow(id.index);
+        bySlot_[id.index] = {id.serial, clone_, &copy};
     }
-    /// Forgets every entry (the room stays for the next clone).
-    void Clear() {
-        for (std::uint32_t i : used_) bySlot_[i] = {};
-        used_.clear();
-    }
+    /// Forgets every entry: they belong to an earlier clone from now on.
+    void Clear() { ++clone_; }
     Object* Find(ObjectId source) const {
         if (source.index >= bySlot_.size()) return nullptr;
         const Entry& e = bySlot_[source.index];
-        return e.serial == source.serial && source.serial != 0 ? e.copy : nullptr;
+        return e.serial == source.serial && e.clone == clone_ && source.serial != 0 ? e.copy
+                                                                                    : nullptr;
     }
 
 private:
     struct Entry {
         std::uint32_t serial = 0;
+        std::uint32_t clone = 0;  ///< the clone that made it
         Object* copy = nullptr;
     };
+    void Grow(std::uint32_t index) { bySlot_.resize(std::max<std::size_t>(index + 1, 2 * bySlot_.size())); }
     std::vector<Entry> bySlot_;
-    std::vector<std::uint32_t> used_;
+    std::uint32_t clone_ = 1;
 };
 
 struct FieldInfo;
@@ -226,6 +226,15 @@ struct OpInfo {
 /// The frame hooks a component class may override, as bits: the frame loop walks only the
 /// components whose class has the hook.
 enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+/// The creation, enable and destroy hooks, as bits: a class that leaves one as Component's own
+/// (which does nothing) is not called for it.
+enum LifeHook : std::uint8_t {
+    kAwakeHook = 1,
+    kOnEnableHook = 2,
+    kStartHook = 4,
+    kOnDisableHook = 8,
+    kOnDestroyHook = 16
+};
 
 struct TypeInfo {
     std::string name;
@@ -233,6 +242,8 @@ struct TypeInfo {
     std::uint32_t index = 0;
     /// The FrameHook bits of the hooks the class overrides.
     std::uint8_t hooks = 0;
+    /// The LifeHook bits of the hooks the class leaves as Component's own (none unless known).
+    std::uint8_t inherits = 0;
     Component* (*create)() = nullptr;
     /// The most derived object as the type the offsets are counted from.
     void* (*self)(Component*) = nullptr;

@@ -116,6 +116,15 @@ constexpr std::uint8_t HooksOf() {
                         (Inherited(&T::LateUpdate) ? 0 : kLateUpdateHook));
 }
 
+template <class T>
+constexpr std::uint8_t InheritedLifeHooksOf() {
+    return std::uint8_t((Inherited(&T::Awake) ? kAwakeHook : 0) |
+                        (Inherited(&T::OnEnable) ? kOnEnableHook : 0) |
+                        (Inherited(&T::Start) ? kStartHook : 0) |
+                        (Inherited(&T::OnDisable) ? kOnDisableHook : 0) |
+                        (Inherited(&T::OnDestroy) ? kOnDestroyHook : 0));
+}
+
 }  // namespace type_detail
 
 template <class T>
@@ -126,6 +135,7 @@ const TypeInfo& TypeOf() {
         ti.name = type_detail::Demangle(typeid(T).name());
         ti.index = TypeInfo::NextIndex();
         ti.hooks = type_detail::HooksOf<T>();
+        ti.inherits = type_detail::InheritedLifeHooksOf<T>();
         ti.create = []() -> Component* { return new T(); };
         ti.self = [](Component* c) -> void* { return static_cast<T*>(c); };
         ti.isA = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };

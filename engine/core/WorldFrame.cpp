@@ -59,7 +59,7 @@ void World::RunStarts() {
         for (Component* c : batch) {
             if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
-            RunHook(*c, "Start", [&] { c->Start(); });
+            if (!(c->type_->inherits & kStartHook)) RunHook(*c, "Start", [&] { c->Start(); });
         }
     }
 }

@@ -32,6 +32,11 @@ private:
     std::size_t n_;
 };
 
+/// Whether `c`'s class has its own `hook` (Component's own does nothing: it is not called).
+bool Overrides(const Component& c, LifeHook hook) {
+    return !(c.type().inherits & hook);
+}
+
 /// Most components run no routine: spares them the call.
 void StopRoutines(Component& c) {
     if (c.StartedRoutines()) c.StopAllRoutines();
@@ -66,19 +71,19 @@ void World::Activate(Component& c) {
     if (c.destroyed_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
-        RunHook(c, "Awake", [&] { c.Awake(); });
+        if (Overrides(c, kAwakeHook)) RunHook(c, "Awake", [&] { c.Awake(); });
     }
     if (c.destroyed_ || !c.gameObject_->activeInHierarchy_ || !c.enabled_ || c.enableCalled_)
         return;
     c.enableCalled_ = true;
-    RunHook(c, "OnEnable", [&] { c.OnEnable(); });
+    if (Overrides(c, kOnEnableHook)) RunHook(c, "OnEnable", [&] { c.OnEnable(); });
     QueueStart(c);
 }
 
 void World::Deactivate(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
-    RunHook(c, "OnDisable", [&] { c.OnDisable(); });
+    if (Overrides(c, kOnDisableHook)) RunHook(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void World::OnEnabledChanged(Component& c) {
@@ -122,7 +127,7 @@ void World::DestroyComponentNow(Component& c) {
     TemplateEdited(*c.gameObject_);
     Deactivate(c);
     StopRoutines(c);
-    if (c.awoken_) RunHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.awoken_ && Overrides(c, kOnDestroyHook)) RunHook(c, "OnDestroy", [&] { c.OnDestroy(); });
     c.destroyed_ = true;
     table_.Remove(c);
     auto& list = c.gameObject_->components_;
@@ -146,7 +151,8 @@ void World::DestroyTree(GameObject& g) {
     for (std::size_t i = 0; i < g.components_.size(); ++i) {
         Component& c = *g.components_[i];
         StopRoutines(c);
-        if (c.awoken_ && !c.destroyed_) RunHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+        if (c.awoken_ && !c.destroyed_ && Overrides(c, kOnDestroyHook))
+            RunHook(c, "OnDestroy", [&] { c.OnDestroy(); });
         c.destroyed_ = true;
         table_.Remove(c);
     }

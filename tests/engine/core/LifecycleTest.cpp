@@ -25,6 +25,28 @@ public:
     }
 };
 
+/// Each has one hook of its own and leaves the others as Component's.
+class OwnAwake : public Component {
+public:
+    void Awake() override { HookLog().push_back("Awake"); }
+};
+class OwnOnEnable : public Component {
+public:
+    void OnEnable() override { HookLog().push_back("OnEnable"); }
+};
+class OwnStart : public Component {
+public:
+    void Start() override { HookLog().push_back("Start"); }
+};
+class OwnOnDisable : public Component {
+public:
+    void OnDisable() override { HookLog().push_back("OnDisable"); }
+};
+class OwnOnDestroy : public Component {
+public:
+    void OnDestroy() override { HookLog().push_back("OnDestroy"); }
+};
+
 class Lifecycle : public WorldTestContext {
 protected:
     void SetUp() override { HookLog().clear(); }
@@ -39,6 +61,22 @@ TEST_F(Lifecycle, CreationEnableAndFirstFrameOrderForObjectsSpawnedInHooks) {
     // An object spawned in a first-frame hook gets its own first frame in the same phase, after.
     EXPECT_EQ(HookLog(), (std::vector<std::string>{"manager.Start", "spawned.Awake", "spawned.OnEnable",
                                                    "spawned.Start", "manager.Update", "spawned.Update"}));
+}
+
+TEST_F(Lifecycle, AClassWithOneHookOfItsOwnGetsThatHookAtItsTime) {
+    // Hooks a class leaves as Component's are not called at all: each of its own still is.
+    GameObject* g = Make("one");
+    g->AddComponent<OwnOnDestroy>();
+    g->AddComponent<OwnOnDisable>();
+    g->AddComponent<OwnStart>();
+    g->AddComponent<OwnOnEnable>();
+    g->AddComponent<OwnAwake>();
+    EXPECT_EQ(HookLog(), (std::vector<std::string>{"OnEnable", "Awake"}));
+    Step();
+    g->SetActive(false);
+    world->DestroyImmediate(g);
+    EXPECT_EQ(HookLog(), (std::vector<std::string>{"OnEnable", "Awake", "Start", "OnDisable",
+                                                   "OnDestroy"}));
 }
 
 TEST_F(Lifecycle, ObjectSpawnedInUpdateStartsNextFrame) {
