@@ -13,6 +13,8 @@
 // A body type M has `int layer`, `bool trigger`, `btVector3 lo, hi` (its box) and
 // `IndexEntry entry`, which the index keeps.
 
+#include "engine/physics/CellCounts.h"
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <array>
@@ -23,11 +25,13 @@
 namespace arena {
 
 /// Where a body sits in a LayerIndex: its set's list and tree (a leaf holds the body's slot in
-/// the list), and the set's list of leaves that lag behind their boxes (-1: not in it).
+/// the list), the set's list of leaves that lag behind their boxes (-1: not in it), and the
+/// cells its box is counted in.
 struct IndexEntry {
     std::uint32_t slot = 0;
     std::int32_t lagSlot = -1;
     btDbvtNode* leaf = nullptr;
+    CellRange cells;
     bool indexed = false;
 };
 
@@ -81,6 +85,8 @@ private:
         std::vector<Box> boxes;
         btDbvt tree;
         bool treeBuilt = false;
+        /// Where the members' boxes lie, coarsely: a query no member can touch skips the set.
+        CellCounts cells;
         std::vector<M*> lagging;
     };
     Set& SetOf(const M& b) { return sets_[std::size_t(b.layer & 31) * 2 + (b.trigger ? 1 : 0)]; }
@@ -98,7 +104,8 @@ private:
     static void Unlag(Set& s, M& b);
     void Refresh(Set& s);
     template <class F>
-    void VisitSet(Set& s, const btVector3& lo, const btVector3& hi, F& visit);
+    void VisitSet(Set& s, const CellRange& cells, const btVector3& lo, const btVector3& hi,
+                  F& visit);
 
     template <class F>
     static void VisitTree(Set& s, const btDbvtNode* root, const btDbvtVolume& box,
@@ -129,6 +136,8 @@ void LayerIndex<M>::Insert(M& b) {
     b.entry.slot = std::uint32_t(s.members.size());
     s.members.push_back(&b);
     s.boxes.push_back({b.lo, b.hi});
+    b.entry.cells = CellCounts::RangeOf(b.lo, b.hi);
+    s.cells.Add(b.entry.cells, 1);
     b.entry.indexed = true;
     (b.trigger ? triggerLayers_ : solidLayers_) |= 1u << (b.layer & 31);
     if (s.treeBuilt) b.entry.leaf = s.tree.insert(Leaf(b), SlotData(b.entry.slot));
@@ -138,6 +147,7 @@ template <class M>
 void LayerIndex<M>::Remove(M& b) {
     if (!b.entry.indexed) return;
     Set& s = SetOf(b);
+    s.cells.Add(b.entry.cells, -1);
     Unlag(s, b);
     if (b.entry.leaf) s.tree.remove(b.entry.leaf);
     b.entry.leaf = nullptr;
@@ -158,6 +168,11 @@ void LayerIndex<M>::Moved(M& b) {
     Grow(b);
     Set& s = SetOf(b);
     s.boxes[b.entry.slot] = {b.lo, b.hi};
+    if (const CellRange cells = CellCounts::RangeOf(b.lo, b.hi); !(cells == b.entry.cells)) {
+        s.cells.Add(b.entry.cells, -1);
+        s.cells.Add(cells, 1);
+        b.entry.cells = cells;
+    }
     if (b.entry.leaf) Lag(s, b);
 }
 
@@ -197,7 +212,9 @@ void LayerIndex<M>::Refresh(Set& s) {
 
 template <class M>
 template <class F>
-void LayerIndex<M>::VisitSet(Set& s, const btVector3& lo, const btVector3& hi, F& visit) {
+void LayerIndex<M>::VisitSet(Set& s, const CellRange& cells, const btVector3& lo,
+                             const btVector3& hi, F& visit) {
+    if (!s.cells.Any(cells)) return;
     if (s.members.size() <= treeAbove_) {
         for (std::size_t i = 0; i < s.boxes.size(); ++i)
             if (BoxesTouch(lo, hi, s.boxes[i].lo, s.boxes[i].hi)) visit(*s.members[i]);
@@ -240,10 +257,11 @@ void LayerIndex<M>::Visit(std::uint32_t mask, bool solids, bool triggers, const 
                           const btVector3& hi, F&& visit) {
     const std::uint32_t layers =
         mask & ((solids ? solidLayers_ : 0) | (triggers ? triggerLayers_ : 0));
+    const CellRange cells = CellCounts::RangeOf(lo, hi);
     for (std::uint32_t m = layers; m; m &= m - 1) {
         const std::size_t layer = std::size_t(std::countr_zero(m));
-        if (solids) VisitSet(sets_[layer * 2], lo, hi, visit);
-        if (triggers) VisitSet(sets_[layer * 2 + 1], lo, hi, visit);
+        if (solids) VisitSet(sets_[layer * 2], cells, lo, hi, visit);
+        if (triggers) VisitSet(sets_[layer * 2 + 1], cells, lo, hi, visit);
     }
 }
 

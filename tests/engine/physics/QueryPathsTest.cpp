@@ -75,7 +75,8 @@ protected:
             auto* c = g->AddComponent<CapsuleCollider>();
             c->direction = CapsuleDirection(i % 3);
         }
-        g->transform().SetRotation(math::Euler({Random::Range(0.0f, 90.0f), Random::Range(0.0f, 90.0f), 0}));
+        g->transform().SetRotation(
+            math::Euler({Random::Range(0.0f, 90.0f), Random::Range(0.0f, 90.0f), 0}));
         if (i % 7 == 0) g->GetComponent<Collider>()->isTrigger = true;
         if (i % 6 == 1) g->AddComponent<Rigidbody>()->isKinematic = true;
     }
@@ -101,7 +102,8 @@ protected:
         std::vector<Answer> out;
         for (const Query& q : Queries()) {
             out.push_back(AnswerOf(Physics::Raycast(q.from, q.dir, 30, q.mask, q.triggers)));
-            out.push_back(AnswerOf(Physics::SphereCast(q.from, 0.4f, q.dir, 30, q.mask, q.triggers)));
+            out.push_back(
+                AnswerOf(Physics::SphereCast(q.from, 0.4f, q.dir, 30, q.mask, q.triggers)));
             out.push_back(AnswerOf(Physics::CapsuleCast(q.from, q.from + Vector3(0, 1, 0), 0.3f,
                                                         q.dir, 30, q.mask, q.triggers)));
             std::string found;
@@ -122,12 +124,14 @@ protected:
             const QueryFilter filter{q.mask, q.triggers, nullptr};
             if (reach == 0) {
                 out.push_back(AnswerOf(physics.Raycast(q.from, q.dir, 8, filter)));
-                out.push_back(AnswerOf(physics.Sweep(ball, q.from, math::Identity(), q.dir, 8, filter)));
+                out.push_back(
+                    AnswerOf(physics.Sweep(ball, q.from, math::Identity(), q.dir, 8, filter)));
                 continue;
             }
             const QueryNeighbours& near = physics.Gather(q.from - reach, q.from + reach, filter);
             out.push_back(AnswerOf(physics.RaycastAmong(q.from, q.dir, 8, near)));
-            out.push_back(AnswerOf(physics.SweepAmong(ball, q.from, math::Identity(), q.dir, 8, near)));
+            out.push_back(
+                AnswerOf(physics.SweepAmong(ball, q.from, math::Identity(), q.dir, 8, near)));
         }
         return out;
     }
@@ -147,7 +151,8 @@ protected:
                 auto h = exact::Ray(b->exact, ToBt(q.from), ToBt(dir), 30);
                 if (!h) continue;
                 const std::uint32_t serial = c->Id().serial;
-                if (h->distance > bestDistance || (h->distance == bestDistance && serial > bestSerial))
+                if (h->distance > bestDistance ||
+                    (h->distance == bestDistance && serial > bestSerial))
                     continue;
                 bestDistance = h->distance, bestSerial = serial;
                 Vector3 n = glm::normalize(FromBt(h->normal));
@@ -166,7 +171,8 @@ TEST_F(QueryPaths, TreesAndListsGiveTheSameAnswers) {
     physics.SetTreeAbove(100000);
     const std::vector<Answer> lists = Answers();
     EXPECT_EQ(trees, lists);
-    const auto hits = std::count_if(lists.begin(), lists.end(), [](const Answer& a) { return !a.name.empty(); });
+    const auto hits =
+        std::count_if(lists.begin(), lists.end(), [](const Answer& a) { return !a.name.empty(); });
     EXPECT_GT(hits, 250);  // the comparison proves little without hits of every kind
 }
 
@@ -177,20 +183,23 @@ TEST_F(QueryPaths, NeighboursGatheredBeforehandGiveTheSameAnswers) {
         const std::vector<Answer> direct = ShortCasts(0);
         // 9 units hold every cast whole; 2 hold only its start, so the index answers.
         for (float reach : {9.0f, 2.0f}) EXPECT_EQ(ShortCasts(reach), direct) << reach;
-        const auto hits = std::count_if(direct.begin(), direct.end(), [](const Answer& a) { return !a.name.empty(); });
+        const auto hits = std::count_if(direct.begin(), direct.end(),
+                                        [](const Answer& a) { return !a.name.empty(); });
         EXPECT_GT(hits, 60);  // of 400 casts, many miss in 8 units
     }
 }
 
 TEST_F(QueryPaths, ADeepTreeFindsWhatItsListFinds) {
     // Balls filed in a row make a tree as deep as it is long.
-    for (int i = 0; i < 150; ++i) Ball("Row" + std::to_string(i), {-30 + 0.4f * i, 6, 30}, 0.1f, 13);
+    for (int i = 0; i < 150; ++i)
+        Ball("Row" + std::to_string(i), {-30 + 0.4f * i, 6, 30}, 0.1f, 13);
     Steps(1);
     auto& physics = PhysicsWorld::Of(*world);
     auto rays = [] {
         std::vector<Answer> out;
         for (int i = 0; i < 150; i += 7)
-            out.push_back(AnswerOf(Physics::Raycast({-30 + 0.4f * i, 9, 30}, {0, -1, 0}, 10, LayerMask::Of({13}))));
+            out.push_back(AnswerOf(
+                Physics::Raycast({-30 + 0.4f * i, 9, 30}, {0, -1, 0}, 10, LayerMask::Of({13}))));
         return out;
     };
     physics.SetTreeAbove(0);
@@ -202,12 +211,42 @@ TEST_F(QueryPaths, ADeepTreeFindsWhatItsListFinds) {
     // Balls leaving the tree move others into their places in the list the leaves point into.
     physics.SetTreeAbove(0);
     for (int i = 0; i < 150; i += 3)
-        World::Current().FindByPath("/Row" + std::to_string(i))->GetComponent<Collider>()->SetEnabled(false);
+        World::Current()
+            .FindByPath("/Row" + std::to_string(i))
+            ->GetComponent<Collider>()
+            ->SetEnabled(false);
     const std::vector<Answer> thinned = rays();
     physics.SetTreeAbove(100000);
     EXPECT_EQ(thinned, rays());
     EXPECT_EQ(thinned.front().name, "");  // Row0 left, and nothing else lies under it
     EXPECT_EQ(thinned[1].name, "Row7");
+}
+
+TEST_F(QueryPaths, BodiesBeyondTheCoarseCellsAndAcrossThemAreFound) {
+    // The index counts boxes in 2-unit cells over ±64: beyond, they count in the edge cells.
+    Ball("FarEast", {150, 1, 150}, 0.5f, 13);
+    Ball("FarWest", {-150, 1, -90}, 0.5f, 13);
+    Box("LongWall", {0, 1, 100}, {400, 2, 1}, 13);
+    Steps(1);
+    struct Case {
+        Vector3 from, dir;
+        float length;
+        const char* hit;
+    };
+    const Case cases[] = {
+        {{150, 5, 150}, {0, -1, 0}, 10, "FarEast"},   // beyond the cells, a short cast
+        {{-150, 1, -80}, {0, 0, -1}, 20, "FarWest"},  // beyond, from inside the grid's span
+        {{-140, 1, 90}, {0, 0, 1}, 20, "LongWall"},   // a box across every cell
+        {{0, 1, 0}, {1, 0, 1}, 300, "LongWall"},      // a cast across many cells
+        {{60, 1, 150}, {1, 0, 0}, 200, "FarEast"},    // out of the grid along its path
+        {{150, 5, 140}, {0, -1, 0}, 10, ""},          // near the far ball, missing it
+    };
+    for (const Case& c : cases) {
+        auto ray = Physics::Raycast(c.from, c.dir, c.length, LayerMask::Of({13}));
+        auto ball = Physics::SphereCast(c.from, 0.2f, c.dir, c.length, LayerMask::Of({13}));
+        EXPECT_EQ(AnswerOf(ray).name, c.hit) << c.from.x << ',' << c.from.z;
+        EXPECT_EQ(AnswerOf(ball).name, c.hit) << c.from.x << ',' << c.from.z;
+    }
 }
 
 TEST_F(QueryPaths, TheIndexLosesNoCandidate) {
@@ -237,9 +276,12 @@ TEST_F(QueryPaths, TheIndexAndTheExactTestsAnswerAsBulletDoes) {
                           std::abs(ours[i].distance - bullet[i].distance) < tolerance &&
                           (ours[i].name.empty() || i % 4 == 3 ||
                            glm::dot(ours[i].normal, bullet[i].normal) > 0.98f);
-        if (same) ++agree;
-        else differ << "query " << i / 4 << " kind " << i % 4 << ": " << ours[i].name << '@'
-                    << ours[i].distance << " vs " << bullet[i].name << '@' << bullet[i].distance << '\n';
+        if (same)
+            ++agree;
+        else
+            differ << "query " << i / 4 << " kind " << i % 4 << ": " << ours[i].name << '@'
+                   << ours[i].distance << " vs " << bullet[i].name << '@' << bullet[i].distance
+                   << '\n';
     }
     EXPECT_GT(hits, 250);
     EXPECT_EQ(agree, int(ours.size())) << differ.str();
