@@ -37,6 +37,8 @@ public:
     /// Enabled, on an object that is active in the hierarchy of a scene.
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    /// Whether it started routines that may still run.
+    bool StartedRoutines() const { return !routines_.empty(); }
 
     const TypeInfo& type() const { return *type_; }
     /// The number of the component's class (TypeInfo::index).
@@ -77,6 +79,7 @@ private:
     friend class World;
     friend class GameObject;
 
+    // A new field needs its line in World::Renew too, which makes spare transforms new again.
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
     std::uint32_t typeIndex_ = 0;

@@ -55,9 +55,11 @@ public:
     ObjectTable(const ObjectTable&) = delete;
     ObjectTable& operator=(const ObjectTable&) = delete;
 
-    void Add(Object& object);
+    void Add(Object& object) {
+        object.id_ = slots_.Insert(&object, decltype(slots_)::NextSerial(nextSerial_));
+    }
     /// Frees the slot: every Ref to the object reads null from now on.
-    void Remove(Object& object);
+    void Remove(Object& object) { slots_.Erase(object.id_); }
 
     Object* Resolve(ObjectId id) const {
         Object* const* slot = slots_.Find(id);

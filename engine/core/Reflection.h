@@ -77,28 +77,33 @@ private:
 };
 
 /// Source object to copy, filled while a tree is cloned; Refs into the source tree are remapped.
+/// Kept by the source's table slot (checked by serial), so finding a copy is one look.
 class CloneMap {
 public:
-    void Add(const Object& source, Object& copy) { entries_.push_back({source.Id().serial, &copy}); }
-    void Reserve(std::size_t n) { entries_.reserve(n); }
-    void Clear() { entries_.clear(); }
-    /// Sorts the entries for Find; a tree copied in the order it was made is sorted already.
-    void Seal() {
-        if (!std::is_sorted(entries_.begin(), entries_.end(), Less))
-            std::sort(entries_.begin(), entries_.end(), Less);
+    void Add(const Object& source, Object& copy) {
+        const ObjectId id = source.Id();
+        if (id.index >= bySlot_.size()) bySlot_.resize(id.index + 1);
+        bySlot_[id.index] = {id.serial, &copy};
+        used_.push_back(id.index);
+    }
+    /// Forgets every entry (the room stays for the next clone).
+    void Clear() {
+        for (std::uint32_t i : used_) bySlot_[i] = {};
+        used_.clear();
     }
     Object* Find(ObjectId source) const {
-        auto it = std::lower_bound(entries_.begin(), entries_.end(), Entry{source.serial, nullptr}, Less);
-        return it != entries_.end() && it->serial == source.serial ? it->copy : nullptr;
+        if (source.index >= bySlot_.size()) return nullptr;
+        const Entry& e = bySlot_[source.index];
+        return e.serial == source.serial && source.serial != 0 ? e.copy : nullptr;
     }
 
 private:
     struct Entry {
-        std::uint32_t serial;
-        Object* copy;
+        std::uint32_t serial = 0;
+        Object* copy = nullptr;
     };
-    static bool Less(const Entry& a, const Entry& b) { return a.serial < b.serial; }
-    std::vector<Entry> entries_;
+    std::vector<Entry> bySlot_;
+    std::vector<std::uint32_t> used_;
 };
 
 struct FieldInfo;

@@ -75,6 +75,7 @@ private:
     friend class GameObject;
     std::vector<Transform*>& Siblings();
 
+    // A new field needs its line in World::Renew too, which makes spares new again.
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

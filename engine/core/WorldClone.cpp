@@ -67,7 +67,6 @@ GameObject* World::MakeCopy(const GameObject& source, Transform* parent, Scene* 
     // One map serves every clone: nothing can clone while one is being made.
     CloneMap& map = cloneMap_;
     map.Clear();
-    map.Reserve(plan.parts.size() + plan.nodes.size());
     copyObjects_.resize(plan.nodes.size());
     copyParts_.resize(plan.parts.size());
     // The objects and components, in the order the source's tree lists them.
@@ -110,7 +109,6 @@ GameObject* World::MakeCopy(const GameObject& source, Transform* parent, Scene* 
             map.Add(*part.source, *c);
         }
     }
-    map.Seal();
     // Then the field values, once every object a reference may be remapped to exists.
     for (const ClonePlan::Block& b : plan.blocks)
         CopyBytes(reinterpret_cast<char*>(copyParts_[b.part]) + b.at, b.from, b.bytes);

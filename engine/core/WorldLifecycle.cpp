@@ -32,6 +32,11 @@ private:
     std::size_t n_;
 };
 
+/// Most components run no routine: spares them the call.
+void StopRoutines(Component& c) {
+    if (c.StartedRoutines()) c.StopAllRoutines();
+}
+
 }  // namespace
 
 void World::OnActiveChanged(GameObject& object) {
@@ -51,7 +56,7 @@ void World::RefreshActive(GameObject& g) {
         if (now)
             Activate(c);
         else
-            Deactivate(c), c.StopAllRoutines();
+            Deactivate(c), StopRoutines(c);
     }
     for (Transform* child : ChildrenNow(g.transform_->children_))
         if (child->parent_ == g.transform_) RefreshActive(child->gameObject());
@@ -116,7 +121,7 @@ void World::DestroyComponentNow(Component& c) {
     if (c.destroyed_) return;
     TemplateEdited(*c.gameObject_);
     Deactivate(c);
-    c.StopAllRoutines();
+    StopRoutines(c);
     if (c.awoken_) RunHook(c, "OnDestroy", [&] { c.OnDestroy(); });
     c.destroyed_ = true;
     table_.Remove(c);
@@ -140,7 +145,7 @@ void World::DestroyTree(GameObject& g) {
     for (std::size_t i = 0; i < g.components_.size(); ++i) Deactivate(*g.components_[i]);
     for (std::size_t i = 0; i < g.components_.size(); ++i) {
         Component& c = *g.components_[i];
-        c.StopAllRoutines();
+        StopRoutines(c);
         if (c.awoken_ && !c.destroyed_) RunHook(c, "OnDestroy", [&] { c.OnDestroy(); });
         c.destroyed_ = true;
         table_.Remove(c);
