@@ -49,9 +49,8 @@ std::optional<RaycastHit> Physics::SphereCast(const Vector3& origin, float radiu
                                               const Vector3& direction, float maxDistance,
                                               LayerMask layerMask,
                                               QueryTriggerInteraction triggers) {
-    btSphereShape shape(std::max(radius, 1e-4f));
-    return Current().Sweep(shape, origin, math::Identity(), direction, maxDistance,
-                           {layerMask, triggers, nullptr});
+    return Current().SweepSphere(origin, std::max(radius, 1e-4f), direction, maxDistance,
+                                 {layerMask, triggers, nullptr});
 }
 
 void Physics::SyncTransforms() {

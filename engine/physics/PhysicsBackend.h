@@ -35,6 +35,8 @@ struct PhysicsBackend {
     /// The sphere overlap queries test with, kept rather than built for every query.
     btSphereShape probeShape{1};
     btCollisionObject probe;
+    /// The sphere SweepSphere casts, for the reference mode and meshes: kept, given its radius.
+    btSphereShape castShape{1};
     /// Every collider by layer, for the queries and the world's own trigger pairs.
     LayerIndex<ColliderBody> index;
 

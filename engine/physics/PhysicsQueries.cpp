@@ -221,17 +221,33 @@ void PhysicsWorld::OverlapThroughIndex(query::OverlapCallback& cb) {
 std::optional<RaycastHit> PhysicsWorld::Sweep(const btConvexShape& shape, const Vector3& from,
                                               const Quaternion& rotation, const Vector3& direction,
                                               float maxDistance, const QueryFilter& filter) {
-    return CastShape(shape, from, rotation, direction, maxDistance, filter, nullptr);
+    return CastShape(shape, nullptr, from, rotation, direction, maxDistance, filter, nullptr);
+}
+
+std::optional<RaycastHit> PhysicsWorld::SweepSphere(const Vector3& origin, float radius,
+                                                    const Vector3& direction, float maxDistance,
+                                                    const QueryFilter& filter) {
+    // The exact sphere made at once, and Bullet's (for the reference mode and meshes) the
+    // world's own, given the radius: nothing built or looked up per cast.
+    btSphereShape& shape = backend_->castShape;
+    shape.setUnscaledRadius(radius);
+    exact::Shape mover;
+    mover.kind = exact::Shape::Kind::Sphere;
+    mover.a = mover.b = ToBt(origin);
+    mover.radius = shape.getRadius();
+    return CastShape(shape, &mover, origin, math::Identity(), direction, maxDistance, filter,
+                     nullptr);
 }
 
 std::optional<RaycastHit> PhysicsWorld::SweepAmong(const btConvexShape& shape, const Vector3& from,
                                                    const Quaternion& rotation,
                                                    const Vector3& direction, float maxDistance,
                                                    const QueryNeighbours& near) {
-    return CastShape(shape, from, rotation, direction, maxDistance, near.filter, &near);
+    return CastShape(shape, nullptr, from, rotation, direction, maxDistance, near.filter, &near);
 }
 
-std::optional<RaycastHit> PhysicsWorld::CastShape(const btConvexShape& shape, const Vector3& from,
+std::optional<RaycastHit> PhysicsWorld::CastShape(const btConvexShape& shape,
+                                                  const exact::Shape* mover, const Vector3& from,
                                                   const Quaternion& rotation,
                                                   const Vector3& direction, float maxDistance,
                                                   const QueryFilter& filter,
@@ -248,8 +264,10 @@ std::optional<RaycastHit> PhysicsWorld::CastShape(const btConvexShape& shape, co
     ++queries_.sweeps;
     if (reference_)
         backend_->world.convexSweepTest(&shape, a, b, cb, 0);
+    else if (mover)
+        SweepThroughIndex(shape, *mover, a, b, cb, near);
     else
-        SweepThroughIndex(shape, a, b, cb, near);
+        SweepThroughIndex(shape, exact::ShapeOf(shape, a), a, b, cb, near);
     std::optional<RaycastHit> hit;
     if (cb.best.object) hit = HitOf(cb.best, dir);
     if (recorder_) [[unlikely]] {
@@ -260,10 +278,9 @@ std::optional<RaycastHit> PhysicsWorld::CastShape(const btConvexShape& shape, co
     return hit;
 }
 
-void PhysicsWorld::SweepThroughIndex(const btConvexShape& shape, const btTransform& a,
-                                     const btTransform& b, query::SweepCallback& cb,
-                                     const QueryNeighbours* near) {
-    const exact::Shape mover = exact::ShapeOf(shape, a);
+void PhysicsWorld::SweepThroughIndex(const btConvexShape& shape, const exact::Shape& mover,
+                                     const btTransform& a, const btTransform& b,
+                                     query::SweepCallback& cb, const QueryNeighbours* near) {
     btVector3 lo, hi;
     if (mover.round()) {
         // A point or segment grown by its radius, from where it starts to where it ends.

@@ -41,6 +41,9 @@ class QueryRecorder;
 class Rigidbody;
 struct PhysicsBackend;
 struct RecordedQuery;
+namespace exact {
+struct Shape;
+}  // namespace exact
 namespace query {
 struct OverlapCallback;
 struct RayCallback;
@@ -105,6 +108,10 @@ public:
     std::optional<RaycastHit> Sweep(const btConvexShape& shape, const Vector3& from,
                                     const Quaternion& rotation, const Vector3& direction,
                                     float maxDistance, const QueryFilter& filter);
+    /// Sweeps a sphere of `radius` from `origin`: Sweep with a sphere, made for nothing.
+    std::optional<RaycastHit> SweepSphere(const Vector3& origin, float radius,
+                                          const Vector3& direction, float maxDistance,
+                                          const QueryFilter& filter);
     /// The same questions asked among `near` (see QueryNeighbours), with its filter.
     std::optional<RaycastHit> RaycastAmong(const Vector3& origin, const Vector3& direction,
                                            float maxDistance, const QueryNeighbours& near);
@@ -154,10 +161,11 @@ private:
     std::optional<RaycastHit> CastRay(const Vector3& origin, const Vector3& direction,
                                            float maxDistance, const QueryFilter& filter,
                                            const QueryNeighbours* near);
-    std::optional<RaycastHit> CastShape(const btConvexShape& shape, const Vector3& from,
-                                         const Quaternion& rotation, const Vector3& direction,
-                                         float maxDistance, const QueryFilter& filter,
-                                         const QueryNeighbours* near);
+    /// `mover`, when given, is `shape` where the cast starts.
+    std::optional<RaycastHit> CastShape(const btConvexShape& shape, const exact::Shape* mover,
+                                        const Vector3& from, const Quaternion& rotation,
+                                        const Vector3& direction, float maxDistance,
+                                        const QueryFilter& filter, const QueryNeighbours* near);
     /// Calls `visit(ColliderBody&)` for each collider `filter` admits by layer and trigger flag
     /// whose box touches [lo, hi]: among `near` when it holds that box, else from the index.
     template <class F>
@@ -165,8 +173,9 @@ private:
                          const QueryNeighbours* near, F&& visit);
     void RayThroughIndex(query::RayCallback& cb, const QueryNeighbours* near);
     void OverlapThroughIndex(query::OverlapCallback& cb);
-    void SweepThroughIndex(const btConvexShape& shape, const btTransform& a, const btTransform& b,
-                           query::SweepCallback& cb, const QueryNeighbours* near);
+    void SweepThroughIndex(const btConvexShape& shape, const exact::Shape& mover,
+                           const btTransform& a, const btTransform& b, query::SweepCallback& cb,
+                           const QueryNeighbours* near);
     /// Brings colliders switched on since the last sync up to date: they are most often set
     /// up right after AddComponent, and a query in the same frame should see that.
     void SyncRecent();

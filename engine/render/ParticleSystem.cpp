@@ -142,6 +142,8 @@ void ParticleSystem::ApplyStopAction() {
 }
 
 void ParticleSystem::Update() {
+    // A system that has ended (or never played) and had ended by last frame has nothing to do.
+    if (!playing_ && particles_.empty() && !wasAlive_) return;
     Simulate(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
     // However it ended (its last cycle, Stop, Clear), a system that was alive last frame and
     // is not now has finished.
