@@ -217,8 +217,10 @@ TEST_F(StartScreen, ANameIsOneToFourCharactersNotBytes) {
         EXPECT_EQ(entry && entry->NameNotInput && entry->NameNotInput->activeSelf(),
                   std::string(c.hint) == "NameNotInput")
             << c.typed;
-        if (c.accepted) EXPECT_EQ(game::PlayerName::Name.get(), "阿明小五");
-        if (c.accepted) break;  // the start screen is gone
+        if (c.accepted) {
+            EXPECT_EQ(game::PlayerName::Name.get(), "阿明小五");
+            break;  // the start screen is gone
+        }
         EXPECT_EQ(entry->NameLenghtOut->activeSelf(), std::string(c.hint) == "NameLenghtOut")
             << c.typed;
     }

@@ -59,7 +59,9 @@ TEST_F(Music, EachSceneStartsItsOwnMusic) {
         game::AudioManager* m = Enter(c.scene);
         EXPECT_EQ(game::AudioManager::Instance.Get(), m) << c.scene;
         EXPECT_EQ(m->Music->isPlaying(), c.clip != nullptr) << c.scene;
-        if (c.clip) EXPECT_EQ(m->Music->clip, c.clip) << c.scene;
+        if (c.clip) {
+            EXPECT_EQ(m->Music->clip, c.clip) << c.scene;
+        }
     }
 }
 

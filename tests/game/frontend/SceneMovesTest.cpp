@@ -126,8 +126,9 @@ TEST_F(SceneMoves, TheBarNeverRunsAheadOfTheLoad) {
         const int shown = screen->shown;
         Step();
         ++frames;
-        if (load->progress() < 0.9f)
+        if (load->progress() < 0.9f) {
             EXPECT_LE(shown, int(load->progress() * 100)) << "frame " << frames;
+        }
     }
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "Big");
     EXPECT_GE(frames, 100) << "one percent per frame at most";
