@@ -1,5 +1,3 @@
-#include "app/setup/Setup.h"
-#include "app/render/OffscreenContext.h"
 #include "app/render/RenderTarget.h"
 #include "app/render/SceneRenderer.h"
 #include "app/ui/UiPainter.h"
@@ -10,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "support/WorldTestContext.h"
+#include "support/OffscreenTestContext.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,17 +19,10 @@ namespace {
 
 constexpr int kW = 320, kH = 180;
 
-/// Draws through EGL's surfaceless platform; skips where no GL driver is installed.
-class OffscreenRender : public test::WorldTestContext {
+class OffscreenRender : public test::OffscreenTestContext {
 protected:
-    std::unique_ptr<OffscreenContext> gl;
     void SetUp() override {
-        try {
-            gl = std::make_unique<OffscreenContext>();
-        } catch (const std::exception& e) {
-            GTEST_SKIP() << e.what();
-        }
-        SetupWorld(*world);
+        OffscreenTestContext::SetUp();
         Screen::SetSize(kW, kH);
     }
     std::vector<std::uint8_t> Draw(int samples = RenderTarget::SamplesForDriver()) {

@@ -1,11 +1,9 @@
 // Weapon pictures drawn from the weapons' own templates: every weapon template has one, each
 // shows its weapon on a clear background, and no two weapons look the same.
 
-#include "app/render/OffscreenContext.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/TemplateIcons.h"
-#include "app/setup/Setup.h"
-#include "support/WorldTestContext.h"
+#include "support/OffscreenTestContext.h"
 
 #include <memory>
 #include <set>
@@ -13,17 +11,8 @@
 namespace arena::app {
 namespace {
 
-class TemplateIconsTest : public test::WorldTestContext {
+class TemplateIconsTest : public test::OffscreenTestContext {
 protected:
-    std::unique_ptr<OffscreenContext> gl;
-    void SetUp() override {
-        try {
-            gl = std::make_unique<OffscreenContext>();
-        } catch (const std::exception& e) {
-            GTEST_SKIP() << e.what();
-        }
-        SetupWorld(*world);
-    }
     /// Opaque pixels of a cell and the alpha of its corner pixel.
     static int Opaque(const IconAtlas& atlas, const Vector4& cell, int& corner) {
         const int x0 = int(cell.x * float(atlas.width)), y0 = int(cell.y * float(atlas.height));
