@@ -1,9 +1,12 @@
 #pragma once
 // A player record kept in memory instead of on disk, for tests of the screens that read it.
 
+#include "engine/core/World.h"
 #include "game/record/ILoadSave.h"
 #include "game/record/PlayerData.h"
+#include "game/record/PlayerStats.h"
 
+#include <memory>
 #include <optional>
 
 namespace arena::test {
@@ -22,5 +25,16 @@ public:
 private:
     std::optional<game::PlayerData> data_;
 };
+
+/// The record's owner (PlayerStats) made and woken in `world`, its record kept in a MemoryStore
+/// starting as `first`.
+inline game::PlayerStats* MakeRecordInMemory(World& world,
+                                             std::optional<game::PlayerData> first = std::nullopt) {
+    GameObject* owner = world.CreateStaged("PlayerStats");
+    auto* stats = owner->AddComponent<game::PlayerStats>();
+    stats->SetStore(std::make_unique<MemoryStore>(std::move(first)));
+    world.Awaken(*owner);
+    return stats;
+}
 
 }  // namespace arena::test

@@ -29,10 +29,7 @@ protected:
                *resultNotice = nullptr;
 
     void SetUp() override {
-        GameObject* owner = world->CreateStaged("PlayerStats");
-        stats = owner->AddComponent<game::PlayerStats>();
-        stats->SetStore(std::make_unique<MemoryStore>());
-        world->Awaken(*owner);
+        stats = MakeRecordInMemory(*world);
         catalogue = Make("Catalogue")->AddComponent<game::Item>();
         const char* names[kEntries] = {"手槍", "雙管槍", "衝鋒槍", "摺扇", "隕石法杖"};
         for (const char* n : names) {

@@ -32,10 +32,7 @@ protected:
     game::PlayerData& record() { return stats->GetPlayerData(); }
 
     void BuildMenu(std::optional<game::PlayerData> stored = std::nullopt, int startPrice = 0) {
-        GameObject* owner = world->CreateStaged("PlayerStats");
-        stats = owner->AddComponent<game::PlayerStats>();
-        stats->SetStore(std::make_unique<MemoryStore>(std::move(stored)));
-        world->Awaken(*owner);
+        stats = MakeRecordInMemory(*world, std::move(stored));
         GameObject* g = world->CreateStaged("Catalogue");
         catalogue = g->AddComponent<game::Item>();
         catalogue->AllItemData = {{"手槍", 3, 1, 5, "", {}, startPrice},

@@ -32,10 +32,7 @@ protected:
 
     void SetUp() override { Build(std::nullopt); }
     void Build(std::optional<game::PlayerData> stored) {
-        GameObject* owner = world->CreateStaged("PlayerStats");
-        stats = owner->AddComponent<game::PlayerStats>();
-        stats->SetStore(std::make_unique<MemoryStore>(std::move(stored)));
-        world->Awaken(*owner);
+        stats = MakeRecordInMemory(*world, std::move(stored));
         catalogue = Make("Catalogue")->AddComponent<game::Item>();
         catalogue->AllItemData = {{"手槍", 30, 10, 50, "", {}, 0},
                                   {"雙管槍", 40, 20, 50, "一次擊發兩顆子彈，近距離火力加倍。", {}, 800},
