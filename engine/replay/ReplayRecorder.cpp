@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -62,9 +63,12 @@ public:
         done_.wait(lock, [&] { return !pending_ && !busy_; });
     }
 
-    /// What happened since the last call.
+    /// What happened since the last call; asked every frame, so it takes the lock only when a
+    /// save has ended since.
     Outcome Take() {
+        if (!ended_.load(std::memory_order_acquire)) return {};
         std::lock_guard lock(mutex_);
+        ended_.store(false, std::memory_order_relaxed);
         Outcome taken = std::move(outcome_);
         outcome_ = {};
         return taken;
@@ -91,6 +95,7 @@ private:
                 ++outcome_.written;
             else
                 outcome_.errors.push_back(std::move(error));
+            ended_.store(true, std::memory_order_release);
             done_.notify_all();
         }
     }
@@ -114,6 +119,7 @@ private:
     std::optional<Pieces> pending_;
     bool busy_ = false;
     Outcome outcome_;
+    std::atomic<bool> ended_ = false;  // outcome_ holds something not yet taken
     std::jthread thread_;  // last: it starts once everything above is made, and stops first
 };
 
